@@ -1,0 +1,28 @@
+# The two commands of the README: `make play` and `make test`.
+.PHONY: play test setup build-release build-dev bench format clean
+
+setup:
+	@bash scripts/setup
+
+build-release: setup
+	@cmake --preset release >/dev/null
+	@cmake --build --preset release
+
+build-dev: setup
+	@cmake --preset dev >/dev/null
+	@cmake --build --preset dev
+
+play: build-release
+	./build/release/spotlight-sprint $(ARGS)
+
+test: build-dev
+	ctest --preset dev
+
+bench: build-release
+	./build/release/bench/spotlight-bench
+
+format:
+	@find src tests bench \( -name '*.cpp' -o -name '*.h' \) -print0 | xargs -0 clang-format -i
+
+clean:
+	rm -rf build

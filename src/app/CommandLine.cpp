@@ -1,0 +1,135 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <functional>
+#include <sstream>
+
+#include "platform/Application.h"
+
+namespace sprint {
+
+namespace {
+
+struct OptionRow {
+  const char* name;
+  const char* valueName;  // nullptr for a flag
+  const char* help;
+  // Stores the value; returns an error text, or empty when the value is good.
+  std::function<std::string(AppOptions&, const std::string&)> apply;
+};
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+  return ec == std::errc() && end == text.data() + text.size() && !text.empty();
+}
+
+const std::vector<OptionRow>& Rows() {
+  static const std::vector<OptionRow> rows = {
+      {"--headless", nullptr, "run without a window, 1/60 s per frame, as fast as possible",
+       [](AppOptions& o, const std::string&) {
+         o.headless = true;
+         return std::string();
+       }},
+      {"--frames", "N", "stop after N frames",
+       [](AppOptions& o, const std::string& v) {
+         int n = 0;
+         if (!ParseNumber(v, n) || n < 0)
+           return "--frames needs a whole number of frames, 0 or more, not \"" + v + "\"";
+         o.frames = n;
+         return std::string();
+       }},
+      {"--seed", "N", "seed of the random source (a run with the same seed plays the same)",
+       [](AppOptions& o, const std::string& v) {
+         uint64_t n = 0;
+         if (!ParseNumber(v, n)) return "--seed needs a whole number, not \"" + v + "\"";
+         o.seed = n;
+         return std::string();
+       }},
+      {"--data-dir", "DIR", "folder of the saved profile (default $XDG_DATA_HOME/spotlight-sprint)",
+       [](AppOptions& o, const std::string& v) {
+         if (v.empty()) return std::string("--data-dir needs a folder");
+         o.dataDir = v;
+         return std::string();
+       }},
+      {"--language", "NAME",
+       "language of the texts: English, French, German, Russian, Spanish, Japanese, "
+       "ChineseSimplified, ChineseTraditional, Italian, Portuguese",
+       [](AppOptions& o, const std::string& v) {
+         for (const auto& known : Application::KnownLanguages())
+           if (known == v) {
+             o.language = v;
+             return std::string();
+           }
+         return "unknown language \"" + v + "\"";
+       }},
+      {"--cohort", "NAME", "player test group reported by the publisher service",
+       [](AppOptions& o, const std::string& v) {
+         o.cohort = v;
+         return std::string();
+       }},
+      {"--scene", "NAME|INDEX", "scene to start in (default the menu)",
+       [](AppOptions& o, const std::string& v) {
+         if (v.empty()) return std::string("--scene needs a name or an index");
+         o.scene = v;
+         return std::string();
+       }},
+      {"--help", nullptr, "show this help",
+       [](AppOptions& o, const std::string&) {
+         o.help = true;
+         return std::string();
+       }},
+  };
+  return rows;
+}
+
+}  // namespace
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args) {
+  ParseResult result;
+  for (size_t i = 0; i < args.size(); ++i) {
+    std::string arg = args[i];
+    std::string value;
+    bool hasInlineValue = false;
+    if (auto eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string::npos) {
+      value = arg.substr(eq + 1);
+      arg = arg.substr(0, eq);
+      hasInlineValue = true;
+    }
+    if (arg == "-h") arg = "--help";
+    const OptionRow* row = nullptr;
+    for (const auto& r : Rows())
+      if (arg == r.name) row = &r;
+    if (!row) {
+      result.error = "unknown option \"" + args[i] + "\"";
+      return result;
+    }
+    if (row->valueName && !hasInlineValue) {
+      if (i + 1 >= args.size()) {
+        result.error = std::string(row->name) + " needs a value (" + row->valueName + ")";
+        return result;
+      }
+      value = args[++i];
+    } else if (!row->valueName && hasInlineValue) {
+      result.error = std::string(row->name) + " takes no value";
+      return result;
+    }
+    result.error = row->apply(result.options, value);
+    if (!result.ok()) return result;
+  }
+  return result;
+}
+
+std::string UsageText() {
+  std::ostringstream out;
+  out << "Usage: spotlight-sprint [options]\n\nOptions:\n";
+  for (const auto& r : Rows()) {
+    std::string left =
+        std::string("  ") + r.name + (r.valueName ? std::string(" ") + r.valueName : "");
+    out << left;
+    out << std::string(left.size() < 24 ? 24 - left.size() : 1, ' ') << r.help << "\n";
+  }
+  return out.str();
+}
+
+}  // namespace sprint

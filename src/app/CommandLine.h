@@ -1,0 +1,30 @@
+#pragma once
+// The game's command line. Every option is one row of a table, so each feature adds its own.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace sprint {
+
+struct AppOptions {
+  bool headless = false;
+  std::optional<int> frames;  // stop after this many frames
+  std::optional<uint64_t> seed;
+  std::string dataDir;
+  std::string language;
+  std::string cohort;
+  std::string scene;  // name or build index; empty: the menu
+  bool help = false;
+};
+
+struct ParseResult {
+  AppOptions options;
+  std::string error;  // empty when the command line is good
+  bool ok() const { return error.empty(); }
+};
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args);
+std::string UsageText();
+
+}  // namespace sprint

@@ -1,0 +1,92 @@
+#include "platform/Application.h"
+
+#include <cstdlib>
+
+#include "platform/Engine.h"
+
+namespace sprint {
+
+ApplicationState::ApplicationState(const EngineConfig& config) : cohort_(config.cohort) {
+  systemLanguage_ = config.language;
+  if (systemLanguage_.empty()) {
+    const char* locale = nullptr;
+    for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"})
+      if (const char* v = std::getenv(var); v && *v) {
+        locale = v;
+        break;
+      }
+    systemLanguage_ = Application::LanguageFromLocale(locale ? locale : "");
+  }
+  dataPath_ = config.dataDir.empty() ? Application::DefaultDataPath() : config.dataDir;
+}
+
+void ApplicationState::NotifyPause(bool paused) {
+  if (paused_ == paused) return;
+  paused_ = paused;
+  if (Engine* e = Engine::Current()) e->BroadcastApplicationPause(paused);
+}
+
+std::string Application::LanguageFromLocale(std::string_view locale) {
+  auto starts = [&](std::string_view prefix) { return locale.substr(0, prefix.size()) == prefix; };
+  if (starts("zh_TW") || starts("zh_HK") || starts("zh_MO") || starts("zh-Hant"))
+    return "ChineseTraditional";
+  if (starts("zh")) return "ChineseSimplified";
+  static const std::pair<const char*, const char*> kTable[] = {
+      {"fr", "French"},   {"de", "German"},  {"ru", "Russian"},   {"es", "Spanish"},
+      {"ja", "Japanese"}, {"it", "Italian"}, {"pt", "Portuguese"}};
+  for (auto [code, name] : kTable) {
+    std::string_view c(code);
+    if (starts(c) && (locale.size() == 2 || locale[2] == '_' || locale[2] == '.' ||
+                      locale[2] == '-' || locale[2] == '@'))
+      return name;
+  }
+  return "English";
+}
+
+const std::vector<std::string>& Application::KnownLanguages() {
+  static const std::vector<std::string> kNames = {"English",
+                                                  "French",
+                                                  "German",
+                                                  "Russian",
+                                                  "Spanish",
+                                                  "Japanese",
+                                                  "ChineseSimplified",
+                                                  "ChineseTraditional",
+                                                  "Italian",
+                                                  "Portuguese"};
+  return kNames;
+}
+
+std::string Application::DefaultDataPath() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+    return std::string(xdg) + "/spotlight-sprint";
+  if (const char* home = std::getenv("HOME"); home && *home)
+    return std::string(home) + "/.local/share/spotlight-sprint";
+  return "spotlight-sprint-data";
+}
+
+static ApplicationState* State() {
+  Engine* e = Engine::Current();
+  return e ? &e->application() : nullptr;
+}
+
+std::string Application::systemLanguage() {
+  return State() ? State()->systemLanguage() : "English";
+}
+std::string Application::persistentDataPath() {
+  return State() ? State()->persistentDataPath() : DefaultDataPath();
+}
+bool Application::isPaused() {
+  return State() && State()->isPaused();
+}
+void Application::Quit() {
+  if (State()) State()->RequestQuit();
+}
+void Application::SetTargetFrameRate(int fps) {
+  Time::SetTargetFrameRate(fps);
+}
+void Application::NotifyPause(bool paused) {
+  if (State()) State()->NotifyPause(paused);
+}
+
+}  // namespace sprint

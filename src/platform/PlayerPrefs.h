@@ -1,0 +1,72 @@
+#pragma once
+// The persistent key-value store of the player's profile and settings, over SQLite.
+// Reads and writes work on memory; Save commits every pending write in one transaction (the
+// engine also saves at quit), so a crash never leaves half a save. A file that cannot be read is
+// moved aside with an error line and a fresh store is used.
+#include <map>
+#include <optional>
+#include <string>
+#include <variant>
+
+struct sqlite3;
+
+namespace sprint {
+
+class PlayerPrefsStore {
+ public:
+  using Value = std::variant<int, float, std::string>;
+
+  PlayerPrefsStore() = default;
+  ~PlayerPrefsStore();
+  PlayerPrefsStore(const PlayerPrefsStore&) = delete;
+  PlayerPrefsStore& operator=(const PlayerPrefsStore&) = delete;
+
+  // Opens (or creates) the store file and reads it whole. False if it had to start afresh.
+  bool Open(const std::string& path);
+  const std::string& path() const { return path_; }
+  // Where a damaged file was moved, if it was.
+  const std::string& movedAsidePath() const { return movedAside_; }
+
+  int GetInt(const std::string& key, int defaultValue = 0) const;
+  float GetFloat(const std::string& key, float defaultValue = 0) const;
+  std::string GetString(const std::string& key, const std::string& defaultValue = "") const;
+  void SetInt(const std::string& key, int value) { Put(key, value); }
+  void SetFloat(const std::string& key, float value) { Put(key, value); }
+  void SetString(const std::string& key, const std::string& value) { Put(key, value); }
+  bool HasKey(const std::string& key) const { return values_.count(key) > 0; }
+  void DeleteKey(const std::string& key);
+  void DeleteAll();
+  // Commits pending writes; false (with an error line) if the disk refused them, which stay
+  // pending.
+  bool Save();
+  bool hasPendingWrites() const { return clearAll_ || !pending_.empty(); }
+
+ private:
+  void Put(const std::string& key, Value value);
+  bool OpenDatabase(const std::string& path);
+  void CloseDatabase();
+
+  std::string path_;
+  std::string movedAside_;
+  sqlite3* db_ = nullptr;
+  std::map<std::string, Value> values_;
+  std::map<std::string, std::optional<Value>> pending_;  // nullopt: delete
+  bool clearAll_ = false;
+};
+
+// Static front door to the current engine's store.
+class PlayerPrefs {
+ public:
+  static int GetInt(const std::string& key, int defaultValue = 0);
+  static float GetFloat(const std::string& key, float defaultValue = 0);
+  static std::string GetString(const std::string& key, const std::string& defaultValue = "");
+  static void SetInt(const std::string& key, int value);
+  static void SetFloat(const std::string& key, float value);
+  static void SetString(const std::string& key, const std::string& value);
+  static bool HasKey(const std::string& key);
+  static void DeleteKey(const std::string& key);
+  static void DeleteAll();
+  static bool Save();
+};
+
+}  // namespace sprint

@@ -1,0 +1,51 @@
+#include "platform/Templates.h"
+
+#include "platform/Engine.h"
+#include "platform/Log.h"
+
+namespace sprint {
+
+void Templates::Register(std::string name, Builder builder) {
+  builders_[std::move(name)] = std::move(builder);
+}
+
+GameObject* Templates::Instantiate(const std::string& name, Transform* parent) {
+  auto it = builders_.find(name);
+  Engine* engine = Engine::Current();
+  if (it == builders_.end() || !engine) {
+    Log::Error("no object template named \"" + name + "\"");
+    return nullptr;
+  }
+  engine->BeginConstruction();
+  GameObject* root = it->second(parent);
+  engine->EndConstruction();
+  return root;
+}
+
+GameObject* Templates::Instantiate(const std::string& name, Vector3 position, Quaternion rotation,
+                                   Transform* parent) {
+  auto it = builders_.find(name);
+  Engine* engine = Engine::Current();
+  if (it == builders_.end() || !engine) {
+    Log::Error("no object template named \"" + name + "\"");
+    return nullptr;
+  }
+  engine->BeginConstruction();
+  GameObject* root = it->second(parent);
+  if (root) root->transform().SetPositionAndRotation(position, rotation);
+  engine->EndConstruction();
+  return root;
+}
+
+GameObject* Instantiate(const std::string& templateName, Transform* parent) {
+  Engine* e = Engine::Current();
+  return e ? e->templates().Instantiate(templateName, parent) : nullptr;
+}
+
+GameObject* Instantiate(const std::string& templateName, Vector3 position, Quaternion rotation,
+                        Transform* parent) {
+  Engine* e = Engine::Current();
+  return e ? e->templates().Instantiate(templateName, position, rotation, parent) : nullptr;
+}
+
+}  // namespace sprint

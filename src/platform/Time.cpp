@@ -1,0 +1,54 @@
+#include "platform/Time.h"
+
+#include <algorithm>
+
+#include "platform/Engine.h"
+
+namespace sprint {
+
+TimeState& Time::State() {
+  if (Engine* engine = Engine::Current()) return engine->time();
+  static TimeState idle;
+  return idle;
+}
+
+float Time::deltaTime() {
+  const TimeState& s = State();
+  return s.inFixedStep ? s.fixedDeltaTime : s.deltaTime;
+}
+float Time::unscaledDeltaTime() {
+  return State().unscaledDeltaTime;
+}
+float Time::time() {
+  const TimeState& s = State();
+  return static_cast<float>(s.inFixedStep ? s.fixedTime : s.time);
+}
+double Time::timeAsDouble() {
+  return State().time;
+}
+float Time::unscaledTime() {
+  return static_cast<float>(State().unscaledTime);
+}
+float Time::fixedDeltaTime() {
+  return State().fixedDeltaTime;
+}
+float Time::fixedTime() {
+  return static_cast<float>(State().fixedTime);
+}
+float Time::timeScale() {
+  return State().timeScale;
+}
+void Time::SetTimeScale(float scale) {
+  State().timeScale = std::max(0.f, scale);
+}
+int Time::frameCount() {
+  return static_cast<int>(State().frameCount);
+}
+int Time::targetFrameRate() {
+  return State().targetFrameRate;
+}
+void Time::SetTargetFrameRate(int fps) {
+  State().targetFrameRate = fps;
+}
+
+}  // namespace sprint

@@ -1,0 +1,16 @@
+#pragma once
+// A fresh headless engine per test: memory-only preferences, fixed seed, quiet stderr.
+#include "platform/Engine.h"
+
+namespace sprint::test {
+
+inline EngineConfig QuietConfig() {
+  EngineConfig config;
+  config.usePrefsFile = false;
+  config.echoLog = false;
+  config.seed = 12345;
+  config.language = "English";
+  return config;
+}
+
+}  // namespace sprint::test

@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "app/CommandLine.h"
+#include "platform/Application.h"
+
+namespace sprint {
+namespace {
+
+TEST(CommandLineTest, GoodOptionsAreRead) {
+  auto r = ParseCommandLine({"--headless", "--frames", "600", "--seed=42", "--language", "German",
+                             "--cohort", "hiding", "--scene", "GameScene", "--data-dir", "/tmp/x"});
+  ASSERT_TRUE(r.ok()) << r.error;
+  EXPECT_TRUE(r.options.headless);
+  EXPECT_EQ(r.options.frames, 600);
+  EXPECT_EQ(r.options.seed, 42u);
+  EXPECT_EQ(r.options.language, "German");
+  EXPECT_EQ(r.options.cohort, "hiding");
+  EXPECT_EQ(r.options.scene, "GameScene");
+  EXPECT_EQ(r.options.dataDir, "/tmp/x");
+}
+
+TEST(CommandLineTest, BadOptionsSayWhatIsWrong) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* fragment;
+  };
+  const Case cases[] = {
+      {{"--fly"}, "unknown option"},          {{"--frames"}, "needs a value"},
+      {{"--frames", "ten"}, "whole number"},  {{"--frames", "-3"}, "whole number"},
+      {{"--seed", "1x"}, "whole number"},     {{"--language", "Klingon"}, "unknown language"},
+      {{"--headless=yes"}, "takes no value"},
+  };
+  for (const auto& c : cases) {
+    auto r = ParseCommandLine(c.args);
+    EXPECT_FALSE(r.ok()) << c.args[0];
+    EXPECT_NE(r.error.find(c.fragment), std::string::npos) << r.error;
+  }
+}
+
+TEST(CommandLineTest, LanguageFromLocale) {
+  struct Case {
+    const char* locale;
+    const char* language;
+  };
+  const Case cases[] = {{"fr_FR.UTF-8", "French"},
+                        {"de_DE", "German"},
+                        {"ru_RU.UTF-8", "Russian"},
+                        {"es_MX", "Spanish"},
+                        {"ja_JP.UTF-8", "Japanese"},
+                        {"zh_CN.UTF-8", "ChineseSimplified"},
+                        {"zh_TW.UTF-8", "ChineseTraditional"},
+                        {"it_IT", "Italian"},
+                        {"pt_BR", "Portuguese"},
+                        {"en_GB.UTF-8", "English"},
+                        {"C", "English"},
+                        {"", "English"},
+                        {"fy_NL", "English"}};
+  for (const auto& c : cases)
+    EXPECT_EQ(Application::LanguageFromLocale(c.locale), c.language) << c.locale;
+}
+
+int RunGame(const std::string& args) {
+  std::string cmd = std::string(SPOTLIGHT_GAME_EXE) + " " + args + " >/dev/null 2>&1";
+  int status = std::system(cmd.c_str());
+  return WEXITSTATUS(status);
+}
+
+TEST(GameExecutableTest, RunsHeadlessAndRejectsBadFlags) {
+  std::string data = "--data-dir /tmp/spotlight-exe-test-" + std::to_string(::getpid());
+  EXPECT_EQ(RunGame("--headless --frames 600 " + data), 0);
+  EXPECT_EQ(RunGame("--headless --frames 10 --scene GameScene " + data), 0);
+  EXPECT_EQ(RunGame("--headless --frames 10 --scene 2 " + data), 0);
+  EXPECT_EQ(RunGame("--headless --scene Nowhere " + data), 2);
+  EXPECT_EQ(RunGame("--bogus"), 2);
+  EXPECT_EQ(RunGame("--help"), 0);
+  std::system(("rm -rf /tmp/spotlight-exe-test-" + std::to_string(::getpid())).c_str());
+}
+
+}  // namespace
+}  // namespace sprint
