@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/EngineSystem.h"
 #include "platform/render/Texture2D.h"
 
 namespace sprint {
@@ -43,11 +44,12 @@ struct DrawList2D {
 
 // Where UI systems put this frame's lists (before the render step) and where the renderer reads
 // them. Held by the engine as a system so neither side has to know the other.
-class DrawList2DQueue {
+class DrawList2DQueue : public EngineSystem {
  public:
   void Submit(const DrawList2D* list) { lists_.push_back(list); }
   const std::vector<const DrawList2D*>& lists() const { return lists_; }
   void Clear() { lists_.clear(); }
+  void OnFrameEnd() override { lists_.clear(); }
 
  private:
   std::vector<const DrawList2D*> lists_;
