@@ -394,7 +394,10 @@ void PhysicsWorld::Sync() {
 void PhysicsWorld::OnFixedStep(float fixedDeltaTime) {
   Impl& m = *impl_;
   Sync();
-  for (auto& b : m.bodies) m.ApplyPendingForces(*b);
+  for (auto& b : m.bodies) {
+    m.ApplyPendingForces(*b);
+    b->velocityBeforeStep = b->body->getLinearVelocity();
+  }
   gActivePhysics = &m;
   m.world.stepSimulation(fixedDeltaTime, 0);
   m.WriteBackPoses();
