@@ -187,6 +187,24 @@ TEST(RigidbodyTest, KinematicBodyFollowsItsTransformAndPushes) {
   EXPECT_GT(crate->transform().position().x, 1.4f);       // pushed ahead of the wall
 }
 
+TEST(RigidbodyTest, ColliderMovedUnderABodyJoinsItAndLeavesWithIt) {
+  Engine engine{QuietConfig()};
+  Ground();
+  GameObject* cart = Box("Cart", {0, 0.5f, 0}, Vector3::one(), BodyKind::Dynamic);
+  GameObject* crate = Box("Crate", {0, 1.5f, 0}, Vector3::one());  // static at first
+  engine.RunFrames(5);
+  EXPECT_EQ(crate->GetComponent<Collider>()->attachedRigidbody(), nullptr);
+  crate->transform().SetParent(&cart->transform());
+  cart->GetComponent<Rigidbody>()->SetVelocity({2, 0, 0});
+  engine.RunFrames(30);
+  EXPECT_EQ(crate->GetComponent<Collider>()->attachedRigidbody(), cart->GetComponent<Rigidbody>());
+  EXPECT_GT(crate->transform().position().x, 0.3f);  // carried by the cart
+  crate->transform().SetParent(nullptr);
+  Vector3 left = crate->transform().position();
+  engine.RunFrames(30);
+  EXPECT_EQ(crate->transform().position(), left);  // static again, stays where it was left
+}
+
 TEST(RigidbodyTest, DestroyingEverythingEmptiesTheWorld) {
   Engine engine{QuietConfig()};
   GameObject* ground = Ground();

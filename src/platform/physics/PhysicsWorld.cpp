@@ -225,6 +225,7 @@ void PhysicsWorld::Impl::Build(ColliderBinding& c) {
   c.shape.reset(col.CreateShape(c.builtScale));
   c.shape->setUserPointer(&col);
   c.poseVersion = t.hierarchyVersion();
+  c.parent = t.parent();
   c.needsBuild = false;
   BodyBinding* owner = c.attached ? c.attached->binding_ : nullptr;
   if (owner && !col.isTrigger()) {
@@ -279,6 +280,16 @@ void PhysicsWorld::Impl::SyncColliderPose(ColliderBinding& c) {
   uint64_t version = t.hierarchyVersion();
   if (version == c.poseVersion) return;
   c.poseVersion = version;
+  if (t.parent() != c.parent) {  // moved to another parent: maybe to another body
+    Rigidbody* owner = PhysicsWorld::OwningBody(t);
+    c.parent = t.parent();
+    if (owner != c.attached) {
+      Unbuild(c);
+      c.attached = owner;
+      Build(c);
+      return;
+    }
+  }
   Vector3 scale = Abs(t.lossyScale());
   if ((scale - c.builtScale).sqrMagnitude() > 1e-10f) {
     Unbuild(c);

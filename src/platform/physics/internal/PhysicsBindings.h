@@ -68,6 +68,7 @@ struct ColliderBinding {
   BodyBinding* inBody = nullptr;              // compound child of this body
   ProxyInfo info;
   uint64_t poseVersion = ~uint64_t{0};
+  const Transform* parent = nullptr;  // when it changes, the owning body may have too
   Vector3 builtScale;
   int builtLayer = -1;
   size_t index = 0;
