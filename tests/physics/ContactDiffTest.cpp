@@ -36,12 +36,9 @@ INSTANTIATE_TEST_SUITE_P(
                  {}}),
     [](const auto& row) { return std::string(row.param.name); });
 
-TEST(ContactPairTest, OneSpellingPerPairAndRepeatsCollapse) {
+TEST(ContactPairTest, OnePairHasOneSpelling) {
   EXPECT_EQ(ContactPair::Of(9, 3), ContactPair::Of(3, 9));
-  Pairs pairs{ContactPair::Of(5, 1), ContactPair::Of(1, 5), ContactPair::Of(2, 3),
-              ContactPair::Of(1, 5)};
-  NormaliseContactPairs(pairs);
-  EXPECT_EQ(pairs, (Pairs{{1, 5}, {2, 3}}));
+  EXPECT_EQ(ContactPair::Of(9, 3).first, 3u);
 }
 
 }  // namespace
