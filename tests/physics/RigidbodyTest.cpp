@@ -105,6 +105,15 @@ TEST(RigidbodyTest, AddForceLaterThanTheStepWaitsForTheNextOne) {
   EXPECT_NEAR(rb->velocity().y, 4, 1e-3f);  // applied once
 }
 
+TEST(RigidbodyTest, DragSlowsByOneOverOnePlusDragTimesStep) {
+  Engine engine{QuietConfig()};
+  auto* rb = Ball("Ball", {0, 5, 0}, 0.5f, BodyKind::Dynamic, false)->GetComponent<Rigidbody>();
+  rb->SetDrag(2);
+  rb->SetVelocity({0, 0, 10});
+  engine.Step(0.02);
+  EXPECT_NEAR(rb->velocity().z, 10 / (1 + 2 * 0.02f), 1e-3f);
+}
+
 struct PushCase {
   const char* name;
   int constraints;
