@@ -6,6 +6,7 @@
 #include "platform/Engine.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/Font.h"
 #include "platform/ui/GridLayoutGroup.h"
 
 namespace sprint {
@@ -136,6 +137,8 @@ std::array<float, 16> WorldMatrix(const Transform& t) {
 }  // namespace
 
 void UiSystem::Build() {
+  Font::Regular().TrimAtlas();
+  Font::Bold().TrimAtlas();
   std::vector<Canvas*> canvases = rootCanvases();
   while (lists_.size() < canvases.size()) lists_.push_back(std::make_unique<DrawList2D>());
   lists_.resize(canvases.size());
