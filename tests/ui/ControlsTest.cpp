@@ -1,4 +1,5 @@
 #include "UiTestFixture.h"
+#include "platform/SceneManager.h"
 
 namespace sprint::test {
 namespace {
@@ -81,6 +82,29 @@ TEST_F(ControlsTest, InputFieldEndsEditWithTypedText) {
   UiSystem::FeedText("!");
   Click({5, 5});
   EXPECT_EQ(ended.back(), "Ёжии 🙂!");
+}
+
+TEST_F(ControlsTest, FieldOfAnUnloadedSceneDoesNotReportAnEdit) {
+  int ended = 0;
+  InputField* field = nullptr;
+  engine.scenes().AddToBuild("Menu", [&] {
+    GameObject* c = ui::MakeCanvas("Scene Canvas");
+    field = ui::MakeInputField(c, "Name", ui::Anchors::Centre({600, 110}));
+    field->onEndEdit.AddListener([&](std::string) { ++ended; });
+  });
+  engine.scenes().LoadNow(0);
+  engine.Step();
+  Click(CentreOf(field));
+  ASSERT_TRUE(field->isFocused());
+  engine.scenes().RequestLoad(0);
+  engine.Step();
+  EXPECT_EQ(ended, 0);
+  EXPECT_FALSE(ui.wantsTextInput());
+  // Closing the panel of a field being edited does end the edit.
+  engine.Step();
+  Click(CentreOf(field));
+  field->gameObject().SetActive(false);
+  EXPECT_EQ(ended, 1);
 }
 
 TEST_F(ControlsTest, IntegerFieldKeepsDigitsWithinTheLimit) {

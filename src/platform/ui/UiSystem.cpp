@@ -201,6 +201,11 @@ GameObject* UiSystem::Raycast(Vector2 p) {
   return hit;
 }
 
+void UiSystem::OnSceneUnloading() {
+  focusOwner_ = nullptr;
+  focusSink_ = nullptr;
+}
+
 void UiSystem::FeedText(std::string utf8) {
   UiSystem* ui = Current();
   if (ui && ui->focusOwner_ && ui->focusSink_) ui->focusSink_->OnTextInput(utf8);

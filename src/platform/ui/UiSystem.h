@@ -42,6 +42,8 @@ class UiSystem : public EngineSystem {
   void Build();
   const std::vector<std::unique_ptr<DrawList2D>>& drawLists() const { return lists_; }
   void OnAfterLateUpdate() override;
+  // The old scene's fields are going: drop the focus without ending an edit on them.
+  void OnSceneUnloading() override;
 
   // The topmost raycast target under a screen point (pixels, origin bottom-left), or null.
   GameObject* Raycast(Vector2 screenPosition);
