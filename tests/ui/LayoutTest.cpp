@@ -168,6 +168,29 @@ TEST_F(LayoutTest, GridPlacesCellsRowByRowAndGrowsToFit) {
 namespace sprint::test {
 namespace {
 
+TEST_F(LayoutTest, VerticalGroupStacksRowsAndFadesWithItsCanvasGroup) {
+  GameObject* column = ui::Object("Ranking", canvas, ui::Anchors::Top(0, 100));
+  auto* stack = column->AddComponent<VerticalLayoutGroup>();
+  stack->spacing = 10;
+  stack->paddingLeft = stack->paddingRight = 40;
+  stack->fitHeight = true;
+  std::vector<Image*> rows;
+  for (float h : {100.f, 60.f, 80.f})
+    rows.push_back(ui::Panel(column, ui::Anchors::Centre({10, h}), Color::white(), 0));
+  rows[1]->gameObject().SetActive(false);  // a hidden row leaves no gap
+  engine.Step();
+  EXPECT_FLOAT_EQ(RectOf(column)->rect().height, 190);
+  EXPECT_EQ(RectOf(rows[2])->anchoredPosition(), (Vector2{0, -110}));
+  EXPECT_FLOAT_EQ(RectOf(rows[2])->rect().width, 1080 - 80);
+
+  auto* group = column->AddComponent<CanvasGroup>();
+  group->alpha = 0.5f;
+  group->blocksRaycasts = false;
+  engine.Step();
+  EXPECT_EQ(ui.drawLists()[0]->vertices[0].a, 128);
+  EXPECT_EQ(events.RaycastAt(CentreOf(rows[0])), nullptr);
+}
+
 TEST_F(LayoutTest, ImageFillsFromTheLeftAndKeepsItsAspect) {
   Image* bar = ui::Panel(canvas, ui::Anchors::Centre({400, 100}), Color::white(), 0);
   bar->shadow = false;

@@ -36,6 +36,8 @@ void UiMesh::UseCommand(const TexturePtr& texture, bool coverage) {
 
 void UiMesh::AddQuad(const UiRect& r, const UiRect& uv, Color top, Color bottom,
                      const TexturePtr& texture, bool coverage) {
+  top.a *= alpha_;
+  bottom.a *= alpha_;
   if (r.width == 0 || r.height == 0 || (top.a <= 0 && bottom.a <= 0)) return;
   UseCommand(texture, coverage);
   auto base = static_cast<uint32_t>(list_.vertices.size());

@@ -47,8 +47,9 @@ class UiSystem : public EngineSystem {
 
   // The topmost raycast target under a screen point (pixels, origin bottom-left), or null.
   GameObject* Raycast(Vector2 screenPosition);
-  // Calls fn for each drawn graphic of the canvas in drawing order, with its clip.
-  void VisitGraphics(Canvas& canvas, const std::function<void(Graphic&, const UiClip&)>& fn) const;
+  // Calls fn for each drawn graphic of the canvas in drawing order, with what it inherits.
+  void VisitGraphics(Canvas& canvas,
+                     const std::function<void(Graphic&, const UiInherited&)>& fn) const;
 
   // Keyboard entry.
   static void FeedText(std::string utf8);
@@ -61,8 +62,8 @@ class UiSystem : public EngineSystem {
   bool wantsTextInput() const { return focusOwner_.valid(); }
 
  private:
-  void VisitObject(GameObject& object, UiClip clip, bool overlay,
-                   const std::function<void(Graphic&, const UiClip&)>& fn) const;
+  void VisitObject(GameObject& object, UiInherited inherited, bool overlay,
+                   const std::function<void(Graphic&, const UiInherited&)>& fn) const;
   void LayoutCanvas(Canvas& canvas);
 
   Vector2 screenSize_ = kDefaultScreenSize;
