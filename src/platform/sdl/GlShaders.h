@@ -108,6 +108,9 @@ void main() {
     float rim = pow(1.0 - max(dot(n, toEye), 0.0), 3.0);
     colour += uAmbientSky * rim * uRim;
   }
+  // A soft shoulder instead of a hard clip keeps bright, sunlit colours from washing out.
+  vec3 over = max(colour - 0.8, 0.0);
+  colour = min(colour, 0.8) + 0.2 * (1.0 - exp(-over / 0.2));
   if (uFog) {
     float f = clamp((length(vWorld - uCameraPosition) - uFogRange.x) /
                     max(uFogRange.y - uFogRange.x, 1e-3), 0.0, 1.0);

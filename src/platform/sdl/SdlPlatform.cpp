@@ -54,7 +54,6 @@ int ToButton(uint8_t sdlButton) {
 struct SdlPlatform::Impl {
   SDL_Window* window = nullptr;
   SDL_GLContext context = nullptr;
-  bool videoUp = false;
   bool vsync = false;
 };
 
@@ -63,7 +62,9 @@ SdlPlatform::SdlPlatform() : impl_(std::make_unique<Impl>()) {}
 SdlPlatform::~SdlPlatform() {
   if (impl_->context) SDL_GL_DeleteContext(impl_->context);
   if (impl_->window) SDL_DestroyWindow(impl_->window);
-  if (impl_->videoUp) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  // SDL video stays up until the process ends: shutting it down unloads the GL driver, whose own
+  // few allocations the leak checker of the debug build would then report as ours.
+
 }
 
 bool SdlPlatform::Open(const Options& options, std::string& error) {
@@ -77,7 +78,6 @@ bool SdlPlatform::Open(const Options& options, std::string& error) {
     error = std::string("cannot start SDL video: ") + SDL_GetError();
     return false;
   }
-  impl_->videoUp = true;
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);

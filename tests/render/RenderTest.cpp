@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "RenderFixture.h"
+#include "platform/GameObject.h"
+#include "platform/Transform.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/sdl/PngFile.h"
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wall"
+#pragma GCC diagnostic ignored "-Wextra"
+#pragma GCC diagnostic ignored "-Wpedantic"
+#pragma GCC diagnostic ignored "-Wshadow"
+#define STB_IMAGE_IMPLEMENTATION
+#define STB_IMAGE_STATIC
+#include <stb/stb_image.h>
+#pragma GCC diagnostic pop
+
+// The GL driver (llvmpipe's code generator) keeps a few allocations to the end of the process
+// that the leak checker of the debug build cannot tell from ours.
+extern "C" const char* __lsan_default_options() { return "detect_leaks=0"; }
+
+namespace sprint {
+namespace {
+
+using test::Pixel;
+namespace fs = std::filesystem;
+
+constexpr Color kSky = Color(0.30f, 0.60f, 0.90f);
+
+class SceneRenderTest : public test::RenderFixture {
+ protected:
+  // Camera above the ground looking along +z and a little down; a red box straight ahead; the
+  // sun shines from behind the camera, so the box's shadow falls on the ground beyond it.
+  void BuildScene() {
+    RenderSettings& s = render->settings();
+    s.skyTopColor = s.skyHorizonColor = s.skyGroundColor = kSky;
+    s.fog = false;
+    GameObject* cam = GameObject::Create("Main Camera");
+    cam->SetTag("MainCamera");
+    cam->transform().SetPosition({0, 3, -6});
+    cam->transform().SetEulerAngles({20, 0, 0});
+    camera = cam->AddComponent<Camera>();
+    GameObject* sun = GameObject::Create("Sun");
+    sun->transform().SetEulerAngles({45, 0, 0});
+    sun->AddComponent<Light>();
+    GameObject* ground = GameObject::Create("Ground");
+    ground->AddComponent<MeshRenderer>(Mesh::Plane({60, 60}), Material::Create(Color(0.8f, 0.8f, 0.8f)));
+    GameObject* box = GameObject::Create("Box");
+    box->transform().SetPosition({0, 0.75f, 0});
+    box->AddComponent<MeshRenderer>(Mesh::Box({1.5f, 1.5f, 1.5f}), Material::Create(Color(0.9f, 0.1f, 0.1f)));
+  }
+  Pixel AtWorld(Vector3 world) const {
+    Vector3 s = camera->WorldToScreenPoint(world);
+    return At(static_cast<int>(s.x), height - 1 - static_cast<int>(s.y));
+  }
+  Camera* camera = nullptr;
+};
+
+TEST_F(SceneRenderTest, BoxColourAtTheCentreSkyInTheCornersShadowBehind) {
+  BuildScene();
+  engine.Step();
+  // Written and read back as a PNG, as a player's screenshot would be.
+  int w = 0, h = 0;
+  std::vector<uint8_t> frame;
+  ASSERT_TRUE(render->device().ReadPixels(w, h, frame));
+  fs::path png = fs::temp_directory_path() / ("spotlight-render-" + std::to_string(::getpid()) + ".png");
+  ASSERT_TRUE(WritePng(png.string(), w, h, frame));
+  int channels = 0;
+  stbi_uc* data = stbi_load(png.string().c_str(), &width, &height, &channels, 4);
+  ASSERT_NE(data, nullptr);
+  pixels.assign(data, data + static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+  stbi_image_free(data);
+  fs::remove(png);
+  ASSERT_EQ(width, kWidth);
+  ASSERT_EQ(height, kHeight);
+
+  Pixel centre = AtWorld({0, 0.75f, -0.75f});  // the middle of the box's front face
+  EXPECT_GT(centre.r, 120);
+  EXPECT_LT(centre.g, centre.r / 3);
+  EXPECT_LT(centre.b, centre.r / 3);
+  for (int x : {2, width - 3}) {
+    Pixel corner = At(x, 2);
+    EXPECT_NEAR(corner.r, kSky.r * 255, 6) << "corner x " << x;
+    EXPECT_NEAR(corner.g, kSky.g * 255, 6);
+    EXPECT_NEAR(corner.b, kSky.b * 255, 6);
+  }
+  Pixel shadowed = AtWorld({0, 0, 1.6f});
+  Pixel lit = AtWorld({3.5f, 0, 1.6f});
+  EXPECT_LT(shadowed.luminance(), lit.luminance() * 3 / 4)
+      << "shadow " << shadowed.luminance() << " lit " << lit.luminance();
+}
+
+TEST_F(SceneRenderTest, SharedMaterialRecolourReachesEveryUser) {
+  BuildScene();
+  auto shared = Material::Create(Color(0.1f, 0.2f, 0.9f));
+  for (auto* r : engine.FindObjectsOfType<MeshRenderer>())
+    if (r->gameObject().name() == "Box") r->material = shared;
+  Capture();
+  Pixel before = AtWorld({0, 0.75f, -0.75f});
+  EXPECT_GT(before.b, before.r * 2);
+  shared->SetColor(Color(0.1f, 0.9f, 0.1f));
+  Capture();
+  Pixel after = AtWorld({0, 0.75f, -0.75f});
+  EXPECT_GT(after.g, after.b * 2);
+}
+
+TEST_F(SceneRenderTest, ScreenSpaceUiDrawsOnTopAndHonoursTheClip) {
+  BuildScene();
+  auto& queue = engine.AddSystem(std::make_unique<DrawList2DQueue>());
+  DrawList2D list;
+  auto quad = [&](float x0, float y0, float x1, float y1, uint8_t r, uint8_t g, uint8_t b) {
+    auto base = static_cast<uint32_t>(list.vertices.size());
+    list.vertices.push_back({x0, y0, 0, 0, r, g, b, 255});
+    list.vertices.push_back({x1, y0, 1, 0, r, g, b, 255});
+    list.vertices.push_back({x1, y1, 1, 1, r, g, b, 255});
+    list.vertices.push_back({x0, y1, 0, 1, r, g, b, 255});
+    list.indices.insert(list.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+  };
+  quad(0, 0, 100, 100, 255, 255, 0);      // yellow square at the top-left
+  quad(200, 0, 400, 100, 255, 0, 255);    // magenta, clipped to its left half
+  list.commands.push_back({nullptr, 0, 6});
+  UiDrawCommand clipped{nullptr, 6, 6};
+  clipped.clip = true;
+  clipped.clipRect = {200, 0, 100, 100};
+  list.commands.push_back(clipped);
+  // The list is submitted before the render step, as the UI does each frame.
+  struct Submitter : EngineSystem {
+    DrawList2DQueue* q;
+    const DrawList2D* l;
+    void OnAfterLateUpdate() override { q->Submit(l); }
+  };
+  auto submitter = std::make_unique<Submitter>();
+  submitter->q = &queue;
+  submitter->l = &list;
+  engine.AddSystem(std::move(submitter));
+  Capture();
+  Pixel yellow = At(50, 50);
+  EXPECT_GT(yellow.r, 240);
+  EXPECT_GT(yellow.g, 240);
+  EXPECT_LT(yellow.b, 20);
+  Pixel inside = At(250, 50), outside = At(350, 50);
+  EXPECT_GT(inside.r, 240);
+  EXPECT_GT(inside.b, 240);
+  EXPECT_NEAR(outside.b, kSky.b * 255, 8) << "the clip keeps the sky visible there";
+}
+
+int RunGameExe(const std::string& args) {
+  // Leak checking is off for the child too (see above).
+  std::string cmd = "ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=offscreen " +
+                    std::string(SPOTLIGHT_GAME_EXE) + " " + args + " >/dev/null 2>&1";
+  return WEXITSTATUS(std::system(cmd.c_str()));
+}
+
+TEST(ScreenshotOptionTest, WritesThePngOfTheRequestedFrameAndExits) {
+  fs::path dir = fs::temp_directory_path() / ("spotlight-shot-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  std::string data = " --data-dir " + dir.string();
+  fs::path png = dir / "menu.png";
+  ASSERT_EQ(RunGameExe("--screenshot " + png.string() + " --at 0.25 --window 270x480" + data), 0);
+  int w = 0, h = 0, channels = 0;
+  ASSERT_TRUE(stbi_info(png.string().c_str(), &w, &h, &channels));
+  EXPECT_EQ(w, 270);
+  EXPECT_EQ(h, 480);
+  EXPECT_EQ(RunGameExe("--screenshot " + (dir / "x.png").string() + " --at soon" + data), 2);
+  EXPECT_EQ(RunGameExe("--window 12by7" + data), 2);
+  fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace sprint
