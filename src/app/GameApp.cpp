@@ -108,7 +108,10 @@ int RunGame(const AppOptions& options) {
       std::fprintf(stderr, "spotlight-sprint: %s\n", error.c_str());
       return 1;
     }
-    auto device = platform.CreateRenderDevice(error);
+    // Multisampling is the smoothest edge, but a CPU rasteriser cannot afford it at 60 fps;
+    // a screenshot is a single frame, so it always gets it.
+    int samples = screenshot || !platform.softwareRenderer() ? 4 : 0;
+    auto device = platform.CreateRenderDevice(error, samples);
     if (!device) {
       std::fprintf(stderr, "spotlight-sprint: the OpenGL renderer does not start: %s\n",
                    error.c_str());

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/Engine.h"
@@ -134,7 +135,7 @@ void RenderSystem::BuildView(const Camera& camera, ViewItem& view) {
   view.opaque.clear();
   view.transparent.clear();
   Planes planes = FrustumPlanes(view.projection * view.view);
-  std::vector<std::pair<float, uint32_t>> blended;
+  std::vector<std::pair<float, uint32_t>> blended, solid;
   for (uint32_t i = 0; i < frame_.items.size(); ++i) {
     DrawItem& item = frame_.items[i];
     if (!(frame_.itemLayers[i] & camera.cullingMask)) continue;
@@ -147,8 +148,18 @@ void RenderSystem::BuildView(const Camera& camera, ViewItem& view) {
     if (item.material->transparent || item.material->color.a < 0.999f)
       blended.push_back({depth, i});
     else
-      view.opaque.push_back(i);
+      solid.push_back({depth, i});
   }
+  // Opaque grouped by material and mesh (one instanced draw each on the device), front to back
+  // inside a group so that hidden surfaces fail the depth test before they are shaded.
+  std::stable_sort(solid.begin(), solid.end(), [&](const auto& a, const auto& b) {
+    const DrawItem &x = frame_.items[a.second], &y = frame_.items[b.second];
+    if (x.material != y.material) return std::less<>()(x.material, y.material);
+    if (x.mesh != y.mesh) return std::less<>()(x.mesh, y.mesh);
+    if (x.part.firstIndex != y.part.firstIndex) return x.part.firstIndex < y.part.firstIndex;
+    return a.first < b.first;
+  });
+  for (auto& o : solid) view.opaque.push_back(o.second);
   std::stable_sort(blended.begin(), blended.end(),
                    [](const auto& a, const auto& b) { return a.first > b.first; });
   for (auto& b : blended) view.transparent.push_back(b.second);

@@ -1,6 +1,9 @@
 #include "platform/sdl/SdlPlatform.h"
 
 #include <SDL.h>
+#include <epoxy/gl.h>
+
+#include <cstring>
 
 #include "platform/input/InputSystem.h"
 #include "platform/sdl/GlRenderDevice.h"
@@ -122,6 +125,12 @@ int SdlPlatform::height() const {
 }
 
 bool SdlPlatform::vsyncActive() const { return impl_->vsync; }
+
+bool SdlPlatform::softwareRenderer() const {
+  if (!impl_->context) return false;
+  const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  return renderer && (std::strstr(renderer, "llvmpipe") || std::strstr(renderer, "softpipe"));
+}
 
 void SdlPlatform::Present() {
   if (impl_->window) SDL_GL_SwapWindow(impl_->window);
