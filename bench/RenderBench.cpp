@@ -36,8 +36,8 @@ void BuildCourse(int parts) {
   for (Color c : colours) materials.push_back(Material::Create(c));
   for (int i = 0; i < parts; ++i) {
     GameObject* go = GameObject::Create("Part");
-    go->transform().SetPosition({static_cast<float>(i % 10) * 1.4f - 6.3f, 0.5f,
-                                 static_cast<float>(i / 10) * 2.2f});
+    go->transform().SetPosition(
+        {static_cast<float>(i % 10) * 1.4f - 6.3f, 0.5f, static_cast<float>(i / 10) * 2.2f});
     go->transform().SetEulerAngles({0, static_cast<float>(i * 37 % 90), 0});
     go->AddComponent<MeshRenderer>(shapes[i % 3], materials[static_cast<size_t>(i / 3) % 3]);
   }
@@ -50,7 +50,9 @@ void BM_ShadowedSceneFrame(benchmark::State& state) {
   options.hidden = true;
   options.vsync = false;
   std::string error;
-  auto device = platform.Open(options, error) ? platform.CreateRenderDevice(error, static_cast<int>(state.range(0))) : nullptr;
+  auto device = platform.Open(options, error)
+                    ? platform.CreateRenderDevice(error, static_cast<int>(state.range(0)))
+                    : nullptr;
   if (!device) {
     state.SkipWithError(error.c_str());
     return;
@@ -70,7 +72,8 @@ void BM_ShadowedSceneFrame(benchmark::State& state) {
     engine.Step();
     platform.Present();
     render.device().WaitIdle();
-    ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                     .count());
   }
   std::sort(ms.begin(), ms.end());
   state.counters["median_ms"] = ms.empty() ? 0 : ms[ms.size() / 2];

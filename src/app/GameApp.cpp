@@ -55,7 +55,8 @@ void RunWindowed(Engine& engine, SdlPlatform& platform, const AppOptions& option
   using Clock = std::chrono::steady_clock;
   auto last = Clock::now();
   auto nextFrame = last;
-  const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrameSeconds));
+  const auto period =
+      std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrameSeconds));
   for (int frame = 0; !options.frames || frame < *options.frames; ++frame) {
     if (!platform.PumpEvents(&input)) break;
     render.SetScreenSize(platform.width(), platform.height());

@@ -24,8 +24,12 @@ class InputSystemTest : public ::testing::Test {
   Seen Frame() {
     engine.Step();
     Vector3 p = Input::mousePosition();
-    return {Input::GetMouseButton(0), Input::GetMouseButtonDown(0), Input::GetMouseButtonUp(0),
-            Input::touchCount(), p.x, p.y};
+    return {Input::GetMouseButton(0),
+            Input::GetMouseButtonDown(0),
+            Input::GetMouseButtonUp(0),
+            Input::touchCount(),
+            p.x,
+            p.y};
   }
   void ExpectFrame(const Seen& want, const char* what) {
     Seen got = Frame();
@@ -49,8 +53,9 @@ TEST_F(InputSystemTest, MouseTouchAndSpaceGiveTheSamePointerStream) {
     float x0, y0, x1, y1;
   };
   const Source sources[] = {
-      {"mouse", InputEvent::Mouse(T::MouseDown, 100, 700), InputEvent::Mouse(T::MouseMove, 130, 700),
-       InputEvent::Mouse(T::MouseUp, 130, 700), 100, 260, 130, 260},
+      {"mouse", InputEvent::Mouse(T::MouseDown, 100, 700),
+       InputEvent::Mouse(T::MouseMove, 130, 700), InputEvent::Mouse(T::MouseUp, 130, 700), 100, 260,
+       130, 260},
       {"finger", InputEvent::Touch(T::TouchDown, 77, 100, 700),
        InputEvent::Touch(T::TouchMove, 77, 130, 700), InputEvent::Touch(T::TouchUp, 77, 130, 700),
        100, 260, 130, 260},

@@ -142,12 +142,14 @@ TEST_F(GatherTest, CullsSortsAndSkipsWhatIsNotDrawn) {
   ASSERT_EQ(f.views.size(), 1u);
   EXPECT_EQ(f.views[0].opaque.size(), 2u);
   ASSERT_EQ(f.views[0].transparent.size(), 2u);
-  EXPECT_GT(f.items[f.views[0].transparent[0]].model[3][2], f.items[f.views[0].transparent[1]].model[3][2])
+  EXPECT_GT(f.items[f.views[0].transparent[0]].model[3][2],
+            f.items[f.views[0].transparent[1]].model[3][2])
       << "blended parts draw back to front";
 }
 
 TEST_F(GatherTest, EffectsAreExpandedForTheFrameAndThenCleared) {
-  const Billboard sparks[] = {{{0, 0, 0}, 1, Color::yellow(), 0}, {{0, 1, 5}, 0.5f, Color::red(), 45}};
+  const Billboard sparks[] = {{{0, 0, 0}, 1, Color::yellow(), 0},
+                              {{0, 1, 5}, 0.5f, Color::red(), 45}};
   render.DrawBillboards(sparks);
   const Vector3 trail[] = {{0, 0, 0}, {0, 0, 1}, {0, 0, 2}};
   const float widths[] = {0.2f};

@@ -42,7 +42,8 @@ class RenderFixture : public ::testing::Test {
     ASSERT_TRUE(render->device().ReadPixels(width, height, pixels));
   }
   Pixel At(int x, int yFromTop) const {
-    size_t i = (static_cast<size_t>(yFromTop) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
+    size_t i =
+        (static_cast<size_t>(yFromTop) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
     return {pixels[i], pixels[i + 1], pixels[i + 2]};
   }
 

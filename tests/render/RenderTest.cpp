@@ -26,7 +26,9 @@
 
 // The GL driver (llvmpipe's code generator) keeps a few allocations to the end of the process
 // that the leak checker of the debug build cannot tell from ours.
-extern "C" const char* __lsan_default_options() { return "detect_leaks=0"; }
+extern "C" const char* __lsan_default_options() {
+  return "detect_leaks=0";
+}
 
 namespace sprint {
 namespace {
@@ -39,7 +41,8 @@ constexpr Color kSky = Color(0.30f, 0.60f, 0.90f);
 class SceneRenderTest : public test::RenderFixture {
  protected:
   // Camera above the ground looking along +z and a little down; a red box straight ahead; the
-  // sun shines from behind the camera, so the box's shadow falls on the ground beyond it.
+  // sun shines from behind the camera's left, so the box's shadow falls on the ground to its
+  // right and behind it, where the camera sees it past the box.
   void BuildScene() {
     RenderSettings& s = render->settings();
     s.skyTopColor = s.skyHorizonColor = s.skyGroundColor = kSky;
@@ -50,13 +53,15 @@ class SceneRenderTest : public test::RenderFixture {
     cam->transform().SetEulerAngles({20, 0, 0});
     camera = cam->AddComponent<Camera>();
     GameObject* sun = GameObject::Create("Sun");
-    sun->transform().SetEulerAngles({45, 0, 0});
+    sun->transform().SetEulerAngles({45, 60, 0});
     sun->AddComponent<Light>();
     GameObject* ground = GameObject::Create("Ground");
-    ground->AddComponent<MeshRenderer>(Mesh::Plane({60, 60}), Material::Create(Color(0.8f, 0.8f, 0.8f)));
+    ground->AddComponent<MeshRenderer>(Mesh::Plane({60, 60}),
+                                       Material::Create(Color(0.8f, 0.8f, 0.8f)));
     GameObject* box = GameObject::Create("Box");
     box->transform().SetPosition({0, 0.75f, 0});
-    box->AddComponent<MeshRenderer>(Mesh::Box({1.5f, 1.5f, 1.5f}), Material::Create(Color(0.9f, 0.1f, 0.1f)));
+    box->AddComponent<MeshRenderer>(Mesh::Box({1.5f, 1.5f, 1.5f}),
+                                    Material::Create(Color(0.9f, 0.1f, 0.1f)));
   }
   Pixel AtWorld(Vector3 world) const {
     Vector3 s = camera->WorldToScreenPoint(world);
@@ -72,7 +77,8 @@ TEST_F(SceneRenderTest, BoxColourAtTheCentreSkyInTheCornersShadowBehind) {
   int w = 0, h = 0;
   std::vector<uint8_t> frame;
   ASSERT_TRUE(render->device().ReadPixels(w, h, frame));
-  fs::path png = fs::temp_directory_path() / ("spotlight-render-" + std::to_string(::getpid()) + ".png");
+  fs::path png =
+      fs::temp_directory_path() / ("spotlight-render-" + std::to_string(::getpid()) + ".png");
   ASSERT_TRUE(WritePng(png.string(), w, h, frame));
   int channels = 0;
   stbi_uc* data = stbi_load(png.string().c_str(), &width, &height, &channels, 4);
@@ -93,8 +99,8 @@ TEST_F(SceneRenderTest, BoxColourAtTheCentreSkyInTheCornersShadowBehind) {
     EXPECT_NEAR(corner.g, kSky.g * 255, 6);
     EXPECT_NEAR(corner.b, kSky.b * 255, 6);
   }
-  Pixel shadowed = AtWorld({0, 0, 1.6f});
-  Pixel lit = AtWorld({3.5f, 0, 1.6f});
+  Pixel shadowed = AtWorld({1.2f, 0, 0.4f});
+  Pixel lit = AtWorld({-1.2f, 0, 0.4f});  // the same spot mirrored to the sunny side
   EXPECT_LT(shadowed.luminance(), lit.luminance() * 3 / 4)
       << "shadow " << shadowed.luminance() << " lit " << lit.luminance();
 }
@@ -125,8 +131,8 @@ TEST_F(SceneRenderTest, ScreenSpaceUiDrawsOnTopAndHonoursTheClip) {
     list.vertices.push_back({x0, y1, 0, 1, r, g, b, 255});
     list.indices.insert(list.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
   };
-  quad(0, 0, 100, 100, 255, 255, 0);      // yellow square at the top-left
-  quad(200, 0, 400, 100, 255, 0, 255);    // magenta, clipped to its left half
+  quad(0, 0, 100, 100, 255, 255, 0);    // yellow square at the top-left
+  quad(200, 0, 400, 100, 255, 0, 255);  // magenta, clipped to its left half
   list.commands.push_back({nullptr, 0, 6});
   UiDrawCommand clipped{nullptr, 6, 6};
   clipped.clip = true;

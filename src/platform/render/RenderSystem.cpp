@@ -140,8 +140,9 @@ void RenderSystem::BuildView(const Camera& camera, ViewItem& view) {
     DrawItem& item = frame_.items[i];
     if (!(frame_.itemLayers[i] & camera.cullingMask)) continue;
     glm::vec3 centre = item.model * glm::vec4(ToGlm(item.mesh->boundsCenter()), 1);
-    float scale = std::max({glm::length(glm::vec3(item.model[0])), glm::length(glm::vec3(item.model[1])),
-                            glm::length(glm::vec3(item.model[2]))});
+    float scale =
+        std::max({glm::length(glm::vec3(item.model[0])), glm::length(glm::vec3(item.model[1])),
+                  glm::length(glm::vec3(item.model[2]))});
     float radius = item.mesh->boundsExtents().magnitude() * scale;
     if (!SphereVisible(planes, centre, radius)) continue;
     float depth = (view.view * glm::vec4(centre, 1)).z;
@@ -185,7 +186,8 @@ void RenderSystem::ExpandEffects(ViewItem& view) const {
     std::vector<glm::vec3> left(n), rightSide(n);
     for (size_t i = 0; i < n; ++i) {
       glm::vec3 p = ToGlm(ribbon.points[i]);
-      glm::vec3 tangent = ToGlm(ribbon.points[std::min(i + 1, n - 1)]) - ToGlm(ribbon.points[i > 0 ? i - 1 : 0]);
+      glm::vec3 tangent =
+          ToGlm(ribbon.points[std::min(i + 1, n - 1)]) - ToGlm(ribbon.points[i > 0 ? i - 1 : 0]);
       glm::vec3 side = glm::cross(tangent, view.position - p);
       float len = glm::length(side);
       side = len > 1e-6f ? side / len * (0.5f * width(i)) : glm::vec3(0);
@@ -313,8 +315,9 @@ void RenderSystem::OnRender() {
   if (auto* queue = engine->GetSystem<DrawList2DQueue>()) {
     for (const DrawList2D* list : queue->lists())
       (list->worldSpace ? frame_.worldLists : frame_.screenLists).push_back(list);
-    std::stable_sort(frame_.screenLists.begin(), frame_.screenLists.end(),
-                     [](const DrawList2D* a, const DrawList2D* b) { return a->sortOrder < b->sortOrder; });
+    std::stable_sort(
+        frame_.screenLists.begin(), frame_.screenLists.end(),
+        [](const DrawList2D* a, const DrawList2D* b) { return a->sortOrder < b->sortOrder; });
   }
   device_->Render(frame_);
 }

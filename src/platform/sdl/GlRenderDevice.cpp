@@ -21,8 +21,12 @@ bool SameBatch(const DrawItem& a, const DrawItem& b) {
          (glm::determinant(glm::mat3(a.model)) < 0) == (glm::determinant(glm::mat3(b.model)) < 0);
 }
 
-void SetVec3(GLint location, glm::vec3 v) { glUniform3f(location, v.x, v.y, v.z); }
-void SetColor3(GLint location, Color c) { glUniform3f(location, c.r, c.g, c.b); }
+void SetVec3(GLint location, glm::vec3 v) {
+  glUniform3f(location, v.x, v.y, v.z);
+}
+void SetColor3(GLint location, Color c) {
+  glUniform3f(location, c.r, c.g, c.b);
+}
 
 }  // namespace
 
@@ -99,9 +103,11 @@ bool GlRenderDevice::Initialise(std::string& error) {
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, uiStream_.ebo);
   const GLsizei us = sizeof(UiVertex);
   glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, us, reinterpret_cast<void*>(offsetof(UiVertex, x)));
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, us,
+                        reinterpret_cast<void*>(offsetof(UiVertex, x)));
   glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, us, reinterpret_cast<void*>(offsetof(UiVertex, u)));
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, us,
+                        reinterpret_cast<void*>(offsetof(UiVertex, u)));
   glEnableVertexAttribArray(2);
   glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, us,
                         reinterpret_cast<void*>(offsetof(UiVertex, r)));
@@ -147,8 +153,9 @@ GlRenderDevice::GpuMesh& GlRenderDevice::Upload(const Mesh& mesh) {
   glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(),
                GL_STATIC_DRAW);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(uint32_t)),
-               mesh.indices.data(), GL_STATIC_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+               static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(uint32_t)), mesh.indices.data(),
+               GL_STATIC_DRAW);
   g.version = mesh.version();
   return g;
 }
@@ -195,7 +202,8 @@ void GlRenderDevice::EnsureTargets(int width, int height) {
   glBindRenderbuffer(GL_RENDERBUFFER, sceneDepth_);
   glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples_, GL_DEPTH24_STENCIL8, width, height);
   if (samples_ == 0) {  // no multisampling: draw straight into the resolved target
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, sceneDepth_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                              sceneDepth_);
     sceneTarget_ = resolveFbo_;
     return;
   }
@@ -203,7 +211,8 @@ void GlRenderDevice::EnsureTargets(int width, int height) {
   glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples_, GL_RGBA8, width, height);
   glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo_);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, sceneColor_);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, sceneDepth_);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                            sceneDepth_);
   sceneTarget_ = sceneFbo_;
 }
 
@@ -261,10 +270,9 @@ void GlRenderDevice::DrawShadowMap(const RenderFrame& frame) {
   for (const Batch& b : batches_) {
     GpuMesh& g = Upload(*b.first->mesh);
     BindInstances(g.vao, b.offset);
-    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(b.first->part.indexCount),
-                            GL_UNSIGNED_INT,
-                            reinterpret_cast<void*>(b.first->part.firstIndex * sizeof(uint32_t)),
-                            b.count);
+    glDrawElementsInstanced(
+        GL_TRIANGLES, static_cast<GLsizei>(b.first->part.indexCount), GL_UNSIGNED_INT,
+        reinterpret_cast<void*>(b.first->part.firstIndex * sizeof(uint32_t)), b.count);
   }
   glDisable(GL_POLYGON_OFFSET_FILL);
 }
@@ -296,8 +304,10 @@ void GlRenderDevice::BindInstances(GLuint vao, size_t offset) {
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
   const GLsizei stride = kInstanceStride * sizeof(float);
   auto at = [&](size_t floats) { return reinterpret_cast<void*>(offset + floats * sizeof(float)); };
-  for (GLuint c = 0; c < 4; ++c) glVertexAttribPointer(4 + c, 4, GL_FLOAT, GL_FALSE, stride, at(c * 4));
-  for (GLuint c = 0; c < 3; ++c) glVertexAttribPointer(8 + c, 3, GL_FLOAT, GL_FALSE, stride, at(16 + c * 3));
+  for (GLuint c = 0; c < 4; ++c)
+    glVertexAttribPointer(4 + c, 4, GL_FLOAT, GL_FALSE, stride, at(c * 4));
+  for (GLuint c = 0; c < 3; ++c)
+    glVertexAttribPointer(8 + c, 3, GL_FLOAT, GL_FALSE, stride, at(16 + c * 3));
   glVertexAttribPointer(11, 1, GL_FLOAT, GL_FALSE, stride, at(25));
 }
 
@@ -343,7 +353,8 @@ void GlRenderDevice::DrawItems(const RenderFrame& frame, const ViewItem& view,
   glUniform1f(lit_.Location("uShadowTexel"), 1.f / static_cast<float>(std::max(shadowSize_, 1)));
   glUniform1f(lit_.Location("uSoftness"), s.shadowSoftness);
   SetVec3(lit_.Location("uAmbientSky"),
-          glm::vec3(s.ambientSkyColor.r, s.ambientSkyColor.g, s.ambientSkyColor.b) * s.ambientIntensity);
+          glm::vec3(s.ambientSkyColor.r, s.ambientSkyColor.g, s.ambientSkyColor.b) *
+              s.ambientIntensity);
   SetVec3(lit_.Location("uAmbientGround"),
           glm::vec3(s.ambientGroundColor.r, s.ambientGroundColor.g, s.ambientGroundColor.b) *
               s.ambientIntensity);
@@ -382,9 +393,9 @@ void GlRenderDevice::DrawItems(const RenderFrame& frame, const ViewItem& view,
     glUniform1f(rim, m.rim);
     Bind(m.texture.get(), 0);
     BindInstances(g.vao, b.offset);
-    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(item.part.indexCount),
-                            GL_UNSIGNED_INT,
-                            reinterpret_cast<void*>(item.part.firstIndex * sizeof(uint32_t)), b.count);
+    glDrawElementsInstanced(
+        GL_TRIANGLES, static_cast<GLsizei>(item.part.indexCount), GL_UNSIGNED_INT,
+        reinterpret_cast<void*>(item.part.firstIndex * sizeof(uint32_t)), b.count);
   }
   glFrontFace(GL_CW);
 }
@@ -393,7 +404,8 @@ void GlRenderDevice::DrawEffects(const ViewItem& view) {
   if (view.effects.empty()) return;
   effect_.Use();
   glm::mat4 viewProjection = view.projection * view.view;
-  glUniformMatrix4fv(effect_.Location("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+  glUniformMatrix4fv(effect_.Location("uViewProjection"), 1, GL_FALSE,
+                     glm::value_ptr(viewProjection));
   glBindVertexArray(effectStream_.vao);
   glBindBuffer(GL_ARRAY_BUFFER, effectStream_.vbo);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(view.effects.size() * sizeof(EffectVertex)),
@@ -440,18 +452,20 @@ void GlRenderDevice::DrawUiList(const RenderFrame& frame, const DrawList2D& list
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(UiVertex)),
                list.vertices.data(), GL_STREAM_DRAW);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, uiStream_.ebo);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.indices.size() * sizeof(uint32_t)),
-               list.indices.data(), GL_STREAM_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+               static_cast<GLsizeiptr>(list.indices.size() * sizeof(uint32_t)), list.indices.data(),
+               GL_STREAM_DRAW);
   const GLint coverage = ui_.Location("uCoverage");
   for (const UiDrawCommand& c : list.commands) {
     if (c.indexCount == 0 || c.firstIndex + c.indexCount > list.indices.size()) continue;
     if (c.clip) {
       glEnable(GL_SCISSOR_TEST);
       // Clip rectangles are top-left based; GL's scissor counts from the bottom.
-      glScissor(static_cast<GLint>(c.clipRect[0]),
-                static_cast<GLint>(static_cast<float>(frame.height) - c.clipRect[1] - c.clipRect[3]),
-                static_cast<GLsizei>(std::max(c.clipRect[2], 0.f)),
-                static_cast<GLsizei>(std::max(c.clipRect[3], 0.f)));
+      glScissor(
+          static_cast<GLint>(c.clipRect[0]),
+          static_cast<GLint>(static_cast<float>(frame.height) - c.clipRect[1] - c.clipRect[3]),
+          static_cast<GLsizei>(std::max(c.clipRect[2], 0.f)),
+          static_cast<GLsizei>(std::max(c.clipRect[3], 0.f)));
     } else {
       glDisable(GL_SCISSOR_TEST);
     }
