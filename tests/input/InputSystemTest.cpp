@@ -165,7 +165,7 @@ TEST_F(InputSystemTest, LosingFocusReleasesEverythingAndPauses) {
 }
 
 TEST_F(InputSystemTest, ResizeChangesTheScreenAndTheFlip) {
-  input.Feed(InputEvent::Mouse(T::Resize, 1080, 1920));
+  input.Feed(InputEvent::Resized(1080, 1920));
   input.Feed(InputEvent::Mouse(T::MouseMove, 0, 1920));
   engine.Step();
   EXPECT_EQ(Input::screenWidth(), 1080);

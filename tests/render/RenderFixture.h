@@ -34,6 +34,7 @@ class RenderFixture : public ::testing::Test {
     render->SetScreenSize(kWidth, kHeight);
   }
   void TearDown() override {
+    EXPECT_FALSE(engine.log().Contains("OpenGL reported")) << "the frames drew without GL errors";
     if (render) render->SetDevice(nullptr);  // while the GL context is alive
   }
   // Renders one frame and keeps its pixels (rows from the top).

@@ -50,6 +50,13 @@ struct InputEvent {
     e.key = key;
     return e;
   }
+  static InputEvent Resized(int width, int height) {
+    InputEvent e;
+    e.type = Type::Resize;
+    e.x = static_cast<float>(width);
+    e.y = static_cast<float>(height);
+    return e;
+  }
   static InputEvent Of(Type t) {
     InputEvent e;
     e.type = t;

@@ -6,6 +6,7 @@
 #include <functional>
 #include <glm/gtc/type_ptr.hpp>
 
+#include "platform/Log.h"
 #include "platform/sdl/GlShaders.h"
 
 namespace sprint {
@@ -558,6 +559,12 @@ void GlRenderDevice::Render(const RenderFrame& frame) {
                     GL_COLOR_BUFFER_BIT, GL_NEAREST);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   PurgeUnused();
+  if (GLenum e = glGetError(); e != GL_NO_ERROR && !reportedError_) {
+    reportedError_ = true;  // once: a broken state would otherwise flood the log every frame
+    char text[64];
+    std::snprintf(text, sizeof text, "OpenGL reported error 0x%04x while drawing a frame", e);
+    Log::Warning(text);
+  }
 }
 
 bool GlRenderDevice::ReadPixels(int& width, int& height, std::vector<uint8_t>& rgba) {

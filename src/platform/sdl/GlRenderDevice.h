@@ -87,6 +87,7 @@ class GlRenderDevice : public RenderDevice {
   GLuint shadowFbo_ = 0, shadowMap_ = 0;
   int shadowSize_ = 0;
   uint64_t frameNumber_ = 0;
+  bool reportedError_ = false;
 };
 
 }  // namespace sprint

@@ -185,8 +185,7 @@ bool SdlPlatform::PumpEvents(InputSystem* input) {
           case SDL_WINDOWEVENT_SIZE_CHANGED:
             windowW = ev.window.data1;
             windowH = ev.window.data2;
-            feed(InputEvent::Mouse(T::Resize, static_cast<float>(windowW),
-                                   static_cast<float>(windowH)));
+            feed(InputEvent::Resized(windowW, windowH));
             break;
           case SDL_WINDOWEVENT_FOCUS_LOST:
           case SDL_WINDOWEVENT_MINIMIZED:
