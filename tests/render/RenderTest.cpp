@@ -119,35 +119,62 @@ TEST_F(SceneRenderTest, SharedMaterialRecolourReachesEveryUser) {
   EXPECT_GT(after.g, after.b * 2);
 }
 
-TEST_F(SceneRenderTest, ScreenSpaceUiDrawsOnTopAndHonoursTheClip) {
-  BuildScene();
-  auto& queue = engine.AddSystem(std::make_unique<DrawList2DQueue>());
-  DrawList2D list;
-  auto quad = [&](float x0, float y0, float x1, float y1, uint8_t r, uint8_t g, uint8_t b) {
+// A UI list submitted each frame before the render step, as the UI toolkit does.
+class UiRenderTest : public SceneRenderTest {
+ protected:
+  void Quad(float x0, float y0, float x1, float y1, uint8_t r, uint8_t g, uint8_t b) {
     auto base = static_cast<uint32_t>(list.vertices.size());
     list.vertices.push_back({x0, y0, 0, 0, r, g, b, 255});
     list.vertices.push_back({x1, y0, 1, 0, r, g, b, 255});
     list.vertices.push_back({x1, y1, 1, 1, r, g, b, 255});
     list.vertices.push_back({x0, y1, 0, 1, r, g, b, 255});
     list.indices.insert(list.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+  }
+  void SubmitEachFrame() {
+    struct Submitter : EngineSystem {
+      DrawList2DQueue* q;
+      const DrawList2D* l;
+      void OnAfterLateUpdate() override { q->Submit(l); }
+    };
+    auto submitter = std::make_unique<Submitter>();
+    submitter->q = &engine.AddSystem(std::make_unique<DrawList2DQueue>());
+    submitter->l = &list;
+    engine.AddSystem(std::move(submitter));
+  }
+  DrawList2D list;
+};
+
+TEST_F(UiRenderTest, WorldSpaceListsAreDepthTestedAgainstTheScene) {
+  BuildScene();
+  list.worldSpace = true;
+  Quad(0, 0, 1, 1, 0, 255, 0);  // a green metre square
+  list.commands.push_back({nullptr, 0, 6});
+  SubmitEachFrame();
+  auto place = [&](float z) {  // centred on the box's front, facing the camera
+    list.worldMatrix = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, -0.5f, 0.25f, z, 1};
   };
-  quad(0, 0, 100, 100, 255, 255, 0);    // yellow square at the top-left
-  quad(200, 0, 400, 100, 255, 0, 255);  // magenta, clipped to its left half
+  place(-1.5f);
+  Capture();
+  Pixel inFront = AtWorld({0, 0.75f, -0.75f});
+  EXPECT_GT(inFront.g, 200);
+  EXPECT_LT(inFront.r, 60);
+  place(1.5f);
+  Capture();
+  Pixel behind = AtWorld({0, 0.75f, -0.75f});
+  EXPECT_GT(behind.r, 120) << "the box hides the square behind it";
+  EXPECT_LT(behind.g, 60);
+}
+
+TEST_F(UiRenderTest, ScreenSpaceUiDrawsOnTopAndHonoursTheClip) {
+  BuildScene();
+  Quad(0, 0, 100, 100, 255, 255, 0);    // yellow square at the top-left
+  Quad(200, 0, 400, 100, 255, 0, 255);  // magenta, clipped to its left half
   list.commands.push_back({nullptr, 0, 6});
   UiDrawCommand clipped{nullptr, 6, 6};
   clipped.clip = true;
   clipped.clipRect = {200, 0, 100, 100};
   list.commands.push_back(clipped);
-  // The list is submitted before the render step, as the UI does each frame.
-  struct Submitter : EngineSystem {
-    DrawList2DQueue* q;
-    const DrawList2D* l;
-    void OnAfterLateUpdate() override { q->Submit(l); }
-  };
-  auto submitter = std::make_unique<Submitter>();
-  submitter->q = &queue;
-  submitter->l = &list;
-  engine.AddSystem(std::move(submitter));
+  SubmitEachFrame();
   Capture();
   Pixel yellow = At(50, 50);
   EXPECT_GT(yellow.r, 240);
@@ -157,6 +184,24 @@ TEST_F(SceneRenderTest, ScreenSpaceUiDrawsOnTopAndHonoursTheClip) {
   EXPECT_GT(inside.r, 240);
   EXPECT_GT(inside.b, 240);
   EXPECT_NEAR(outside.b, kSky.b * 255, 8) << "the clip keeps the sky visible there";
+}
+
+TEST_F(UiRenderTest, GlyphMasksTakeTheirColourFromTheVertices) {
+  BuildScene();
+  // A glyph atlas texel: black, fully covered. As a mask it paints the text colour.
+  auto atlas = std::make_shared<Texture2D>(1, 1);
+  atlas->SetPixel(0, 0, Color(0, 0, 0, 1));
+  atlas->Apply();
+  Quad(0, 0, 100, 100, 255, 255, 255);
+  Quad(100, 0, 200, 100, 255, 255, 255);
+  UiDrawCommand mask{atlas, 0, 6};
+  mask.alphaIsCoverage = true;
+  list.commands.push_back(mask);
+  list.commands.push_back({atlas, 6, 6});
+  SubmitEachFrame();
+  Capture();
+  EXPECT_GT(At(50, 50).luminance(), 240);
+  EXPECT_LT(At(150, 50).luminance(), 15) << "a plain texture multiplies";
 }
 
 int RunGameExe(const std::string& args) {
