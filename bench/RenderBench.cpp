@@ -28,8 +28,9 @@ void BuildCourse(int parts) {
   cam->transform().SetEulerAngles({28, 0, 0});
   cam->AddComponent<Camera>()->fieldOfView = 55;
   GameObject::Create("Sun")->AddComponent<Light>()->transform().SetEulerAngles({50, -35, 0});
-  GameObject::Create("Ground")->AddComponent<MeshRenderer>(Mesh::Plane({80, 240}),
-                                                           Material::Create(Color::Hex(0x8fd16a)));
+  auto* ground = GameObject::Create("Ground")->AddComponent<MeshRenderer>(
+      Mesh::Plane({80, 240}), Material::Create(Color::Hex(0x8fd16a)));
+  ground->castShadows = false;  // as in the game's scenes: nothing lies under the ground
   const MeshPtr shapes[] = {Mesh::Box(), Mesh::Sphere(0.5f, 16, 10), Mesh::Cylinder(0.5f, 1, 16)};
   const Color colours[] = {Color::Hex(0xff5a5f), Color::Hex(0x3fa7ff), Color::Hex(0xffc93c)};
   std::vector<MaterialPtr> materials;
@@ -71,7 +72,7 @@ void BM_ShadowedSceneFrame(benchmark::State& state) {
     auto start = std::chrono::steady_clock::now();
     engine.Step();
     platform.Present();
-    render.device().WaitIdle();
+    if (state.range(3)) render.device().WaitIdle();
     ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
                      .count());
   }
@@ -81,12 +82,14 @@ void BM_ShadowedSceneFrame(benchmark::State& state) {
   render.SetDevice(nullptr);
 }
 // Arguments: multisampling, shadow-map size, parts besides the ground (299: 300 meshes; 0: the
-// cost of the frame itself).
+// cost of the frame itself), and whether each frame waits for the GPU (1: the latency of one
+// frame; 0: the throughput of the desktop loop, where the driver overlaps consecutive frames).
 BENCHMARK(BM_ShadowedSceneFrame)
-    ->Args({4, 2048, 299})
-    ->Args({0, 2048, 299})
-    ->Args({0, 1024, 299})
-    ->Args({0, 2048, 0})
+    ->Args({4, 2048, 299, 1})
+    ->Args({0, 2048, 299, 1})
+    ->Args({0, 1024, 299, 1})
+    ->Args({0, 1024, 299, 0})
+    ->Args({0, 2048, 0, 1})
     ->Iterations(300)
     ->Unit(benchmark::kMillisecond);
 

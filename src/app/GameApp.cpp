@@ -119,6 +119,7 @@ int RunGame(const AppOptions& options) {
       return 1;
     }
     render.SetDevice(std::move(device));
+    if (!screenshot && platform.softwareRenderer()) render.settings().shadowMapSize = 1024;
     if (!screenshot) {
       render.SetScreenSize(platform.width(), platform.height());
       input.SetScreenSize(platform.width(), platform.height());
