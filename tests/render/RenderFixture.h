@@ -2,6 +2,7 @@
 // A hidden window with the GL device and an engine that renders into it (offscreen driver).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -43,6 +44,8 @@ class RenderFixture : public ::testing::Test {
     ASSERT_TRUE(render->device().ReadPixels(width, height, pixels));
   }
   Pixel At(int x, int yFromTop) const {
+    x = std::clamp(x, 0, width - 1);  // a point off the picture reads its edge, never past it
+    yFromTop = std::clamp(yFromTop, 0, height - 1);
     size_t i =
         (static_cast<size_t>(yFromTop) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
     return {pixels[i], pixels[i + 1], pixels[i + 2]};

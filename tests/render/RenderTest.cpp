@@ -65,6 +65,7 @@ class SceneRenderTest : public test::RenderFixture {
   }
   Pixel AtWorld(Vector3 world) const {
     Vector3 s = camera->WorldToScreenPoint(world);
+    EXPECT_TRUE(s.x >= 0 && s.x < width && s.y >= 0 && s.y < height && s.z > 0) << "off screen";
     return At(static_cast<int>(s.x), height - 1 - static_cast<int>(s.y));
   }
   Camera* camera = nullptr;
@@ -117,6 +118,24 @@ TEST_F(SceneRenderTest, SharedMaterialRecolourReachesEveryUser) {
   Capture();
   Pixel after = AtWorld({0, 0.75f, -0.75f});
   EXPECT_GT(after.g, after.b * 2);
+}
+
+TEST_F(SceneRenderTest, SpotLightLightsItsConeOnly) {
+  BuildScene();
+  for (Light* l : engine.FindObjectsOfType<Light>()) l->SetEnabled(false);
+  render->settings().ambientIntensity = 0.1f;
+  GameObject* lamp = GameObject::Create("Lamp");
+  lamp->transform().SetPosition({-2, 4, 3});
+  lamp->transform().SetEulerAngles({90, 0, 0});  // straight down
+  Light* spot = lamp->AddComponent<Light>();
+  spot->type = Light::Type::Spot;
+  spot->spotAngle = 40;
+  spot->range = 8;
+  spot->intensity = 2;
+  Capture();
+  Pixel inside = AtWorld({-2, 0, 3}), outside = AtWorld({-2, 0, 6});
+  EXPECT_GT(inside.luminance(), 100);
+  EXPECT_LT(outside.luminance(), 40);
 }
 
 // A UI list submitted each frame before the render step, as the UI toolkit does.
