@@ -249,7 +249,11 @@ void GlRenderDevice::DrawShadowMap(const RenderFrame& frame) {
   glClear(GL_DEPTH_BUFFER_BIT);
   glEnable(GL_DEPTH_TEST);
   glDisable(GL_BLEND);
-  glDisable(GL_CULL_FACE);  // thin parts and open planes cast from both sides
+  // Only faces turned to the sun go into the map: half the triangles, and the surfaces that
+  // receive light are the ones the offsets below keep free of acne.
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  glFrontFace(GL_CW);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(1.5f, 3.f);
   depth_.Use();
