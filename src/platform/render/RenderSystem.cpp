@@ -160,7 +160,27 @@ void RenderSystem::BuildView(const Camera& camera, ViewItem& view) {
     if (x.part.firstIndex != y.part.firstIndex) return x.part.firstIndex < y.part.firstIndex;
     return a.first < b.first;
   });
-  for (auto& o : solid) view.opaque.push_back(o.second);
+  // Then the groups themselves front to back by their nearest part, so a wide ground is
+  // shaded only where the shapes standing on it leave it visible.
+  struct Group {
+    size_t begin, end;
+    float nearest;
+  };
+  std::vector<Group> groups;
+  auto sameGroup = [&](uint32_t a, uint32_t b) {
+    const DrawItem &x = frame_.items[a], &y = frame_.items[b];
+    return x.material == y.material && x.mesh == y.mesh && x.part.firstIndex == y.part.firstIndex;
+  };
+  for (size_t i = 0; i < solid.size();) {
+    Group g{i, i, solid[i].first};
+    while (g.end < solid.size() && sameGroup(solid[g.begin].second, solid[g.end].second)) ++g.end;
+    groups.push_back(g);
+    i = g.end;
+  }
+  std::stable_sort(groups.begin(), groups.end(),
+                   [](const Group& a, const Group& b) { return a.nearest < b.nearest; });
+  for (const Group& g : groups)
+    for (size_t i = g.begin; i < g.end; ++i) view.opaque.push_back(solid[i].second);
   std::stable_sort(blended.begin(), blended.end(),
                    [](const auto& a, const auto& b) { return a.first > b.first; });
   for (auto& b : blended) view.transparent.push_back(b.second);
