@@ -1,0 +1,156 @@
+// The world keeps one binding per registered component and builds the Bullet side lazily:
+// registering marks things to build, and Sync (before every step and query) builds, re-owns
+// and moves what changed. Removal is immediate, so Bullet never holds a dead component.
+#include "platform/physics/PhysicsWorld.h"
+
+#include "platform/Engine.h"
+#include "platform/Transform.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/internal/PhysicsWorldImpl.h"
+
+namespace sprint {
+
+using namespace physics_detail;
+
+const PhysicsWorld::Impl* gActivePhysics = nullptr;
+
+namespace {
+
+template <class T>
+void SwapRemove(std::vector<std::unique_ptr<T>>& list, size_t index) {
+  if (index + 1 != list.size()) {
+    std::swap(list[index], list.back());
+    list[index]->index = index;
+  }
+  list.pop_back();
+}
+
+}  // namespace
+
+// --- PhysicsWorld ---
+
+PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {}
+PhysicsWorld::~PhysicsWorld() = default;
+
+PhysicsWorld* PhysicsWorld::Current(bool create) {
+  Engine* engine = Engine::Current();
+  if (!engine) return nullptr;
+  return create ? &engine->GetOrAddSystem<PhysicsWorld>() : engine->GetSystem<PhysicsWorld>();
+}
+
+Rigidbody* PhysicsWorld::OwningBody(const Transform& transform) {
+  for (const Transform* t = &transform; t; t = t->parent())
+    for (auto& component : t->gameObject().components())
+      if (auto* rb = dynamic_cast<Rigidbody*>(component.get()); rb && rb->binding_) return rb;
+  return nullptr;
+}
+
+void PhysicsWorld::Sync() {
+  Impl& m = *impl_;
+  m.fixedDeltaTime = Time::fixedDeltaTime();
+  m.ResolveOwners();
+  for (auto& b : m.bodies) m.EnsureBody(*b);
+  for (auto& c : m.colliders) {
+    if (c->needsBuild)
+      m.Build(*c);
+    else
+      m.SyncColliderPose(*c);
+  }
+  for (auto& b : m.bodies) {
+    if (b->changed) m.ApplyBodySettings(*b);
+    m.SyncBodyPose(*b);
+  }
+}
+
+void PhysicsWorld::OnFixedStep(float fixedDeltaTime) {
+  Impl& m = *impl_;
+  Sync();
+  for (auto& b : m.bodies) {
+    m.ApplyPendingForces(*b);
+    b->velocityBeforeStep = b->body->getLinearVelocity();
+  }
+  gActivePhysics = &m;
+  m.world.stepSimulation(fixedDeltaTime, 0);
+  m.WriteBackPoses();
+  m.CollectAndDispatchContacts();
+  gActivePhysics = nullptr;
+}
+
+Vector3 PhysicsWorld::gravity() const {
+  return FromBt(impl_->world.getGravity());
+}
+
+void PhysicsWorld::SetGravity(Vector3 gravity) {
+  impl_->world.setGravity(ToBt(gravity));  // reaches every body that uses world gravity
+}
+
+size_t PhysicsWorld::touchingPairCount() const {
+  return impl_->touching.size();
+}
+size_t PhysicsWorld::bodyCount() const {
+  return impl_->bodies.size();
+}
+size_t PhysicsWorld::colliderCount() const {
+  return impl_->colliders.size();
+}
+
+void PhysicsWorld::Register(Rigidbody* body) {
+  if (body->binding_) return;
+  auto binding = std::make_unique<BodyBinding>();
+  binding->component = body;
+  binding->index = impl_->bodies.size();
+  body->binding_ = binding.get();
+  body->world_ = this;
+  impl_->bodies.push_back(std::move(binding));
+  impl_->resolveAll = true;
+}
+
+void PhysicsWorld::Unregister(Rigidbody* body) {
+  BodyBinding* b = body->binding_;
+  if (!b) return;
+  Impl& m = *impl_;
+  for (auto& c : m.colliders)
+    if (c->attached == body) {
+      m.Unbuild(*c);
+      c->attached = nullptr;
+      c->needsResolve = true;
+    }
+  if (b->inWorld) m.world.removeRigidBody(b->body.get());
+  // Keep the motion for when the body comes back.
+  if (b->body) {
+    body->velocity_ = FromBt(b->body->getLinearVelocity());
+    body->angularVelocity_ = FromBt(b->body->getAngularVelocity());
+  }
+  body->binding_ = nullptr;
+  SwapRemove(m.bodies, b->index);
+  m.resolveAll = true;
+}
+
+void PhysicsWorld::MarkChanged(Rigidbody* body) {
+  if (body->binding_) body->binding_->changed = true;
+}
+
+void PhysicsWorld::Register(Collider* collider) {
+  if (collider->binding_) return;
+  auto binding = std::make_unique<ColliderBinding>();
+  binding->component = collider;
+  binding->index = impl_->colliders.size();
+  collider->binding_ = binding.get();
+  collider->world_ = this;
+  impl_->colliders.push_back(std::move(binding));
+}
+
+void PhysicsWorld::Unregister(Collider* collider) {
+  ColliderBinding* c = collider->binding_;
+  if (!c) return;
+  impl_->Unbuild(*c);
+  impl_->DropPairsOf(collider);  // leaving this way tells nobody
+  collider->binding_ = nullptr;
+  SwapRemove(impl_->colliders, c->index);
+}
+
+void PhysicsWorld::MarkChanged(Collider* collider) {
+  if (ColliderBinding* c = collider->binding_) impl_->Unbuild(*c);
+}
+
+}  // namespace sprint
