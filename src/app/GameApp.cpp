@@ -8,6 +8,8 @@
 #include "platform/Application.h"
 #include "platform/Engine.h"
 #include "platform/SceneManager.h"
+#include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlHaptics.h"
 
 namespace sprint {
 
@@ -34,6 +36,11 @@ int RunGame(const AppOptions& options) {
   config.cohort = options.cohort;
   Engine engine(config);
   RegisterGameContent(engine);
+  // Windowed runs play sound and rumble; headless runs keep the silent, recording stand-ins.
+  if (!options.headless) {
+    InstallSdlAudio(engine);
+    InstallSdlHaptics(engine);
+  }
   if (!LoadStartScene(engine, options.scene)) {
     std::fprintf(stderr, "spotlight-sprint: no scene \"%s\" (scenes:", options.scene.c_str());
     for (int i = 0; i < engine.scenes().sceneCountInBuildSettings(); ++i)
