@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 
 #include "TestEngine.h"
@@ -9,6 +10,9 @@
 #include "platform/services/RecordingPublisherSdk.h"
 #include "platform/services/RewardedVideoOverlay.h"
 #include "platform/services/Services.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Text.h"
 
 namespace sprint {
 namespace {
@@ -58,6 +62,27 @@ TEST_F(LocalPublisherTest, ClosingTheVideoEarlyReportsNotWatchedOnce) {
   std::optional<bool> refused;
   Publisher::Get().ShowRewardedVideo([&](bool watched) { refused = watched; });
   EXPECT_EQ(refused, false);
+}
+
+TEST_F(LocalPublisherTest, OverlayIsALabelledScreenWhoseCloseButtonEndsTheVideo) {
+  Publisher::Get().ShowRewardedVideo([this](bool watched) { answer = watched; });
+  GameObject& overlay = sdk.currentVideo()->gameObject();
+  ASSERT_NE(overlay.GetComponent<Canvas>(), nullptr);
+  std::vector<std::string> texts;
+  for (Text* t : overlay.GetComponentsInChildren<Text>()) texts.push_back(t->text());
+  EXPECT_NE(std::find(texts.begin(), texts.end(), RewardedVideoOverlay::kTitle), texts.end());
+  Seconds(1.1);
+  texts.clear();
+  for (Text* t : overlay.GetComponentsInChildren<Text>()) texts.push_back(t->text());
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "Reward in 2 s"), texts.end());
+
+  // Its close button reports not watched.
+  auto buttons = overlay.GetComponentsInChildren<Button>();
+  ASSERT_EQ(buttons.size(), 1u);
+  buttons[0]->onClick.Invoke();
+  EXPECT_EQ(answer, false);
+  engine.Step();
+  EXPECT_EQ(sdk.currentVideo(), nullptr);
 }
 
 TEST_F(LocalPublisherTest, InterstitialPacingIsHonoured) {
