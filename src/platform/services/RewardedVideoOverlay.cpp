@@ -31,8 +31,8 @@ void RewardedVideoOverlay::BuildScreen() {
   if (!RectOf(&gameObject())) return;  // not on a canvas: the countdown alone (tests)
   Image* screen =
       ui::Panel(&gameObject(), ui::Anchors::Fill(), Color(0.05f, 0.06f, 0.1f, 0.92f), 0);
-  Image* card = ui::Panel(screen, ui::Anchors::Centre({860, 620}), ui::Palette::Panel);
-  ui::Label(card, kTitle, 64, ui::Anchors::Top(160, 40), ui::Palette::Ink, true);
+  Image* card = ui::Panel(screen, ui::Anchors::Centre({900, 660}), ui::Palette::Panel);
+  ui::Label(card, kTitle, 60, ui::Anchors::Top(170, 40), ui::Palette::Ink, true);
   ui::Label(card, "This is where an advertiser's video would play.", 40,
             ui::Anchors::Centre({760, 120}, {0, 40}), ui::Palette::Ink);
   countdownText_ = ui::Label(card, label(), 52, ui::Anchors::Centre({760, 90}, {0, -60}),
