@@ -7,6 +7,7 @@
 #include "platform/Engine.h"
 #include "platform/Time.h"
 #include "platform/services/LocalPublisherSdk.h"
+#include "platform/services/NoticePanel.h"
 #include "platform/services/RecordingPublisherSdk.h"
 #include "platform/services/RewardedVideoOverlay.h"
 #include "platform/services/Services.h"
@@ -127,6 +128,17 @@ TEST_F(LocalPublisherTest, CohortBannerCrossPromoAndConsent) {
   sdk.settings().consentApplies = true;
   Publisher::Get().IsConsentApplicable([this](bool applies) { answer = applies; });
   EXPECT_EQ(answer, true);
+
+  // The consent screens are notices that one button closes; a second request replaces the first.
+  Publisher::Get().ShowConsentSettings();
+  Publisher::Get().ShowConsentSettings();
+  engine.Step();
+  EXPECT_EQ(FindObjectsOfType<NoticePanel>().size(), 1u);
+  NoticePanel* notice = NoticePanel::Find(LocalPublisherSdk::kConsentSettingsTitle);
+  ASSERT_NE(notice, nullptr);
+  notice->gameObject().GetComponentInChildren<Button>()->onClick.Invoke();
+  engine.Step();
+  EXPECT_EQ(NoticePanel::Find(LocalPublisherSdk::kConsentSettingsTitle), nullptr);
 }
 
 TEST(PublisherFrontDoorTest, CohortComesFromTheCommandLineAndFakesRecord) {
