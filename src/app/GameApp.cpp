@@ -13,6 +13,8 @@
 #include "platform/render/DrawList2D.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/sdl/PngFile.h"
+#include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlHaptics.h"
 #include "platform/sdl/SdlPlatform.h"
 
 namespace sprint {
@@ -125,7 +127,11 @@ int RunGame(const AppOptions& options) {
       input.SetScreenSize(platform.width(), platform.height());
     }
   }
-
+  // Windowed runs play sound and rumble; headless runs keep the silent, recording stand-ins.
+  if (windowed && !screenshot) {
+    InstallSdlAudio(engine);
+    InstallSdlHaptics(engine);
+  }
   if (!LoadStartScene(engine, options.scene)) {
     std::fprintf(stderr, "spotlight-sprint: no scene \"%s\" (scenes:", options.scene.c_str());
     for (int i = 0; i < engine.scenes().sceneCountInBuildSettings(); ++i)
