@@ -1,0 +1,152 @@
+#include "audio_language/LanguageScript.h"
+
+#include "audio_language/TextCase.h"
+#include "audio_language/TranslationFile.h"
+#include "platform/Application.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Resources.h"
+
+namespace sprint {
+
+std::vector<std::string> LanguageScript::interface_en;
+std::vector<std::string> LanguageScript::common_language;
+bool LanguageScript::exist = false;
+std::string LanguageScript::language;
+
+const std::vector<std::string>& LanguageScript::EnglishTexts() {
+  static const std::vector<std::string> texts = {
+      "Start",                               // 0
+      "Privacy Policy",                      // 1
+      "Player",                              // 2
+      "Level",                               // 3
+      "Hold to run!",                        // 4
+      "Hold to stop running!",               // 5
+      "Restart",                             // 6
+      "Retry",                               // 7
+      "Next",                                // 8
+      "Victory",                             // 9
+      "WIN!",                                // 10
+      "OVER!",                               // 11
+      "You need to be at least #",           // 12
+      "Green light!",                        // 13
+      "Red light!",                          // 14
+      "You move!",                           // 15
+      "",                                    // 16
+      "",                                    // 17
+      "",                                    // 18
+      "",                                    // 19
+      "",                                    // 20
+      "Skip level?",                         // 21
+      "Continue",                            // 22
+      "You can move left and right too!",    // 23
+      "DAILY GIFT!",                         // 24
+      "DAY",                                 // 25
+      "Next reward in:",                     // 26
+      "Ready!",                              // 27
+      "WHEEL OF CHANCE",                     // 28
+      "SPIN",                                // 29
+      "CLAIM",                               // 30
+      "Spin again in:",                      // 31
+      "SPIN NOW",                            // 32
+      "Spin the wheel!",                     // 33
+      "You win:",                            // 34
+      "NEW SKIN",                            // 35
+      "CLOSE",                               // 36
+      "USE",                                 // 37
+      "Sneak your way to victory",           // 38
+      "MISSIONS",                            // 39
+      "Get hit by an obstacle 10 times",     // 40
+      "Get seen by the red light 10 times",  // 41
+      "Win 3 times",                         // 42
+      "Cross the finish line 5 times",       // 43
+      "Play 6 games",                        // 44
+      "Push 10 players on the side",         // 45
+      "Be pushed on the back 10 times",      // 46
+      "Skins",                               // 47
+      "Collect 100 coins",                   // 48
+      "Music",                               // 49
+      "Effects",                             // 50
+  };
+  return texts;
+}
+
+void LanguageScript::Awake() {
+  // A reloaded first scene brings a second copy: the table already exists.
+  if (exist) {
+    Destroy(&gameObject());
+    return;
+  }
+  exist = true;
+  isTableOwner_ = true;
+  DontDestroyOnLoad(&gameObject());
+  language = Application::systemLanguage();
+  Define_english();
+  if (language == "French" || language == "German" || language == "Russian" ||
+      language == "Spanish" || language == "Japanese" || language == "ChineseSimplified")
+    Define_Others();
+}
+
+void LanguageScript::OnDestroy() {
+  // Only the end of the run takes the owner away; the next run (or test) builds afresh.
+  if (isTableOwner_) exist = false;
+}
+
+void LanguageScript::Define_english() {
+  interface_en = EnglishTexts();
+  common_language = interface_en;
+}
+
+void LanguageScript::Define_Others() {
+  const std::string* asset = nullptr;
+  if (language == "French")
+    asset = &fr_xml;
+  else if (language == "ChineseSimplified")
+    asset = &chS_xml;
+  else if (language == "ChineseTraditional")
+    asset = &chT_xml;
+  else if (language == "German")
+    asset = &german_xml;
+  else if (language == "Italian")
+    asset = &italian_xml;
+  else if (language == "Japanese")
+    asset = &japanese_xml;
+  else if (language == "Russian")
+    asset = &russian_xml;
+  else if (language == "Spanish")
+    asset = &spanish_xml;
+  else if (language == "Portuguese")
+    asset = &portuguese_xml;
+  if (!asset) {
+    Define_english();
+    return;
+  }
+  std::optional<std::string> text = Resources::LoadText(*asset);
+  if (!text) {
+    Log::Error("Language: translation file \"" + *asset + "\" is missing; texts stay in English");
+    Define_english();
+    return;
+  }
+  TranslationFile file = TranslationFile::Parse(*text);
+  if (!file.ok) {
+    Log::Error("Language: translation file \"" + *asset + "\" is not well-formed XML (" +
+               file.error + "); texts stay in English");
+    Define_english();
+    return;
+  }
+  common_language = std::move(file.strings);
+}
+
+std::string LanguageScript::get_string(int reference) {
+  if (reference < 0) return {};
+  auto index = static_cast<size_t>(reference);
+  if (index < common_language.size()) return common_language[index];
+  if (index < interface_en.size()) return interface_en[index];
+  return {};
+}
+
+std::string LanguageScript::GetLowerString(int reference) {
+  return ToLowerUtf8(get_string(reference));
+}
+
+}  // namespace sprint

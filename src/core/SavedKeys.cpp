@@ -1,0 +1,110 @@
+#include "core/SavedKeys.h"
+
+#include <cstdlib>
+#include <sstream>
+
+#include "platform/PlayerPrefs.h"
+
+namespace sprint {
+
+std::string ComposeKey(std::string_view prefix, int number) {
+  return std::string(prefix) + std::to_string(number);
+}
+
+int SavedInt::Get() const {
+  return PlayerPrefs::GetInt(key, defaultValue);
+}
+void SavedInt::Set(int value) const {
+  PlayerPrefs::SetInt(key, value);
+}
+bool SavedInt::Has() const {
+  return PlayerPrefs::HasKey(key);
+}
+void SavedInt::Delete() const {
+  PlayerPrefs::DeleteKey(key);
+}
+
+std::string SavedString::Get() const {
+  return PlayerPrefs::GetString(key, defaultValue);
+}
+void SavedString::Set(const std::string& value) const {
+  PlayerPrefs::SetString(key, value);
+}
+bool SavedString::Has() const {
+  return PlayerPrefs::HasKey(key);
+}
+void SavedString::Delete() const {
+  PlayerPrefs::DeleteKey(key);
+}
+
+std::optional<DateTime> SavedTimeStamp::Get() const {
+  if (!PlayerPrefs::HasKey(key)) return std::nullopt;
+  return DecodeTimeStamp(PlayerPrefs::GetString(key));
+}
+void SavedTimeStamp::Set(DateTime value) const {
+  PlayerPrefs::SetString(key, EncodeTimeStamp(value));
+}
+bool SavedTimeStamp::Has() const {
+  return PlayerPrefs::HasKey(key);
+}
+void SavedTimeStamp::Delete() const {
+  PlayerPrefs::DeleteKey(key);
+}
+
+std::string EncodeTimeStamp(DateTime value) {
+  value.kind = DateTimeKind::Utc;
+  return value.ToSavedText();
+}
+
+std::optional<DateTime> DecodeTimeStamp(const std::string& text) {
+  return DateTime::ParseSavedText(text);
+}
+
+std::string EncodeGroundColor(Color color) {
+  std::ostringstream out;
+  out << color.r * 255 << ',' << color.g * 255 << ',' << color.b * 255;
+  return out.str();
+}
+
+Color DecodeGroundColor(const std::string& text) {
+  // A channel that is missing or not a number keeps the default, full intensity.
+  float channels[3] = {255, 255, 255};
+  size_t start = 0;
+  for (float& channel : channels) {
+    if (start > text.size()) break;
+    size_t comma = text.find(',', start);
+    size_t end = comma == std::string::npos ? text.size() : comma;
+    std::string part = text.substr(start, end - start);
+    char* parsedEnd = nullptr;
+    float value = std::strtof(part.c_str(), &parsedEnd);
+    if (parsedEnd != part.c_str()) channel = value;
+    start = end + 1;
+  }
+  return {channels[0] / 255, channels[1] / 255, channels[2] / 255, 1};
+}
+
+namespace SavedKeys {
+
+SavedInt Skin(int skinId) {
+  return {ComposeKey(kSkinPrefix, skinId), 0};
+}
+SavedInt ExistingLevelSlot(int slot) {
+  return {ComposeKey(kExistingLevelPrefix, slot), 0};
+}
+SavedInt CreativeSkin(int racer) {
+  return {ComposeKey(kCreativeSkinPrefix, racer), 0};
+}
+SavedInt CreativePlayerPosition(int racer) {
+  return {ComposeKey(kCreativePlayerPositionPrefix, racer), racer};
+}
+SavedString CreativeName(int racer) {
+  return {ComposeKey(kCreativeNamePrefix, racer), "Player"};
+}
+
+bool Save() {
+  return PlayerPrefs::Save();
+}
+
+}  // namespace SavedKeys
+
+}  // namespace sprint

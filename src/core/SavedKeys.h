@@ -1,0 +1,102 @@
+#pragma once
+// The one table of everything the game keeps in the preferences store: each key with its type
+// and the default a reader gets while it is absent. Flags that count by presence are cleared by
+// deleting them. Composite keys append a decimal number to a prefix ("Skin_" + id).
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/Color.h"
+#include "platform/DateTime.h"
+
+namespace sprint {
+
+// "Skin_" + 3 -> "Skin_3": the number follows the prefix with no separator.
+std::string ComposeKey(std::string_view prefix, int number);
+
+struct SavedInt {
+  std::string key;
+  int defaultValue = 0;
+  int Get() const;
+  void Set(int value) const;
+  bool Has() const;
+  void Delete() const;
+};
+
+struct SavedString {
+  std::string key;
+  std::string defaultValue;
+  std::string Get() const;
+  void Set(const std::string& value) const;
+  bool Has() const;
+  void Delete() const;
+};
+
+// A UTC date-time saved as the decimal text of its packed 64-bit form.
+struct SavedTimeStamp {
+  std::string key;
+  // Nothing while the key is absent (or, against expectations, not a number).
+  std::optional<DateTime> Get() const;
+  void Set(DateTime value) const;
+  bool Has() const;
+  void Delete() const;
+};
+
+// The time-stamp text: ticks since 0001-01-01 plus the UTC kind bits (ticks + 2^62), in decimal.
+std::string EncodeTimeStamp(DateTime value);
+std::optional<DateTime> DecodeTimeStamp(const std::string& text);
+
+// "Creative_GroundColor": "r,g,b" with each channel on the 0-255 scale; alpha is always 1.
+std::string EncodeGroundColor(Color color);
+Color DecodeGroundColor(const std::string& text);
+
+namespace SavedKeys {
+
+// The player's profile.
+inline const SavedString Name{"Name", "Player"};
+inline const SavedInt Level{"Level", 1};
+inline const SavedInt Model{"Model", 0};
+inline const SavedInt Coins{"Coins", 0};
+inline constexpr std::string_view kSkinPrefix = "Skin_";
+SavedInt Skin(int skinId);  // present (1) when unlocked
+inline const SavedInt SkinUpdate{"SkinUpdate", 0};
+inline const SavedInt LastSkinUsed{"Last_Skin_Used", -1};
+inline const SavedInt ScreenShake{"ScreenShake", 1};
+inline const SavedInt Effects{"Effects", 1};
+
+// The level sequence.
+inline const SavedInt BonusLevel{"BonusLevel", 0};  // presence
+inline const SavedInt ExistingLevel{"ExistingLevel", 0};
+inline constexpr std::string_view kExistingLevelPrefix = "ExistingLevel_";
+SavedInt ExistingLevelSlot(int slot);                 // slots 0-3
+inline const SavedInt TutorialBis{"TutorialBis", 0};  // presence
+
+// Menus and their notifications.
+inline const SavedInt ShouldOpenSkinMenu{"ShouldOpenSkinMenu", 0};              // presence
+inline const SavedInt ShouldOpenWheelMenu{"ShouldOpenWheelMenu", 0};            // presence
+inline const SavedInt SkinNotificationCleared{"SkinNotificationCleared", 0};    // presence
+inline const SavedInt WheelNotificationCleared{"WheelNotificationCleared", 0};  // presence
+inline const SavedInt DailyNotificationCleared{"DailyNotificationCleared", 0};  // presence
+inline const SavedInt RewardDay{"RewardDay", 1};
+inline const SavedTimeStamp LastRewardTime{"LastRewardTime"};
+inline const SavedTimeStamp LastSpinTime{"LastSpinTime"};
+inline const SavedInt WheelParts{"WheelParts", 4};
+
+// Creative mode.
+inline const SavedInt Creative{"Creative", 0};  // presence
+inline const SavedInt CreativeLevel{"Creative_Level", 2};
+inline const SavedInt CreativeNumberPlayers{"Creative_NumberPlayers", 5};
+inline constexpr std::string_view kCreativeSkinPrefix = "Creative_Skin";
+SavedInt CreativeSkin(int racer);  // racers 0-4
+inline constexpr std::string_view kCreativePlayerPositionPrefix = "Creative_PlayerPosition";
+SavedInt CreativePlayerPosition(int racer);  // racers 0-4; default: its own index
+inline constexpr std::string_view kCreativeNamePrefix = "Creative_Name";
+SavedString CreativeName(int racer);  // AI racers 1-4
+inline const SavedString CreativeGroundColor{"Creative_GroundColor", "255,255,255"};
+
+// Flushes the store after a group of writes.
+bool Save();
+
+}  // namespace SavedKeys
+
+}  // namespace sprint
