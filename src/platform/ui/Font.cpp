@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 
 #define STB_TRUETYPE_IMPLEMENTATION
 #define STBTT_STATIC
@@ -25,15 +24,22 @@ struct Font::Face {
 
 namespace {
 
-std::vector<std::string> RegularFiles() {
-  return {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
-          "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf",
-          "/usr/share/fonts-droid-fallback/truetype/DroidSansFallback.ttf"};
+// The fallback chain: each slot lists files that carry the same face; the first one found is used.
+// Droid Sans Fallback has Chinese and Japanese but no Hangul, which Nanum Gothic brings.
+using FaceSlots = std::vector<std::vector<std::string>>;
+const std::vector<std::string> kCjkFiles = {
+    "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf",
+    "/usr/share/fonts-droid-fallback/truetype/DroidSansFallback.ttf"};
+FaceSlots RegularFiles() {
+  return {{"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"},
+          kCjkFiles,
+          {"/usr/share/fonts/truetype/nanum/NanumGothic.ttf"}};
 }
-std::vector<std::string> BoldFiles() {
-  return {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
-          "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf",
-          "/usr/share/fonts-droid-fallback/truetype/DroidSansFallback.ttf"};
+FaceSlots BoldFiles() {
+  return {{"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"},
+          kCjkFiles,
+          {"/usr/share/fonts/truetype/nanum/NanumGothicBold.ttf",
+           "/usr/share/fonts/truetype/nanum/NanumGothic.ttf"}};
 }
 
 uint64_t Key(char32_t cp, int px) {
@@ -50,18 +56,23 @@ Font& Font::Get(Style style) {
   return style == Style::Bold ? bold : regular;
 }
 
-Font::Font(const std::vector<std::string>& faceFiles) {
-  for (const auto& path : faceFiles) {
-    auto face = std::make_unique<Face>();
-    std::ifstream in(path, std::ios::binary);
-    if (!in) continue;
-    face->data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    int offset = stbtt_GetFontOffsetForIndex(face->data.data(), 0);
-    face->ok = offset >= 0 && stbtt_InitFont(&face->info, face->data.data(), offset) != 0;
-    if (face->ok) faces_.push_back(std::move(face));
-    // Two fallback files carry the same faces: the first one found is enough.
-    if (faces_.size() == 2) break;
-  }
+Font::Font(const std::vector<std::vector<std::string>>& slots) {
+  for (const auto& files : slots)
+    for (const auto& path : files) {
+      std::ifstream in(path, std::ios::binary | std::ios::ate);
+      if (!in) continue;
+      auto face = std::make_unique<Face>();
+      face->data.resize(static_cast<size_t>(in.tellg()));
+      in.seekg(0);
+      in.read(reinterpret_cast<char*>(face->data.data()),
+              static_cast<std::streamsize>(face->data.size()));
+      if (!in) continue;
+      int offset = stbtt_GetFontOffsetForIndex(face->data.data(), 0);
+      face->ok = offset >= 0 && stbtt_InitFont(&face->info, face->data.data(), offset) != 0;
+      if (!face->ok) continue;
+      faces_.push_back(std::move(face));
+      break;
+    }
   if (faces_.empty())
     Log::Warning("UI fonts not found: text shows as boxes (install fonts-dejavu-core)");
   NewPage();

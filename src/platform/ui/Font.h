@@ -1,9 +1,9 @@
 #pragma once
 // A font style (regular or bold) with its fallback chain: DejaVu Sans for Latin, Greek and
-// Cyrillic, then Droid Sans Fallback for Chinese, Japanese and Korean. Glyphs are rasterised on
-// demand, at the pixel size they are drawn at, into atlas pages whose alpha is the coverage.
-// A code point that no face has is drawn as a hollow box. Fonts are shared by the whole process:
-// they hold only read-only font data and the glyphs drawn so far.
+// Cyrillic, then Droid Sans Fallback for Chinese and Japanese and Nanum Gothic for Korean. Glyphs
+// are rasterised on demand, at the pixel size they are drawn at, into atlas pages whose alpha is
+// the coverage. A code point that no face has is drawn as a hollow box. Fonts are shared by the
+// whole process: they hold only read-only font data and the glyphs drawn so far.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -53,7 +53,7 @@ class Font {
 
  private:
   struct Face;
-  explicit Font(const std::vector<std::string>& faceFiles);
+  explicit Font(const std::vector<std::vector<std::string>>& slots);
   bool Reserve(int w, int h, int& x, int& y);
   GlyphInfo Rasterise(char32_t codepoint, int pixelSize);
   GlyphInfo MissingBox(int pixelSize);

@@ -19,9 +19,9 @@ class Image : public Graphic {
   bool gradient = false;
   Color gradientBottom = Color::white();
   bool shadow = false;
-  Color shadowColor{0, 0, 0, 0.35f};
-  Vector2 shadowOffset{0, -8};
-  float shadowBlur = 18;
+  Color shadowColor{0.05f, 0.1f, 0.3f, 0.3f};
+  Vector2 shadowOffset{0, -14};
+  float shadowBlur = 36;
 
   void Populate(UiMesh& mesh, const UiBuildContext& context) override;
   // The rectangle actually drawn (after aspect and fill).

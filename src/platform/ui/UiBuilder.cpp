@@ -96,7 +96,8 @@ Button* MakeButton(GameObject* parent, const std::string& label, std::function<v
   image->gradientBottom = Darker(colour, 0.82f);
   image->cornerRadius = anchors.size.y > 0 ? anchors.size.y * 0.35f : 40;
   image->shadow = true;
-  image->shadowOffset = {0, -10};
+  image->shadowOffset = {0, -12};
+  image->shadowBlur = 24;
   auto* button = go->AddComponent<Button>();
   button->targetGraphic = image;
   if (onClick) button->onClick.AddListener(std::move(onClick));
@@ -124,6 +125,7 @@ Toggle* MakeToggle(GameObject* parent, const std::string& label, bool isOn,
   box->shadow = false;
   Image* check = Panel(box, Anchors::Fill(h * 0.14f), Palette::Go, h * 0.12f);
   check->raycastTarget = false;
+  check->shadow = false;
   box->raycastTarget = false;
   Text* text = Label(go, label, h * 0.45f, Anchors::Fill(), Palette::Ink);
   text->alignment = TextAnchor::MiddleLeft;
