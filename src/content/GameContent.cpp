@@ -1,5 +1,8 @@
 #include "content/GameContent.h"
 
+#include "content/racers/RacerTemplates.h"
+#include "content/racers/RacerTestScene.h"
+
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/SceneManager.h"
@@ -74,6 +77,8 @@ void RegisterGameContent(Engine& engine) {
   scenes.AddToBuild("MenuScene", [] { BuildPlaceholderScene("Menu"); });
   scenes.AddToBuild("GameScene", [] { BuildPlaceholderScene("Race"); });
   scenes.AddToBuild("CreativeScene", [] { BuildPlaceholderScene("Creative"); });
+  scenes.AddToBuild("RacerTestScene", [] { BuildRacerTestScene(); });
+  RegisterRacerTemplates(engine.templates());
 }
 
 }  // namespace sprint

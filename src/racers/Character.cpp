@@ -48,7 +48,7 @@ void Character::Awake() {
 }
 
 void Character::Start() {
-  playerCohort = PublisherSdk::GetPlayerCohort();
+  playerCohort = Publisher::Get().playerCohort();
   eventManager = EventManager::Instance();
   pool = Pool::Instance;
   startingZPoint = position().z;

@@ -13,7 +13,7 @@
 #include "platform/input/Input.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/physics/Collider.h"
-#include "platform/services/Haptics.h"
+#include "platform/services/HapticsService.h"
 #include "platform/ui/Text.h"
 #include "race/GameManager.h"
 
@@ -63,7 +63,7 @@ void PlayerController::Update() {
   Character::Update();
   bool wasStopping = isStopping;
   ControllerStep(screenIsTouched);
-  if (canMove && !wasStopping && isStopping && IsUsingScreenshakes()) Haptics::LightImpulse();
+  if (canMove && !wasStopping && isStopping && IsUsingScreenshakes()) Haptics::Light();
   UpdateMovingState();
   lastPosition = position();
   if (sneakyBonusTextGO && sneakyBonusTextGO->activeSelf()) {
@@ -133,7 +133,7 @@ void PlayerController::HapticCadence() {
   if (!screenIsTouched || gameIsOver) return;
   hapticCurrentInterval += Time::deltaTime();
   if (currentMoveSpeed > kHapticSpeed && hapticCurrentInterval > kHapticInterval) {
-    Haptics::LightImpulse();
+    Haptics::Light();
     hapticCurrentInterval = 0;
   }
 }
