@@ -22,7 +22,7 @@ TEST_F(RacerTest, PlayerMovingStateFollowsItsTable) {
   const PlayerMovingRow rows[] = {
       {true, true, false, false, false, true, true},  // boosted: raised again every frame
       {true, false, true, false, false, true, std::nullopt},
-      {true, false, true, true, false, false, false},  // launched while holding
+      {true, false, true, true, false, false, false},   // launched while holding
       {true, false, false, false, true, false, false},  // released, even if carried
       {false, true, false, false, false, true, true},
       {false, false, true, true, true, false, std::nullopt},
@@ -31,9 +31,9 @@ TEST_F(RacerTest, PlayerMovingStateFollowsItsTable) {
       {false, false, false, false, false, false, std::nullopt},
   };
   for (const auto& row : rows) {
-    SCOPED_TRACE(testing::Message() << "was " << row.wasMoving << " pushed " << row.pushed
-                                    << " held " << row.held << " jumping " << row.jumping
-                                    << " carried " << row.carried);
+    SCOPED_TRACE(testing::Message()
+                 << "was " << row.wasMoving << " pushed " << row.pushed << " held " << row.held
+                 << " jumping " << row.jumping << " carried " << row.carried);
     Vector3 start{0, 0, 10};
     player->transform().SetPosition(start);
     player->isMoving = row.wasMoving;

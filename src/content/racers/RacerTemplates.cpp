@@ -7,6 +7,8 @@
 #include "platform/Templates.h"
 #include "platform/Transform.h"
 #include "platform/animation/Animator.h"
+#include "platform/particles/ParticleSystem.h"
+#include "platform/particles/TrailRenderer.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Physics.h"
@@ -83,8 +85,7 @@ GameObject* BuildAI(int skinId, Transform* parent) {
 
 GameObject* BuildWatcher(int skinId, Transform* parent) {
   GameObject* root = GameObject::Create("Watcher", parent);
-  BuildRacerModel(&root->transform(), RacerSkins().at(static_cast<size_t>(skinId)),
-                  kWatcherScale);
+  BuildRacerModel(&root->transform(), RacerSkins().at(static_cast<size_t>(skinId)), kWatcherScale);
   root->AddComponent<Animator>(RacerAnimatorController());
   return root;
 }
@@ -108,8 +109,7 @@ void RegisterRacerTemplates(Templates& templates) {
   for (int id = 0; id < RacerSkinCount(); ++id) {
     templates.Register(PlayerTemplateName(id), [id](Transform* p) { return BuildPlayer(id, p); });
     templates.Register(AITemplateName(id), [id](Transform* p) { return BuildAI(id, p); });
-    templates.Register(WatcherTemplateName(id),
-                       [id](Transform* p) { return BuildWatcher(id, p); });
+    templates.Register(WatcherTemplateName(id), [id](Transform* p) { return BuildWatcher(id, p); });
   }
   templates.Register("PlayerHit", [](Transform* p) { return BuildPlayerHit(p); });
   templates.Register("SmokePuff", [](Transform* p) { return BuildSmokePuff(p); });

@@ -47,7 +47,7 @@ GameObject* Shape(const char* name, MeshPtr mesh, Color color, Vector3 position,
 void BuildCourse() {
   GameObject* track = Shape("Track", Mesh::Box({kTrackHalfWidth * 2, 1, kTrackLength}),
                             Color::Hex(0xf4e3c1), {0, -0.5f, kTrackLength / 2 - 6});
-  track->AddComponent<BoxCollider>();
+  track->AddComponent<BoxCollider>()->SetSize({kTrackHalfWidth * 2, 1, kTrackLength});
 
   MeshBuilder stripes;
   for (float x : {-0.425f, 0.425f, -1.275f, 1.275f})
@@ -100,10 +100,11 @@ void BuildCourse() {
 
 // A name tag over a racer: a small world-space canvas that follows it and faces the camera.
 GameObject* NameTag(const std::string& name, Color colour) {
-  GameObject* canvas = ui::MakeWorldCanvas("NameTag", nullptr, {260, 70}, 160);
-  ui::Panel(canvas, ui::Anchors::Fill(), Color(0, 0, 0, 0.35f), 30);
-  Text* text = ui::Label(canvas, name, 44, ui::Anchors::Fill(), colour, true);
-  text->outlineWidth = 3;
+  GameObject* canvas = ui::MakeWorldCanvas("NameTag", nullptr, {150, 44}, 200);
+  ui::Panel(canvas, ui::Anchors::Fill(), Color(0, 0, 0, 0.4f), 22);
+  Text* text = ui::Label(canvas, name, 32, ui::Anchors::Fill(), colour, true);
+  text->bestFit = true;
+  text->outlineWidth = 2;
   auto* follow = canvas->AddComponent<FollowTarget>();
   follow->offset = {0, 2.55f, 0};
   follow->shouldFaceCamera = true;
