@@ -5,7 +5,10 @@
 
 #include "camera_input/CameraManager.h"
 #include "camera_input/FollowTarget.h"
+#if __has_include("camera_input/ScreenTouchManager.h")
 #include "camera_input/ScreenTouchManager.h"
+#define SPRINT_HAS_TOUCH_SURFACE 1
+#endif
 #include "content/racers/RacerSkins.h"
 #include "content/racers/RacerTemplates.h"
 #include "core/EventManager.h"
@@ -202,10 +205,12 @@ void BuildRacerTestScene() {
   BuildCourse();
   BuildRacers(camera);
 
+#ifdef SPRINT_HAS_TOUCH_SURFACE
   GameObject* touchCanvas = ui::MakeCanvas("TouchCanvas");
   GameObject* surface = ui::Object("TouchSurface", touchCanvas, ui::Anchors::Fill());
   surface->AddComponent<Image>()->color = Color(0, 0, 0, 0);
   surface->AddComponent<ScreenTouchManager>();
+#endif
 
   GameObject::Create("Starter")->AddComponent<RacerTestStarter>();
 }
