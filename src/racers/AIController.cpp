@@ -6,6 +6,7 @@
 #include "platform/Random.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
+#include "platform/particles/TrailRenderer.h"
 
 namespace sprint {
 
@@ -52,6 +53,7 @@ void AIController::CatchUpWithPlayer() {
     timeSinceBehindPlayer = 0;
     Vector3 p = position();
     SetPosition({p.x, p.y, playerZ - kTeleportGap});
+    if (trailRenderer) trailRenderer->Clear();  // no ribbon across the jump
   }
 }
 
