@@ -5,6 +5,7 @@
 #include "content/GameContent.h"
 #include "platform/Engine.h"
 #include "platform/SceneManager.h"
+#include "platform/Templates.h"
 
 namespace sprint {
 namespace {
