@@ -200,7 +200,7 @@ void BuildRacerTestScene() {
   auto* camera = cameraObject->AddComponent<CameraManager>();
   camera->offsetCounter = {0, 10, -19};
   camera->offsetGame = {0, 3.8f, -6.6f};
-  camera->offsetFinishLine = {3.2f, 2.2f, 6.5f};
+  camera->offsetFinishLine = {4.2f, 3.0f, 7.0f};
 
   BuildCourse();
   BuildRacers(camera);
