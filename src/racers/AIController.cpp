@@ -110,6 +110,8 @@ void AIController::RevoveHazardToStopFrom(Hazard* hazard) {
 
 void AIController::OnCounterTurning(const CounterIsTurningEvent& e) {
   Character::OnCounterTurning(e);
+  // A racer switched off for this race (the tutorial's spare racers) only keeps the flag.
+  if (!gameObject().activeInHierarchy()) return;
   StartRoutine(e.isTurningTowardPlayers ? WaitBeforeStopping() : WaitBeforeMoving());
 }
 
@@ -126,7 +128,7 @@ Routine AIController::WaitBeforeMoving() {
 
 void AIController::OnGameStarting(const GameStartedEvent& e) {
   Character::OnGameStarting(e);
-  StartRoutine(WaitBeforeMoving());
+  if (gameObject().activeInHierarchy()) StartRoutine(WaitBeforeMoving());
 }
 
 void AIController::OnGameEnding(const GameFinishedEvent& e) {
