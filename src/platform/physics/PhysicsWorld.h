@@ -1,0 +1,63 @@
+#pragma once
+// The simulated world: one Bullet dynamics world stepped once per fixed step (after the
+// components' FixedUpdate), followed by the trigger and collision callbacks. Created on demand
+// by the first physics component. Game code goes through the static Physics front door.
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "platform/EngineSystem.h"
+#include "platform/physics/PhysicsTypes.h"
+
+namespace sprint {
+
+class Transform;
+
+class PhysicsWorld : public EngineSystem {
+ public:
+  PhysicsWorld();
+  ~PhysicsWorld() override;
+
+  // The current engine's world; created when asked for and missing.
+  static PhysicsWorld* Current(bool create = true);
+
+  void OnFixedStep(float fixedDeltaTime) override;
+
+  Vector3 gravity() const;
+  void SetGravity(Vector3 gravity);
+  void IgnoreLayerCollision(int layerA, int layerB, bool ignore);
+  bool GetIgnoreLayerCollision(int layerA, int layerB) const;
+  bool queriesHitTriggers() const { return queriesHitTriggers_; }
+  void SetQueriesHitTriggers(bool on) { queriesHitTriggers_ = on; }
+
+  bool Raycast(Vector3 origin, Vector3 direction, RaycastHit* hit, float maxDistance,
+               int layerMask);
+  std::vector<Collider*> OverlapSphere(Vector3 center, float radius, int layerMask);
+
+  // Brings the simulation up to date with the components (new, changed and moved ones).
+  // Runs before every step and every query.
+  void Sync();
+  size_t touchingPairCount() const;
+  size_t bodyCount() const;
+  size_t colliderCount() const;
+
+  // Component side.
+  void Register(Rigidbody* body);
+  void Unregister(Rigidbody* body);
+  void MarkChanged(Rigidbody* body);
+  void Register(Collider* collider);
+  void Unregister(Collider* collider);
+  void MarkChanged(Collider* collider);
+  Bounds BoundsOf(const Collider& collider);
+  // The nearest body in the world up the parents of a transform, or null.
+  static Rigidbody* OwningBody(const Transform& transform);
+
+  // The Bullet side; defined in internal/, seen only by the physics sources.
+  struct Impl;
+
+ private:
+  std::unique_ptr<Impl> impl_;
+  bool queriesHitTriggers_ = false;
+};
+
+}  // namespace sprint

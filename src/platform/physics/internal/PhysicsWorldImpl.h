@@ -1,0 +1,63 @@
+#pragma once
+// Private state of PhysicsWorld, shared by its source files (world, contacts, queries).
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "platform/Object.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/ContactDiff.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/internal/PhysicsBindings.h"
+
+namespace sprint {
+
+// A pair that touched in the last step, kept so that the next step can tell who left.
+struct TouchRecord {
+  ContactPair key;
+  Ref<Collider> first;  // the collider with the smaller id
+  Ref<Collider> second;
+  bool trigger = false;
+};
+
+struct PhysicsWorld::Impl : public btOverlapFilterCallback {
+  Impl();
+  ~Impl() override;
+
+  // Broadphase filter: which pairs of Bullet objects are worth a narrowphase test.
+  bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override;
+  bool LayersMeet(uint32_t layerBitsA, uint32_t layerBitsB) const;
+
+  void ResolveOwners();
+  void EnsureBody(physics_detail::BodyBinding& b);
+  void ApplyBodySettings(physics_detail::BodyBinding& b);
+  void Build(physics_detail::ColliderBinding& c);
+  void Unbuild(physics_detail::ColliderBinding& c);
+  void SyncColliderPose(physics_detail::ColliderBinding& c);
+  void SyncBodyPose(physics_detail::BodyBinding& b);
+  void ApplyPendingForces(physics_detail::BodyBinding& b);
+  void WriteBackPoses();
+  void RefreshLayers(uint32_t layerBits);
+  void DropPairsOf(const Collider* collider);
+
+  // After a step: the touching pairs, the diff against the last step, and the callbacks.
+  void CollectAndDispatchContacts();
+
+  btDefaultCollisionConfiguration config;
+  btCollisionDispatcher dispatcher{&config};
+  btDbvtBroadphase broadphase;
+  btSequentialImpulseConstraintSolver solver;
+  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+
+  std::array<uint32_t, 32> layerMeets;  // bit b of layerMeets[a]: layers a and b meet
+  std::vector<std::unique_ptr<physics_detail::BodyBinding>> bodies;
+  std::vector<std::unique_ptr<physics_detail::ColliderBinding>> colliders;
+  bool resolveAll = false;
+  float fixedDeltaTime = 0.02f;
+  std::vector<TouchRecord> touching;  // sorted by key
+};
+
+// The world whose layer matrix the compound child filter reads while Bullet runs.
+extern const PhysicsWorld::Impl* gActivePhysics;
+
+}  // namespace sprint
