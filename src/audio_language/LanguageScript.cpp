@@ -74,6 +74,7 @@ const std::vector<std::string>& LanguageScript::EnglishTexts() {
 void LanguageScript::Awake() {
   // A reloaded first scene brings a second copy: the table already exists.
   if (exist) {
+    gameObject().SetActive(false);  // gone from the scene now; the destroy ends the frame
     Destroy(&gameObject());
     return;
   }

@@ -95,10 +95,14 @@ class ErasedEventDelegate {
   }
   // Whether a record has reached it (once-listeners leave after their first).
   bool delivered() const { return delivered_; }
+  // Mirrors the bus's once-mark, so the clean-up after a delivery needs no lookup.
+  bool isOnce() const { return isOnce_; }
+  void SetOnce(bool once) { isOnce_ = once; }
 
  private:
   ListenerBinding binding_;
   bool delivered_ = false;
+  bool isOnce_ = false;
 };
 
 }  // namespace sprint

@@ -27,26 +27,22 @@ EventManager* EventManager::Instance() {
   return s_Instance.get();
 }
 
-ErasedEventDelegate* EventManager::AddBinding(std::type_index type,
+ErasedEventDelegate* EventManager::AddBinding(const std::type_info& type,
                                               const ListenerBinding& binding) {
   if (delegateLookup.count(binding.key)) return nullptr;
   auto internal = std::make_unique<ErasedEventDelegate>(binding);
   ErasedEventDelegate* raw = internal.get();
   delegateLookup.emplace(binding.key, std::move(internal));
-  delegates[type].push_back(raw);
+  delegates.FindOrAdd(type).push_back(raw);
   return raw;
 }
 
-void EventManager::RemoveBinding(std::type_index type, const ListenerKey& key) {
+void EventManager::RemoveBinding(const std::type_info& type, const ListenerKey& key) {
   auto found = delegateLookup.find(key);
   if (found == delegateLookup.end()) return;
   ErasedEventDelegate* internal = found->second.get();
-  auto entry = delegates.find(type);
-  if (entry != delegates.end()) {
-    DelegateList& list = entry->second;
-    list.erase(std::remove(list.begin(), list.end(), internal), list.end());
-    if (list.empty()) delegates.erase(entry);
-  }
+  if (DelegateList* list = delegates.Find(type))
+    list->erase(std::remove(list->begin(), list->end(), internal), list->end());
   Retire(key);
 }
 
@@ -54,6 +50,7 @@ void EventManager::Retire(const ListenerKey& key) {
   auto found = delegateLookup.find(key);
   if (found == delegateLookup.end()) return;
   onceLookups.erase(found->second.get());
+  // A delivery that is running may still call it; it goes when the outermost one ends.
   if (deliveryDepth_ > 0) retired_.push_back(std::move(found->second));
   delegateLookup.erase(found);
 }
@@ -61,51 +58,49 @@ void EventManager::Retire(const ListenerKey& key) {
 void EventManager::RemoveAll() {
   if (deliveryDepth_ > 0)
     for (auto& [key, internal] : delegateLookup) retired_.push_back(std::move(internal));
-  delegates.clear();
+  delegates.ClearAll();
   delegateLookup.clear();
   onceLookups.clear();
 }
 
 void EventManager::TriggerEvent(const GameEvent& record) {
   const std::type_info& type = typeid(record);
-  auto entry = delegates.find(type);
-  if (entry == delegates.end()) {
+  DelegateList* list = delegates.FindEntry(type);
+  if (!list) {
     Log::Warning("Event: " + CachedTypeName(type) + " has no listeners");
     return;
   }
   if (snapshots_.size() <= static_cast<size_t>(deliveryDepth_)) snapshots_.emplace_back();
   DelegateList& snapshot = snapshots_[deliveryDepth_];
-  snapshot.assign(entry->second.begin(), entry->second.end());
+  snapshot.assign(list->begin(), list->end());
+  bool needsCleanUp = false;
   ++deliveryDepth_;
-  for (ErasedEventDelegate* internal : snapshot)
+  for (ErasedEventDelegate* internal : snapshot) {
     if (internal->ownerAlive()) internal->Invoke(record);
+    needsCleanUp |= internal->isOnce() || !internal->ownerAlive();
+  }
   --deliveryDepth_;
   snapshot.clear();
-  CleanUpAfterDelivery(type);
-  if (deliveryDepth_ == 0) retired_.clear();
+  // The list keeps its place in the table whatever the listeners did.
+  if (needsCleanUp) CleanUpAfterDelivery(*list);
+  if (deliveryDepth_ == 0 && !retired_.empty()) retired_.clear();
 }
 
 // Once-listeners that have heard a record leave, and so do listeners whose owner is gone. A
 // once-listener added during this delivery has heard nothing yet and stays.
-void EventManager::CleanUpAfterDelivery(std::type_index type) {
-  auto entry = delegates.find(type);
-  if (entry == delegates.end()) return;
-  DelegateList& list = entry->second;
-  auto leaving = [this](ErasedEventDelegate* internal) {
-    bool spentOnce = internal->delivered() && onceLookups.count(internal);
-    return spentOnce || !internal->ownerAlive();
+void EventManager::CleanUpAfterDelivery(DelegateList& list) {
+  auto leaving = [](ErasedEventDelegate* internal) {
+    return (internal->delivered() && internal->isOnce()) || !internal->ownerAlive();
   };
-  if (std::none_of(list.begin(), list.end(), leaving)) return;
   std::vector<ListenerKey> keys;
   for (ErasedEventDelegate* internal : list)
     if (leaving(internal)) keys.push_back(internal->binding().key);
   list.erase(std::remove_if(list.begin(), list.end(), leaving), list.end());
-  if (list.empty()) delegates.erase(entry);
   for (const ListenerKey& key : keys) Retire(key);
 }
 
 bool EventManager::QueueEvent(std::unique_ptr<GameEvent> record) {
-  if (!record || !delegates.count(typeid(*record))) return false;
+  if (!record || !delegates.FindEntry(typeid(*record))) return false;
   m_eventQueue.push_back(std::move(record));
   return true;
 }

@@ -17,6 +17,7 @@
 #include "core/EventDelegate.h"
 #include "core/EventQueue.h"
 #include "core/GameEvent.h"
+#include "core/RecordTypeTable.h"
 #include "platform/Component.h"
 
 namespace sprint {
@@ -39,8 +40,10 @@ class EventManager : public Behaviour {
   }
   template <class T>
   void AddListenerOnce(const EventDelegate<T>& listener) {
-    if (ErasedEventDelegate* internal = AddDelegate(listener))
+    if (ErasedEventDelegate* internal = AddDelegate(listener)) {
       onceLookups[internal] = listener.binding().key;
+      internal->SetOnce(true);
+    }
   }
   template <class T>
   void RemoveListener(const EventDelegate<T>& listener) {
@@ -79,7 +82,7 @@ class EventManager : public Behaviour {
   template <class T>
   requires std::is_base_of_v<GameEvent, std::decay_t<T>>
   bool QueueEvent(T&& record) {
-    if (!delegates.count(typeid(record))) return false;
+    if (!delegates.FindEntry(typeid(record))) return false;
     m_eventQueue.push_back(std::make_unique<std::decay_t<T>>(std::forward<T>(record)));
     return true;
   }
@@ -88,8 +91,8 @@ class EventManager : public Behaviour {
   // How many listeners the type has (0 when it has no entry).
   template <class T>
   size_t ListenerCount() const {
-    auto it = delegates.find(typeid(T));
-    return it == delegates.end() ? 0 : it->second.size();
+    const DelegateList* list = delegates.Find(typeid(T));
+    return list ? list->size() : 0;
   }
 
   // The per-frame step.
@@ -102,19 +105,22 @@ class EventManager : public Behaviour {
   static std::string TypeName(const std::type_info& type);
 
  private:
+  using DelegateList = RecordTypeTable::DelegateList;
+
   template <class T>
   ErasedEventDelegate* AddDelegate(const EventDelegate<T>& listener) {
     return AddBinding(typeid(T), listener.binding());
   }
-  ErasedEventDelegate* AddBinding(std::type_index type, const ListenerBinding& binding);
-  void RemoveBinding(std::type_index type, const ListenerKey& key);
+  ErasedEventDelegate* AddBinding(const std::type_info& type, const ListenerBinding& binding);
+  void RemoveBinding(const std::type_info& type, const ListenerKey& key);
   // Takes a listener out of the maps; it is freed once no delivery is running.
   void Retire(const ListenerKey& key);
-  void CleanUpAfterDelivery(std::type_index type);
+  void CleanUpAfterDelivery(DelegateList& list);
   const std::string& CachedTypeName(const std::type_info& type);
 
-  using DelegateList = std::vector<ErasedEventDelegate*>;
-  std::unordered_map<std::type_index, DelegateList> delegates;
+  // Exact record type -> listeners in registration order; a type whose list is empty has no
+  // entry.
+  RecordTypeTable delegates;
   std::unordered_map<ListenerKey, std::unique_ptr<ErasedEventDelegate>, ListenerKeyHash>
       delegateLookup;
   std::unordered_map<ErasedEventDelegate*, ListenerKey> onceLookups;

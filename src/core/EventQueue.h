@@ -1,6 +1,7 @@
 #pragma once
 // First-in-first-out queue of records waiting for delivery: a ring over one buffer that only
-// grows, so queueing and taking records allocates nothing once the buffer has its size.
+// grows (by doubling, so its size is a power of two), so queueing and taking records allocates
+// nothing once the buffer has its size.
 #include <cstddef>
 #include <memory>
 #include <vector>
@@ -16,13 +17,13 @@ class EventQueue {
 
   void push_back(std::unique_ptr<GameEvent> record) {
     if (count_ == slots_.size()) Grow();
-    slots_[(head_ + count_) % slots_.size()] = std::move(record);
+    slots_[(head_ + count_) & (slots_.size() - 1)] = std::move(record);
     ++count_;
   }
 
   std::unique_ptr<GameEvent> pop_front() {
     std::unique_ptr<GameEvent> record = std::move(slots_[head_]);
-    head_ = (head_ + 1) % slots_.size();
+    head_ = (head_ + 1) & (slots_.size() - 1);
     --count_;
     return record;
   }

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "TestEngine.h"
@@ -300,6 +301,32 @@ TEST_F(EventManagerTest, ListenerWhoseOwnerIsDestroyedIsNeverCalled) {
   engine.Step();
   EXPECT_EQ(heard, (std::vector<std::string>{"b:won 1"}));
   EXPECT_EQ(bus->ListenerCount<PlayerHasWonEvent>(), 1u);
+}
+
+template <int N>
+struct NumberedEvent : GameEvent {};
+
+struct NumberedEar {
+  std::vector<int> heard;
+  template <int N>
+  void On(const NumberedEvent<N>&) {
+    heard.push_back(N);
+  }
+};
+
+template <int... N>
+void RegisterAndRaise(EventManager& bus, NumberedEar& ear, std::integer_sequence<int, N...>) {
+  (bus.AddListener(&ear, &NumberedEar::On<N>), ...);
+  (bus.QueueEvent(NumberedEvent<N>{}), ...);
+}
+
+TEST_F(EventManagerTest, ManyRecordTypesEachReachTheirOwnListener) {
+  NumberedEar ear;  // a plain object: any owner serves
+  RegisterAndRaise(*bus, ear, std::make_integer_sequence<int, 40>{});
+  engine.Step();
+  std::vector<int> expected(40);
+  for (int i = 0; i < 40; ++i) expected[i] = i;
+  EXPECT_EQ(ear.heard, expected);
 }
 
 TEST(EventManagerAccessor, FindsTheActiveBusAndForgetsADestroyedOne) {

@@ -1,0 +1,21 @@
+#include "camera_input/FollowTarget.h"
+
+#include "camera_input/MainCamera.h"
+#include "platform/Transform.h"
+
+namespace sprint {
+
+void FollowTarget::Awake() {
+  if (!cameraTransform) cameraTransform = MainCameraTransform();
+}
+
+void FollowTarget::LateUpdate() {
+  if (Transform* followed = target.get()) transform().SetPosition(followed->position() + offset);
+  if (!shouldFaceCamera) return;
+  Transform* camera = cameraTransform.get();
+  if (!camera) return;
+  Vector3 away = transform().position() - camera->position();
+  if (away.sqrMagnitude() > 0) transform().SetRotation(Quaternion::LookRotation(away));
+}
+
+}  // namespace sprint
