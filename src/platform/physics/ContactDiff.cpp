@@ -15,9 +15,4 @@ ContactDiff DiffContactPairs(const std::vector<ContactPair>& previous,
   return diff;
 }
 
-void NormaliseContactPairs(std::vector<ContactPair>& pairs) {
-  std::sort(pairs.begin(), pairs.end());
-  pairs.erase(std::unique(pairs.begin(), pairs.end()), pairs.end());
-}
-
 }  // namespace sprint

@@ -25,7 +25,4 @@ struct ContactDiff {
 ContactDiff DiffContactPairs(const std::vector<ContactPair>& previous,
                              const std::vector<ContactPair>& current);
 
-// Sorts and removes repeats in place (several contact points or children give one pair).
-void NormaliseContactPairs(std::vector<ContactPair>& pairs);
-
 }  // namespace sprint

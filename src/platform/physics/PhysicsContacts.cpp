@@ -50,9 +50,9 @@ void SendTo(const Ref<Collider>& receiver, const Ref<Collider>& other, Fn fn) {
   if (!InWorld(receiver) || !InWorld(other)) return;
   GameObject* own = &receiver->gameObject();
   Rigidbody* body = receiver->attachedRigidbody();
-  GameObject* bodyObject = body ? &body->gameObject() : nullptr;
+  GameObject* bodyObject = body && &body->gameObject() != own ? &body->gameObject() : nullptr;
   for (GameObject* target : {own, bodyObject}) {
-    if (!target || (target == bodyObject && bodyObject == own)) continue;
+    if (!target) continue;
     std::vector<Ref<Component>> components;
     for (auto& owned : target->components()) components.emplace_back(owned.get());
     for (auto& component : components) {
@@ -61,6 +61,10 @@ void SendTo(const Ref<Collider>& receiver, const Ref<Collider>& other, Fn fn) {
       if (c && c->hasAwoken() && c->isActiveAndEnabled()) fn(*c, *other);
     }
   }
+}
+
+Vector3 ApproachVelocity(const Rigidbody* body) {
+  return body && body->binding() ? FromBt(body->binding()->velocityBeforeStep) : Vector3::zero();
 }
 
 Collision MakeCollision(Collider& receiver, Collider& other, const std::vector<ContactPoint>& seen,
@@ -74,10 +78,8 @@ Collision MakeCollision(Collider& receiver, Collider& other, const std::vector<C
   collision.contacts = seen;
   if (flip)
     for (ContactPoint& p : collision.contacts) p.normal = -p.normal;
-  Rigidbody* own = receiver.attachedRigidbody();
-  Vector3 otherVelocity = collision.rigidbody ? collision.rigidbody->velocity() : Vector3::zero();
-  Vector3 ownVelocity = own ? own->velocity() : Vector3::zero();
-  collision.relativeVelocity = otherVelocity - ownVelocity;
+  collision.relativeVelocity =
+      ApproachVelocity(collision.rigidbody) - ApproachVelocity(receiver.attachedRigidbody());
   return collision;
 }
 

@@ -52,6 +52,7 @@ struct BodyBinding {
   std::unique_ptr<btRigidBody> body;
   ProxyInfo info;
   uint64_t writtenVersion = ~uint64_t{0};  // transform version last read or written
+  btVector3 velocityBeforeStep{0, 0, 0};   // how fast it came in, for collision reports
   bool changed = true;                     // mass, flags or shape need applying
   bool inWorld = false;
   size_t index = 0;  // in the world's list
@@ -67,6 +68,7 @@ struct ColliderBinding {
   BodyBinding* inBody = nullptr;              // compound child of this body
   ProxyInfo info;
   uint64_t poseVersion = ~uint64_t{0};
+  const Transform* parent = nullptr;  // when it changes, the owning body may have too
   Vector3 builtScale;
   int builtLayer = -1;
   size_t index = 0;
