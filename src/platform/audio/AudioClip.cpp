@@ -1,0 +1,33 @@
+#include "platform/audio/AudioClip.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace sprint {
+
+AudioClip::AudioClip(std::string name, std::vector<float> samples, int sampleRate)
+    : name_(std::move(name)), samples_(std::move(samples)), sampleRate_(std::max(1, sampleRate)) {}
+
+std::shared_ptr<AudioClip> AudioClip::FromInt16(std::string name, const std::vector<int16_t>& pcm,
+                                                int sampleRate) {
+  std::vector<float> samples(pcm.size());
+  std::transform(pcm.begin(), pcm.end(), samples.begin(),
+                 [](int16_t s) { return static_cast<float>(s) / 32768.f; });
+  return std::make_shared<AudioClip>(std::move(name), std::move(samples), sampleRate);
+}
+
+std::vector<int16_t> AudioClip::ToInt16() const {
+  std::vector<int16_t> pcm(samples_.size());
+  std::transform(samples_.begin(), samples_.end(), pcm.begin(), [](float s) {
+    return static_cast<int16_t>(std::lround(std::clamp(s, -1.f, 1.f) * 32767.f));
+  });
+  return pcm;
+}
+
+float AudioClip::Peak() const {
+  float peak = 0;
+  for (float s : samples_) peak = std::max(peak, std::abs(s));
+  return peak;
+}
+
+}  // namespace sprint
