@@ -74,6 +74,37 @@ const std::vector<OptionRow>& Rows() {
          o.scene = v;
          return std::string();
        }},
+      {"--window", "WxH", "window size in pixels (default 540x960)",
+       [](AppOptions& o, const std::string& v) {
+         auto x = v.find('x');
+         int w = 0, h = 0;
+         if (x == std::string::npos || !ParseNumber(v.substr(0, x), w) ||
+             !ParseNumber(v.substr(x + 1), h) || w < 64 || h < 64 || w > 8192 || h > 8192)
+           return "--window needs WIDTHxHEIGHT, each 64 to 8192 pixels, not \"" + v + "\"";
+         o.windowWidth = w;
+         o.windowHeight = h;
+         return std::string();
+       }},
+      {"--fullscreen", nullptr, "start in fullscreen (F11 or Alt+Enter toggles)",
+       [](AppOptions& o, const std::string&) {
+         o.fullscreen = true;
+         return std::string();
+       }},
+      {"--screenshot", "FILE", "render the frame at --at seconds to a PNG file and exit",
+       [](AppOptions& o, const std::string& v) {
+         if (v.size() < 5 || v.substr(v.size() - 4) != ".png")
+           return "--screenshot needs a file name ending in .png, not \"" + v + "\"";
+         o.screenshotPath = v;
+         return std::string();
+       }},
+      {"--at", "SECONDS", "game time of the screenshot (default 0: the first frame)",
+       [](AppOptions& o, const std::string& v) {
+         double t = 0;
+         if (!ParseNumber(v, t) || !(t >= 0) || t > 3600)
+           return "--at needs a number of seconds from 0 to 3600, not \"" + v + "\"";
+         o.screenshotAt = t;
+         return std::string();
+       }},
       {"--help", nullptr, "show this help",
        [](AppOptions& o, const std::string&) {
          o.help = true;
@@ -117,6 +148,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     result.error = row->apply(result.options, value);
     if (!result.ok()) return result;
   }
+  if (result.options.screenshotAt && result.options.screenshotPath.empty())
+    result.error = "--at goes with --screenshot FILE";
   return result;
 }
 

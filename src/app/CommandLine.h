@@ -15,6 +15,10 @@ struct AppOptions {
   std::string language;
   std::string cohort;
   std::string scene;  // name or build index; empty: the menu
+  int windowWidth = 540, windowHeight = 960;
+  bool fullscreen = false;
+  std::string screenshotPath;  // non-empty: render one frame to this PNG and exit
+  std::optional<double> screenshotAt;  // game seconds of that frame
   bool help = false;
 };
 

@@ -3,11 +3,17 @@
 #include <charconv>
 #include <chrono>
 #include <cstdio>
+#include <thread>
 
 #include "content/GameContent.h"
 #include "platform/Application.h"
 #include "platform/Engine.h"
 #include "platform/SceneManager.h"
+#include "platform/input/InputSystem.h"
+#include "platform/render/DrawList2D.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/sdl/PngFile.h"
+#include "platform/sdl/SdlPlatform.h"
 
 namespace sprint {
 
@@ -22,18 +28,99 @@ bool LoadStartScene(Engine& engine, const std::string& scene) {
   return engine.scenes().LoadNow(scene);
 }
 
+constexpr double kFrameSeconds = 1.0 / 60.0;
+
+// Steps at 1/60 s until the game clock reaches the requested time, then writes that frame.
+int RunScreenshot(Engine& engine, SdlPlatform& platform, const AppOptions& options) {
+  const double at = options.screenshotAt.value_or(0);
+  do {
+    platform.PumpEvents(nullptr);
+    engine.Step(kFrameSeconds);
+  } while (engine.time().time + 1e-9 < at && !engine.application().quitRequested());
+  int w = 0, h = 0;
+  std::vector<uint8_t> pixels;
+  if (!engine.GetSystem<RenderSystem>()->device().ReadPixels(w, h, pixels) ||
+      !WritePng(options.screenshotPath, w, h, pixels)) {
+    std::fprintf(stderr, "spotlight-sprint: cannot write the screenshot \"%s\"\n",
+                 options.screenshotPath.c_str());
+    return 1;
+  }
+  return 0;
+}
+
+// The desktop loop: events, one frame, present, and a cap at 60 frames per second.
+void RunWindowed(Engine& engine, SdlPlatform& platform, const AppOptions& options) {
+  auto& input = *engine.GetSystem<InputSystem>();
+  auto& render = *engine.GetSystem<RenderSystem>();
+  using Clock = std::chrono::steady_clock;
+  auto last = Clock::now();
+  auto nextFrame = last;
+  const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrameSeconds));
+  for (int frame = 0; !options.frames || frame < *options.frames; ++frame) {
+    if (!platform.PumpEvents(&input)) break;
+    render.SetScreenSize(platform.width(), platform.height());
+    auto now = Clock::now();
+    double dt = std::chrono::duration<double>(now - last).count();
+    last = now;
+    engine.Step(frame == 0 ? kFrameSeconds : dt);
+    if (engine.application().quitRequested()) break;
+    platform.Present();
+    nextFrame += period;
+    auto after = Clock::now();
+    if (nextFrame > after)
+      std::this_thread::sleep_until(nextFrame);
+    else if (after - nextFrame > period * 4)
+      nextFrame = after;  // after a hitch, do not race to catch up
+  }
+}
+
 }  // namespace
 
 int RunGame(const AppOptions& options) {
   EngineConfig config;
-  config.headless = true;
+  const bool screenshot = !options.screenshotPath.empty();
+  const bool windowed = !options.headless || screenshot;
+  config.headless = !windowed;
   config.seed = options.seed.value_or(
       static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
   config.dataDir = options.dataDir;
   config.language = options.language;
   config.cohort = options.cohort;
   Engine engine(config);
+  // Input first, so every frame starts from this frame's events.
+  auto& input = engine.AddSystem(std::make_unique<InputSystem>());
+  engine.GetOrAddSystem<DrawList2DQueue>();
   RegisterGameContent(engine);
+  auto& render = engine.GetOrAddSystem<RenderSystem>();
+  render.SetScreenSize(options.windowWidth, options.windowHeight);
+  input.SetScreenSize(options.windowWidth, options.windowHeight);
+
+  SdlPlatform platform;
+  if (windowed) {
+    SdlPlatform::Options window;
+    window.width = options.windowWidth;
+    window.height = options.windowHeight;
+    window.fullscreen = options.fullscreen && !screenshot;
+    window.hidden = screenshot;
+    window.vsync = !screenshot;
+    std::string error;
+    if (!platform.Open(window, error)) {
+      std::fprintf(stderr, "spotlight-sprint: %s\n", error.c_str());
+      return 1;
+    }
+    auto device = platform.CreateRenderDevice(error);
+    if (!device) {
+      std::fprintf(stderr, "spotlight-sprint: the OpenGL renderer does not start: %s\n",
+                   error.c_str());
+      return 1;
+    }
+    render.SetDevice(std::move(device));
+    if (!screenshot) {
+      render.SetScreenSize(platform.width(), platform.height());
+      input.SetScreenSize(platform.width(), platform.height());
+    }
+  }
+
   if (!LoadStartScene(engine, options.scene)) {
     std::fprintf(stderr, "spotlight-sprint: no scene \"%s\" (scenes:", options.scene.c_str());
     for (int i = 0; i < engine.scenes().sceneCountInBuildSettings(); ++i)
@@ -42,16 +129,22 @@ int RunGame(const AppOptions& options) {
     return 2;
   }
 
-  if (!options.headless) {
-    std::printf("The game window comes with the renderer; running headless for a few seconds.\n");
-  }
-  int frames = options.frames.value_or(options.headless ? -1 : 300);
-  for (int frame = 0; frames < 0 || frame < frames; ++frame) {
-    engine.Step(1.0 / 60.0);
-    if (engine.application().quitRequested()) break;
+  int code = 0;
+  if (screenshot) {
+    code = RunScreenshot(engine, platform, options);
+  } else if (windowed) {
+    RunWindowed(engine, platform, options);
+  } else {
+    int frames = options.frames.value_or(-1);
+    for (int frame = 0; frames < 0 || frame < frames; ++frame) {
+      engine.Step(kFrameSeconds);
+      if (engine.application().quitRequested()) break;
+    }
   }
   engine.Shutdown();
-  return 0;
+  // The GL device must go while its context is still current.
+  render.SetDevice(nullptr);
+  return code;
 }
 
 }  // namespace sprint

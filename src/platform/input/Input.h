@@ -1,0 +1,27 @@
+#pragma once
+// Static front door to the current engine's input (zero and false when it has no InputSystem).
+#include "platform/Vector3.h"
+#include "platform/input/InputSystem.h"
+
+namespace sprint {
+
+class Input {
+ public:
+  static bool GetMouseButton(int button);
+  static bool GetMouseButtonDown(int button);
+  static bool GetMouseButtonUp(int button);
+  // The primary pointer in pixels, origin bottom-left (z = 0).
+  static Vector3 mousePosition();
+  static int touchCount();
+  static Touch GetTouch(int index);
+  static bool GetKey(KeyCode key);
+  static bool GetKeyDown(KeyCode key);
+  static bool GetKeyUp(KeyCode key);
+  static int screenWidth();
+  static int screenHeight();
+
+ private:
+  static InputSystem* System();
+};
+
+}  // namespace sprint

@@ -1,0 +1,84 @@
+#pragma once
+// Keyboard, mouse and touch state of the frame. Events are fed in at any time (by the window
+// pump, a test or a bot) and applied at the start of the next frame, so a frame sees one
+// consistent state: "pressed" is previous 0 and current 1.
+//
+// Every way of holding the screen is one pointer stream of touches: the left mouse button is a
+// finger at the mouse, real fingers are fingers, and Space is a finger held at the screen
+// centre that the Left/Right arrows slide sideways. Game code reads one input path.
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <vector>
+
+#include "platform/EngineSystem.h"
+#include "platform/Vector3.h"
+#include "platform/input/InputEvent.h"
+
+namespace sprint {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended };
+
+struct Touch {
+  int fingerId = 0;
+  Vector2 position;  // pixels, origin bottom-left
+  Vector2 deltaPosition;
+  TouchPhase phase = TouchPhase::Began;
+};
+
+class InputSystem : public EngineSystem {
+ public:
+  static constexpr int kDefaultWidth = 540;
+  static constexpr int kDefaultHeight = 960;
+  // How fast the arrow keys slide the Space finger, in screen widths per second.
+  static constexpr float kArrowSpeed = 0.75f;
+
+  void Feed(const InputEvent& event) { queue_.push_back(event); }
+  void SetScreenSize(int width, int height);
+
+  void OnFrameStart() override;
+
+  bool GetKey(KeyCode key) const { return keys_[Index(key)]; }
+  bool GetKeyDown(KeyCode key) const { return keys_[Index(key)] && !previousKeys_[Index(key)]; }
+  bool GetKeyUp(KeyCode key) const { return !keys_[Index(key)] && previousKeys_[Index(key)]; }
+  // Button 0 is the primary pointer (mouse, finger or Space); 1 and 2 the right and middle buttons.
+  bool GetMouseButton(int button) const;
+  bool GetMouseButtonDown(int button) const;
+  bool GetMouseButtonUp(int button) const;
+  Vector2 mousePosition() const;
+  const std::vector<Touch>& touches() const { return touches_; }
+  int width() const { return width_; }
+  int height() const { return height_; }
+
+ private:
+  enum class Source { Mouse, Finger, Keyboard };
+  struct Pointer {
+    Source source;
+    int64_t sourceId;  // the finger id for fingers
+    bool beganThisFrame;
+  };
+  static size_t Index(KeyCode key) { return static_cast<size_t>(key); }
+  // Applies one event; false when it must wait for the next frame (a release of something
+  // pressed in this same frame, so that the press is seen for one frame).
+  bool Apply(const InputEvent& event);
+  void Begin(Source source, int64_t id, Vector2 position);
+  void MoveTo(Source source, int64_t id, Vector2 position);
+  bool End(Source source, int64_t id, Vector2 position, bool force = false);
+  int FindPointer(Source source, int64_t id) const;
+  void ReleaseEverything();
+  void SlideKeyboardFinger();
+  Vector2 FromWindow(float x, float y) const { return {x, static_cast<float>(height_) - y}; }
+
+  std::deque<InputEvent> queue_;
+  std::array<bool, static_cast<size_t>(KeyCode::Count)> keys_{}, previousKeys_{};
+  std::array<bool, static_cast<size_t>(KeyCode::Count)> pressedThisFrame_{};
+  std::array<bool, 3> buttons_{}, previousButtons_{}, buttonPressedThisFrame_{};
+  bool primaryHeld_ = false, previousPrimaryHeld_ = false;
+  std::vector<Touch> touches_;
+  std::vector<Pointer> pointers_;  // parallel to touches_
+  Vector2 hoverPosition_;
+  Vector2 lastPrimaryPosition_;
+  int width_ = kDefaultWidth, height_ = kDefaultHeight;
+};
+
+}  // namespace sprint

@@ -1,0 +1,65 @@
+#include "platform/render/Camera.h"
+
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Transform.h"
+#include "platform/render/RenderMath.h"
+#include "platform/render/RenderSystem.h"
+
+namespace sprint {
+
+Camera* Camera::main() {
+  Engine* engine = Engine::Current();
+  if (!engine) return nullptr;
+  for (Camera* c : engine->FindObjectsOfType<Camera>())
+    if (c->enabled() && c->CompareTag("MainCamera")) return c;
+  return nullptr;
+}
+
+int Camera::pixelWidth() const { return RenderSystem::ScreenSize().first; }
+int Camera::pixelHeight() const { return RenderSystem::ScreenSize().second; }
+
+glm::mat4 Camera::viewMatrix() const {
+  return ViewMatrix(transform().position(), transform().rotation());
+}
+
+glm::mat4 Camera::projectionMatrix() const {
+  return PerspectiveLeftHanded(fieldOfView, aspect(), nearClipPlane, farClipPlane);
+}
+
+Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
+  glm::vec4 view = viewMatrix() * glm::vec4(ToGlm(world), 1);
+  glm::vec4 clip = projectionMatrix() * view;
+  float w = std::abs(clip.w) < 1e-6f ? 1e-6f : clip.w;
+  return {(clip.x / w + 1) * 0.5f, (clip.y / w + 1) * 0.5f, view.z};
+}
+
+Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
+  Vector3 v = WorldToViewportPoint(world);
+  return {v.x * static_cast<float>(pixelWidth()), v.y * static_cast<float>(pixelHeight()), v.z};
+}
+
+Ray Camera::ViewportPointToRay(Vector2 viewport) const {
+  glm::mat4 inverse = glm::inverse(projectionMatrix() * viewMatrix());
+  float x = viewport.x * 2 - 1, y = viewport.y * 2 - 1;
+  glm::vec4 nearPoint = inverse * glm::vec4(x, y, -1, 1);
+  glm::vec4 farPoint = inverse * glm::vec4(x, y, 1, 1);
+  Vector3 a = FromGlm(glm::vec3(nearPoint) / nearPoint.w);
+  Vector3 b = FromGlm(glm::vec3(farPoint) / farPoint.w);
+  return {a, (b - a).normalized()};
+}
+
+Ray Camera::ScreenPointToRay(Vector2 screen) const {
+  return ViewportPointToRay({screen.x / static_cast<float>(pixelWidth()),
+                             screen.y / static_cast<float>(pixelHeight())});
+}
+
+Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
+  Ray ray = ScreenPointToRay({screen.x, screen.y});
+  // z is a depth along the view axis, so step along the ray until that depth is reached.
+  float cosine = Vector3::Dot(ray.direction, transform().forward());
+  Vector3 eye = transform().position();
+  return eye + ray.direction * (screen.z / (cosine > 1e-4f ? cosine : 1e-4f));
+}
+
+}  // namespace sprint

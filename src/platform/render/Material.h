@@ -1,0 +1,30 @@
+#pragma once
+// Surface look shared by every renderer that holds it: changing a shared material's colour
+// recolours all of them, as designers expect.
+#include <memory>
+
+#include "platform/Color.h"
+#include "platform/render/Texture2D.h"
+
+namespace sprint {
+
+class Material {
+ public:
+  Material() = default;
+  explicit Material(Color c, bool isTransparent = false) : color(c), transparent(isTransparent) {}
+
+  Color color = Color::white();
+  TexturePtr texture;        // optional, multiplied with the colour
+  bool transparent = false;  // alpha blended, drawn after the opaque scene, back to front
+  bool unlit = false;        // colour as is: no light, no shadow (fog still applies)
+  float rim = 0.25f;         // strength of the soft edge light that separates shapes from fog
+
+  void SetColor(Color c) { color = c; }
+  static std::shared_ptr<Material> Create(Color c, bool isTransparent = false) {
+    return std::make_shared<Material>(c, isTransparent);
+  }
+};
+
+using MaterialPtr = std::shared_ptr<Material>;
+
+}  // namespace sprint

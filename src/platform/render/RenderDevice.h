@@ -1,0 +1,36 @@
+#pragma once
+// What draws a frame: the OpenGL backend for a window or screenshot, or the null device for
+// headless runs (which keeps every component working and only counts what it was given).
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/render/RenderFrame.h"
+
+namespace sprint {
+
+class RenderDevice {
+ public:
+  virtual ~RenderDevice() = default;
+  virtual void Render(const RenderFrame& frame) = 0;
+  // The last rendered frame as RGBA rows from the top; false when the device keeps no pixels.
+  virtual bool ReadPixels(int& width, int& height, std::vector<uint8_t>& rgba) = 0;
+  virtual std::string name() const = 0;
+};
+
+class NullRenderDevice : public RenderDevice {
+ public:
+  void Render(const RenderFrame& frame) override {
+    ++framesRendered;
+    lastItemCount = frame.items.size();
+    lastViewCount = frame.views.size();
+    lastUiListCount = frame.screenLists.size() + frame.worldLists.size();
+  }
+  bool ReadPixels(int&, int&, std::vector<uint8_t>&) override { return false; }
+  std::string name() const override { return "null"; }
+
+  uint64_t framesRendered = 0;
+  size_t lastItemCount = 0, lastViewCount = 0, lastUiListCount = 0;
+};
+
+}  // namespace sprint

@@ -1,0 +1,24 @@
+#pragma once
+// Scene-wide look: sky gradient, hemisphere ambient light, linear fog, shadow reach.
+#include "platform/Color.h"
+
+namespace sprint {
+
+struct RenderSettings {
+  Color skyTopColor = Color::Hex(0x4aa8f0);
+  Color skyHorizonColor = Color::Hex(0xcdeeff);
+  Color skyGroundColor = Color::Hex(0xe9f4ff);  // below the horizon, where no ground is drawn
+  // Hemisphere ambient: surfaces facing up get the sky colour, facing down the ground colour.
+  Color ambientSkyColor = Color::Hex(0xbfe0ff);
+  Color ambientGroundColor = Color::Hex(0x9c8f80);
+  float ambientIntensity = 0.55f;
+  bool fog = true;
+  Color fogColor = Color::Hex(0xcdeeff);
+  float fogStartDistance = 45;
+  float fogEndDistance = 140;
+  float shadowDistance = 45;  // metres from the camera covered by the sun's shadow map
+  int shadowMapSize = 2048;
+  float shadowSoftness = 1.5f;  // PCF filter radius in shadow-map texels
+};
+
+}  // namespace sprint

@@ -1,0 +1,502 @@
+#include "platform/sdl/GlRenderDevice.h"
+
+#include <algorithm>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "platform/sdl/GlShaders.h"
+
+namespace sprint {
+
+namespace {
+
+constexpr int kMeshStride = 12;  // position 3, normal 3, uv 2, colour 4
+
+void SetVec3(GLint location, glm::vec3 v) { glUniform3f(location, v.x, v.y, v.z); }
+void SetColor3(GLint location, Color c) { glUniform3f(location, c.r, c.g, c.b); }
+
+}  // namespace
+
+GlRenderDevice::GlRenderDevice(int samples) : requestedSamples_(samples) {}
+
+GlRenderDevice::~GlRenderDevice() {
+  for (auto& [id, m] : meshes_) {
+    glDeleteVertexArrays(1, &m.vao);
+    glDeleteBuffers(1, &m.vbo);
+    glDeleteBuffers(1, &m.ebo);
+  }
+  for (auto& [id, t] : textures_) glDeleteTextures(1, &t.texture);
+  for (Stream* s : {&effectStream_, &uiStream_}) {
+    glDeleteVertexArrays(1, &s->vao);
+    glDeleteBuffers(1, &s->vbo);
+    glDeleteBuffers(1, &s->ebo);
+  }
+  glDeleteTextures(1, &white_);
+  glDeleteVertexArrays(1, &emptyVao_);
+  glDeleteFramebuffers(1, &sceneFbo_);
+  glDeleteFramebuffers(1, &resolveFbo_);
+  glDeleteFramebuffers(1, &shadowFbo_);
+  glDeleteRenderbuffers(1, &sceneColor_);
+  glDeleteRenderbuffers(1, &sceneDepth_);
+  glDeleteRenderbuffers(1, &resolveColor_);
+  glDeleteTextures(1, &shadowMap_);
+}
+
+bool GlRenderDevice::Initialise(std::string& error) {
+  if (!lit_.Build(glsl::kLitVertex, glsl::kLitFragment, error) ||
+      !depth_.Build(glsl::kDepthVertex, glsl::kDepthFragment, error) ||
+      !sky_.Build(glsl::kSkyVertex, glsl::kSkyFragment, error) ||
+      !effect_.Build(glsl::kEffectVertex, glsl::kEffectFragment, error) ||
+      !ui_.Build(glsl::kUiVertex, glsl::kUiFragment, error))
+    return false;
+  GLint maxSamples = 0;
+  glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+  samples_ = std::min(requestedSamples_, static_cast<int>(maxSamples));
+  if (samples_ < 2) samples_ = 0;
+
+  const uint8_t white[4] = {255, 255, 255, 255};
+  glGenTextures(1, &white_);
+  glBindTexture(GL_TEXTURE_2D, white_);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glGenVertexArrays(1, &emptyVao_);
+
+  // Effects: position 3, uv 2, colour 4, round 1.
+  glGenVertexArrays(1, &effectStream_.vao);
+  glGenBuffers(1, &effectStream_.vbo);
+  glBindVertexArray(effectStream_.vao);
+  glBindBuffer(GL_ARRAY_BUFFER, effectStream_.vbo);
+  const GLsizei es = sizeof(EffectVertex);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, es, reinterpret_cast<void*>(0));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, es, reinterpret_cast<void*>(3 * sizeof(float)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, es, reinterpret_cast<void*>(5 * sizeof(float)));
+  glEnableVertexAttribArray(3);
+  glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, es, reinterpret_cast<void*>(9 * sizeof(float)));
+
+  // UI: the DrawList2D vertex layout as it is.
+  glGenVertexArrays(1, &uiStream_.vao);
+  glGenBuffers(1, &uiStream_.vbo);
+  glGenBuffers(1, &uiStream_.ebo);
+  glBindVertexArray(uiStream_.vao);
+  glBindBuffer(GL_ARRAY_BUFFER, uiStream_.vbo);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, uiStream_.ebo);
+  const GLsizei us = sizeof(UiVertex);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, us, reinterpret_cast<void*>(offsetof(UiVertex, x)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, us, reinterpret_cast<void*>(offsetof(UiVertex, u)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, us,
+                        reinterpret_cast<void*>(offsetof(UiVertex, r)));
+  glBindVertexArray(0);
+  return true;
+}
+
+GlRenderDevice::GpuMesh& GlRenderDevice::Upload(const Mesh& mesh) {
+  GpuMesh& g = meshes_[mesh.id()];
+  g.lastUsed = frameNumber_;
+  if (g.version == mesh.version()) return g;
+  if (!g.vao) {
+    glGenVertexArrays(1, &g.vao);
+    glGenBuffers(1, &g.vbo);
+    glGenBuffers(1, &g.ebo);
+    glBindVertexArray(g.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ebo);
+    const GLsizei stride = kMeshStride * sizeof(float);
+    const int sizes[4] = {3, 3, 2, 4};
+    size_t offset = 0;
+    for (GLuint a = 0; a < 4; ++a) {
+      glEnableVertexAttribArray(a);
+      glVertexAttribPointer(a, sizes[a], GL_FLOAT, GL_FALSE, stride,
+                            reinterpret_cast<void*>(offset * sizeof(float)));
+      offset += static_cast<size_t>(sizes[a]);
+    }
+  }
+  std::vector<float> data;
+  data.reserve(mesh.vertices.size() * kMeshStride);
+  for (size_t i = 0; i < mesh.vertices.size(); ++i) {
+    Vector3 p = mesh.vertices[i];
+    Vector3 n = i < mesh.normals.size() ? mesh.normals[i] : Vector3::up();
+    Vector2 uv = i < mesh.uv.size() ? mesh.uv[i] : Vector2{};
+    Color c = i < mesh.colors.size() ? mesh.colors[i] : Color::white();
+    data.insert(data.end(), {p.x, p.y, p.z, n.x, n.y, n.z, uv.x, uv.y, c.r, c.g, c.b, c.a});
+  }
+  glBindVertexArray(g.vao);
+  glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(),
+               GL_STATIC_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(uint32_t)),
+               mesh.indices.data(), GL_STATIC_DRAW);
+  g.version = mesh.version();
+  return g;
+}
+
+GLuint GlRenderDevice::Bind(const Texture2D* texture, int unit) {
+  glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + unit));
+  if (!texture) {
+    glBindTexture(GL_TEXTURE_2D, white_);
+    return white_;
+  }
+  GpuTexture& g = textures_[texture->id()];
+  g.lastUsed = frameNumber_;
+  if (!g.texture) glGenTextures(1, &g.texture);
+  glBindTexture(GL_TEXTURE_2D, g.texture);
+  if (g.version != texture->version()) {
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->width(), texture->height(), 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, texture->data());
+    GLint filter = texture->filter == Texture2D::Filter::Nearest ? GL_NEAREST : GL_LINEAR;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    g.version = texture->version();
+  }
+  return g.texture;
+}
+
+void GlRenderDevice::EnsureTargets(int width, int height) {
+  if (width == targetWidth_ && height == targetHeight_ && sceneFbo_) return;
+  targetWidth_ = width;
+  targetHeight_ = height;
+  if (!sceneFbo_) {
+    glGenFramebuffers(1, &sceneFbo_);
+    glGenFramebuffers(1, &resolveFbo_);
+    glGenRenderbuffers(1, &sceneColor_);
+    glGenRenderbuffers(1, &sceneDepth_);
+    glGenRenderbuffers(1, &resolveColor_);
+  }
+  glBindRenderbuffer(GL_RENDERBUFFER, sceneColor_);
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples_, GL_RGBA8, width, height);
+  glBindRenderbuffer(GL_RENDERBUFFER, sceneDepth_);
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples_, GL_DEPTH24_STENCIL8, width, height);
+  glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo_);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, sceneColor_);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, sceneDepth_);
+  glBindRenderbuffer(GL_RENDERBUFFER, resolveColor_);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+  glBindFramebuffer(GL_FRAMEBUFFER, resolveFbo_);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, resolveColor_);
+}
+
+void GlRenderDevice::EnsureShadowMap(int size) {
+  if (size == shadowSize_ && shadowMap_) return;
+  shadowSize_ = size;
+  if (!shadowMap_) {
+    glGenTextures(1, &shadowMap_);
+    glGenFramebuffers(1, &shadowFbo_);
+  }
+  glBindTexture(GL_TEXTURE_2D, shadowMap_);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_FLOAT,
+               nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_BORDER);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_BORDER);
+  const float border[4] = {1, 1, 1, 1};  // outside the map is lit
+  glTexParameterfv(GL_TEXTURE_2D, GL_TEXTURE_BORDER_COLOR, border);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+  glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowMap_, 0);
+  glDrawBuffer(GL_NONE);
+  glReadBuffer(GL_NONE);
+}
+
+void GlRenderDevice::DrawShadowMap(const RenderFrame& frame) {
+  EnsureShadowMap(std::clamp(frame.settings.shadowMapSize, 256, 8192));
+  glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+  glViewport(0, 0, shadowSize_, shadowSize_);
+  glDepthMask(GL_TRUE);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  glEnable(GL_DEPTH_TEST);
+  glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);  // thin parts and open planes cast from both sides
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(1.5f, 3.f);
+  depth_.Use();
+  GLint mvp = depth_.Location("uLightModelViewProjection");
+  for (const DrawItem& item : frame.items) {
+    if (!item.castShadows || item.material->transparent || item.material->unlit) continue;
+    GpuMesh& g = Upload(*item.mesh);
+    glm::mat4 m = frame.sunViewProjection * item.model;
+    glUniformMatrix4fv(mvp, 1, GL_FALSE, glm::value_ptr(m));
+    glBindVertexArray(g.vao);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(item.part.indexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(item.part.firstIndex * sizeof(uint32_t)));
+  }
+  glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void GlRenderDevice::DrawSky(const RenderFrame& frame, const ViewItem& view) {
+  const RenderSettings& s = frame.settings;
+  sky_.Use();
+  glm::mat4 inverse = glm::inverse(view.projection * view.view);
+  glUniformMatrix4fv(sky_.Location("uInverseViewProjection"), 1, GL_FALSE, glm::value_ptr(inverse));
+  SetVec3(sky_.Location("uCameraPosition"), view.position);
+  SetColor3(sky_.Location("uTop"), s.skyTopColor);
+  SetColor3(sky_.Location("uHorizon"), s.skyHorizonColor);
+  SetColor3(sky_.Location("uBelow"), s.skyGroundColor);
+  glm::vec3 sunDir = frame.hasSun ? glm::normalize(frame.lights[0].direction) : glm::vec3(0, -1, 0);
+  SetVec3(sky_.Location("uSunDirection"), sunDir);
+  SetVec3(sky_.Location("uSunColor"), frame.hasSun ? frame.lights[0].color : glm::vec3(0));
+  glDisable(GL_DEPTH_TEST);
+  glDepthMask(GL_FALSE);
+  glBindVertexArray(emptyVao_);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glDepthMask(GL_TRUE);
+  glEnable(GL_DEPTH_TEST);
+}
+
+void GlRenderDevice::DrawItems(const RenderFrame& frame, const ViewItem& view,
+                               const std::vector<uint32_t>& list) {
+  const RenderSettings& s = frame.settings;
+  lit_.Use();
+  glm::mat4 viewProjection = view.projection * view.view;
+  glUniformMatrix4fv(lit_.Location("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+  glUniformMatrix4fv(lit_.Location("uSunViewProjection"), 1, GL_FALSE,
+                     glm::value_ptr(frame.sunViewProjection));
+  glUniform1f(lit_.Location("uNormalOffset"), frame.shadowTexelWorld * 1.5f);
+  SetVec3(lit_.Location("uCameraPosition"), view.position);
+  glUniform1i(lit_.Location("uHasSun"), frame.hasSun);
+  glUniform1i(lit_.Location("uSunShadows"), frame.hasSun && frame.sunShadows);
+  if (frame.hasSun) {
+    SetVec3(lit_.Location("uSunDirection"), glm::normalize(frame.lights[0].direction));
+    SetVec3(lit_.Location("uSunColor"), frame.lights[0].color);
+  }
+  glUniform1f(lit_.Location("uShadowStrength"), frame.shadowStrength);
+  glUniform1f(lit_.Location("uShadowTexel"), 1.f / static_cast<float>(std::max(shadowSize_, 1)));
+  glUniform1f(lit_.Location("uSoftness"), s.shadowSoftness);
+  SetVec3(lit_.Location("uAmbientSky"),
+          glm::vec3(s.ambientSkyColor.r, s.ambientSkyColor.g, s.ambientSkyColor.b) * s.ambientIntensity);
+  SetVec3(lit_.Location("uAmbientGround"),
+          glm::vec3(s.ambientGroundColor.r, s.ambientGroundColor.g, s.ambientGroundColor.b) *
+              s.ambientIntensity);
+  glUniform1i(lit_.Location("uFog"), s.fog);
+  SetColor3(lit_.Location("uFogColor"), s.fogColor);
+  glUniform2f(lit_.Location("uFogRange"), s.fogStartDistance, s.fogEndDistance);
+  int count = 0;
+  for (size_t i = frame.hasSun ? 1 : 0; i < frame.lights.size() && count < 8; ++i, ++count) {
+    const LightItem& l = frame.lights[i];
+    std::string index = "[" + std::to_string(count) + "]";
+    SetVec3(lit_.Location(("uLightPosition" + index).c_str()), l.position);
+    SetVec3(lit_.Location(("uLightDirection" + index).c_str()), glm::normalize(l.direction));
+    SetVec3(lit_.Location(("uLightColor" + index).c_str()), l.color);
+    glUniform4f(lit_.Location(("uLightParams" + index).c_str()), l.range, l.cosOuter, l.cosInner,
+                static_cast<float>(l.type));
+  }
+  glUniform1i(lit_.Location("uLightCount"), count);
+  glUniform1i(lit_.Location("uTexture"), 0);
+  glUniform1i(lit_.Location("uShadowMap"), 1);
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, shadowMap_);
+
+  const GLint model = lit_.Location("uModel"), normal = lit_.Location("uNormalMatrix");
+  const GLint colour = lit_.Location("uColor"), unlit = lit_.Location("uUnlit");
+  const GLint receive = lit_.Location("uReceiveShadows"), rim = lit_.Location("uRim");
+  const Material* lastMaterial = nullptr;
+  for (uint32_t index : list) {
+    const DrawItem& item = frame.items[index];
+    GpuMesh& g = Upload(*item.mesh);
+    glUniformMatrix4fv(model, 1, GL_FALSE, glm::value_ptr(item.model));
+    glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
+    glUniformMatrix3fv(normal, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+    glFrontFace(glm::determinant(glm::mat3(item.model)) < 0 ? GL_CCW : GL_CW);
+    if (item.material != lastMaterial) {
+      const Material& m = *item.material;
+      glUniform4f(colour, m.color.r, m.color.g, m.color.b, m.color.a);
+      glUniform1i(unlit, m.unlit);
+      glUniform1f(rim, m.rim);
+      Bind(m.texture.get(), 0);
+      lastMaterial = item.material;
+    }
+    glUniform1i(receive, item.receiveShadows);
+    glBindVertexArray(g.vao);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(item.part.indexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(item.part.firstIndex * sizeof(uint32_t)));
+  }
+  glFrontFace(GL_CW);
+}
+
+void GlRenderDevice::DrawEffects(const ViewItem& view) {
+  if (view.effects.empty()) return;
+  effect_.Use();
+  glm::mat4 viewProjection = view.projection * view.view;
+  glUniformMatrix4fv(effect_.Location("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+  glBindVertexArray(effectStream_.vao);
+  glBindBuffer(GL_ARRAY_BUFFER, effectStream_.vbo);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(view.effects.size() * sizeof(EffectVertex)),
+               view.effects.data(), GL_STREAM_DRAW);
+  glDisable(GL_CULL_FACE);
+  glDepthMask(GL_FALSE);
+  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(view.effects.size()));
+  glDepthMask(GL_TRUE);
+  glEnable(GL_CULL_FACE);
+}
+
+void GlRenderDevice::DrawView(const RenderFrame& frame, const ViewItem& view, bool first) {
+  glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo_);
+  glViewport(0, 0, frame.width, frame.height);
+  glDepthMask(GL_TRUE);
+  if (view.clearFlags == 1 || (first && view.clearFlags == 2)) {
+    glClearColor(view.background.r, view.background.g, view.background.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  } else {
+    glClear(GL_DEPTH_BUFFER_BIT);
+  }
+  if (view.clearFlags == 0) DrawSky(frame, view);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  glDisable(GL_BLEND);
+  DrawItems(frame, view, view.opaque);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+  DrawItems(frame, view, view.transparent);
+  glDepthMask(GL_TRUE);
+  DrawEffects(view);
+}
+
+void GlRenderDevice::DrawUiList(const RenderFrame& frame, const DrawList2D& list,
+                                const float* matrix) {
+  if (list.indices.empty() || list.vertices.empty()) return;
+  glUniformMatrix4fv(ui_.Location("uMatrix"), 1, GL_FALSE, matrix);
+  glBindVertexArray(uiStream_.vao);
+  glBindBuffer(GL_ARRAY_BUFFER, uiStream_.vbo);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(UiVertex)),
+               list.vertices.data(), GL_STREAM_DRAW);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, uiStream_.ebo);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.indices.size() * sizeof(uint32_t)),
+               list.indices.data(), GL_STREAM_DRAW);
+  const GLint coverage = ui_.Location("uCoverage");
+  for (const UiDrawCommand& c : list.commands) {
+    if (c.indexCount == 0 || c.firstIndex + c.indexCount > list.indices.size()) continue;
+    if (c.clip) {
+      glEnable(GL_SCISSOR_TEST);
+      // Clip rectangles are top-left based; GL's scissor counts from the bottom.
+      glScissor(static_cast<GLint>(c.clipRect[0]),
+                static_cast<GLint>(static_cast<float>(frame.height) - c.clipRect[1] - c.clipRect[3]),
+                static_cast<GLsizei>(std::max(c.clipRect[2], 0.f)),
+                static_cast<GLsizei>(std::max(c.clipRect[3], 0.f)));
+    } else {
+      glDisable(GL_SCISSOR_TEST);
+    }
+    Bind(c.texture.get(), 0);
+    glUniform1i(coverage, c.alphaIsCoverage);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(c.indexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(c.firstIndex * sizeof(uint32_t)));
+  }
+  glDisable(GL_SCISSOR_TEST);
+}
+
+void GlRenderDevice::DrawUi(const RenderFrame& frame) {
+  if (frame.screenLists.empty() && frame.worldLists.empty()) return;
+  glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo_);
+  glViewport(0, 0, frame.width, frame.height);
+  ui_.Use();
+  glUniform1i(ui_.Location("uTexture"), 0);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  if (!frame.worldLists.empty() && !frame.views.empty()) {
+    const ViewItem& view = frame.views.front();
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    for (const DrawList2D* list : frame.worldLists) {
+      glm::mat4 m = view.projection * view.view * glm::make_mat4(list->worldMatrix.data());
+      DrawUiList(frame, *list, glm::value_ptr(m));
+    }
+    glDepthMask(GL_TRUE);
+  }
+  glDisable(GL_DEPTH_TEST);
+  glm::mat4 pixels(1.f);  // window pixels, origin top-left, y down
+  pixels[0][0] = 2.f / static_cast<float>(frame.width);
+  pixels[1][1] = -2.f / static_cast<float>(frame.height);
+  pixels[3] = glm::vec4(-1, 1, 0, 1);
+  for (const DrawList2D* list : frame.screenLists) DrawUiList(frame, *list, glm::value_ptr(pixels));
+}
+
+void GlRenderDevice::PurgeUnused() {
+  // Meshes and textures unused for a few seconds are dropped (their owners are likely gone).
+  const uint64_t keep = 600;
+  if (frameNumber_ % 120 != 0) return;
+  for (auto it = meshes_.begin(); it != meshes_.end();) {
+    if (frameNumber_ - it->second.lastUsed > keep) {
+      glDeleteVertexArrays(1, &it->second.vao);
+      glDeleteBuffers(1, &it->second.vbo);
+      glDeleteBuffers(1, &it->second.ebo);
+      it = meshes_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  for (auto it = textures_.begin(); it != textures_.end();) {
+    if (frameNumber_ - it->second.lastUsed > keep) {
+      glDeleteTextures(1, &it->second.texture);
+      it = textures_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+void GlRenderDevice::Render(const RenderFrame& frame) {
+  ++frameNumber_;
+  EnsureTargets(frame.width, frame.height);
+  if (frame.hasSun && frame.sunShadows) {
+    DrawShadowMap(frame);
+  } else {
+    EnsureShadowMap(256);
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo_);
+  glViewport(0, 0, frame.width, frame.height);
+  if (frame.views.empty()) {
+    Color c = frame.settings.skyHorizonColor;
+    glClearColor(c.r, c.g, c.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
+  for (size_t i = 0; i < frame.views.size(); ++i) DrawView(frame, frame.views[i], i == 0);
+  DrawUi(frame);
+  // Resolve the multisampled scene, then show it in the window.
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneFbo_);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveFbo_);
+  glBlitFramebuffer(0, 0, frame.width, frame.height, 0, 0, frame.width, frame.height,
+                    GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, resolveFbo_);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glBlitFramebuffer(0, 0, frame.width, frame.height, 0, 0, frame.width, frame.height,
+                    GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  PurgeUnused();
+}
+
+bool GlRenderDevice::ReadPixels(int& width, int& height, std::vector<uint8_t>& rgba) {
+  if (!resolveFbo_) return false;
+  width = targetWidth_;
+  height = targetHeight_;
+  rgba.resize(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, resolveFbo_);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;  // the picture is opaque
+  // GL rows run bottom to top; images run top to bottom.
+  const size_t row = static_cast<size_t>(width) * 4;
+  std::vector<uint8_t> line(row);
+  for (int y = 0; y < height / 2; ++y) {
+    uint8_t* a = rgba.data() + static_cast<size_t>(y) * row;
+    uint8_t* b = rgba.data() + static_cast<size_t>(height - 1 - y) * row;
+    std::copy(a, a + row, line.begin());
+    std::copy(b, b + row, a);
+    std::copy(line.begin(), line.end(), b);
+  }
+  return true;
+}
+
+}  // namespace sprint

@@ -1,0 +1,73 @@
+#pragma once
+// The OpenGL 3.3 core backend (through libepoxy): a sun shadow map with soft PCF, hemisphere
+// ambient, spot lights, sky gradient, linear fog, blended effects and the UI lists, drawn into
+// a multisampled target that is resolved into the window. Needs a current GL context.
+#include <epoxy/gl.h>
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/render/RenderDevice.h"
+#include "platform/sdl/GlProgram.h"
+
+namespace sprint {
+
+class GlRenderDevice : public RenderDevice {
+ public:
+  // samples: multisampling of the scene target (clamped to what the driver offers; 0 or 1: off).
+  explicit GlRenderDevice(int samples = 4);
+  ~GlRenderDevice() override;
+  // False (with the reason) when the shaders do not build on this driver.
+  bool Initialise(std::string& error);
+
+  void Render(const RenderFrame& frame) override;
+  bool ReadPixels(int& width, int& height, std::vector<uint8_t>& rgba) override;
+  std::string name() const override { return "opengl"; }
+
+ private:
+  struct GpuMesh {
+    GLuint vao = 0, vbo = 0, ebo = 0;
+    uint64_t version = 0;
+    uint64_t lastUsed = 0;
+  };
+  struct GpuTexture {
+    GLuint texture = 0;
+    uint64_t version = 0;
+    uint64_t lastUsed = 0;
+  };
+  struct Stream {  // a vertex/index buffer refilled every use
+    GLuint vao = 0, vbo = 0, ebo = 0;
+  };
+
+  GpuMesh& Upload(const Mesh& mesh);
+  GLuint Bind(const Texture2D* texture, int unit);
+  void EnsureTargets(int width, int height);
+  void EnsureShadowMap(int size);
+  void DrawShadowMap(const RenderFrame& frame);
+  void DrawView(const RenderFrame& frame, const ViewItem& view, bool first);
+  void DrawItems(const RenderFrame& frame, const ViewItem& view, const std::vector<uint32_t>& list);
+  void DrawSky(const RenderFrame& frame, const ViewItem& view);
+  void DrawEffects(const ViewItem& view);
+  void DrawUi(const RenderFrame& frame);
+  void DrawUiList(const RenderFrame& frame, const DrawList2D& list, const float* matrix);
+  void PurgeUnused();
+
+  int requestedSamples_;
+  int samples_ = 0;
+  GlProgram lit_, depth_, sky_, effect_, ui_;
+  std::unordered_map<uint64_t, GpuMesh> meshes_;
+  std::unordered_map<uint64_t, GpuTexture> textures_;
+  GLuint white_ = 0;
+  GLuint emptyVao_ = 0;
+  Stream effectStream_, uiStream_;
+  GLuint sceneFbo_ = 0, sceneColor_ = 0, sceneDepth_ = 0;
+  GLuint resolveFbo_ = 0, resolveColor_ = 0;
+  int targetWidth_ = 0, targetHeight_ = 0;
+  GLuint shadowFbo_ = 0, shadowMap_ = 0;
+  int shadowSize_ = 0;
+  uint64_t frameNumber_ = 0;
+};
+
+}  // namespace sprint

@@ -1,0 +1,214 @@
+#pragma once
+// GLSL 3.30 sources of the renderer.
+namespace sprint::glsl {
+
+inline constexpr const char* kLitVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+uniform mat4 uModel;
+uniform mat4 uViewProjection;
+uniform mat3 uNormalMatrix;
+uniform mat4 uSunViewProjection;
+uniform float uNormalOffset;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vColor;
+out vec4 vShadow;
+void main() {
+  vec4 world = uModel * vec4(aPosition, 1.0);
+  vec3 n = normalize(uNormalMatrix * aNormal);
+  vWorld = world.xyz;
+  vNormal = n;
+  vUv = aUv;
+  vColor = aColor;
+  // Sampling the shadow map a little off the surface keeps lit faces free of acne.
+  vShadow = uSunViewProjection * vec4(world.xyz + n * uNormalOffset, 1.0);
+  gl_Position = uViewProjection * world;
+}
+)";
+
+inline constexpr const char* kLitFragment = R"(#version 330 core
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColor;
+in vec4 vShadow;
+uniform vec4 uColor;
+uniform sampler2D uTexture;
+uniform bool uUnlit;
+uniform bool uReceiveShadows;
+uniform float uRim;
+uniform bool uHasSun;
+uniform bool uSunShadows;
+uniform vec3 uSunDirection;
+uniform vec3 uSunColor;
+uniform float uShadowStrength;
+uniform sampler2DShadow uShadowMap;
+uniform float uShadowTexel;
+uniform float uSoftness;
+uniform vec3 uAmbientSky;
+uniform vec3 uAmbientGround;
+uniform vec3 uCameraPosition;
+uniform bool uFog;
+uniform vec3 uFogColor;
+uniform vec2 uFogRange;
+uniform int uLightCount;
+uniform vec3 uLightPosition[8];
+uniform vec3 uLightDirection[8];
+uniform vec3 uLightColor[8];
+uniform vec4 uLightParams[8];  // range, cos outer, cos inner, type (1 spot, 2 point)
+out vec4 fragColor;
+
+float SunShadow() {
+  vec3 p = vShadow.xyz / vShadow.w * 0.5 + 0.5;
+  if (p.z >= 1.0) return 1.0;
+  float sum = 0.0;
+  float step = uShadowTexel * uSoftness;
+  for (int x = -1; x <= 1; ++x)
+    for (int y = -1; y <= 1; ++y)
+      sum += texture(uShadowMap, vec3(p.xy + vec2(x, y) * step, p.z - 0.0015));
+  return sum / 9.0;
+}
+
+void main() {
+  vec4 tex = texture(uTexture, vUv);
+  vec4 base = uColor * vColor * tex;
+  vec3 colour;
+  if (uUnlit) {
+    colour = base.rgb;
+  } else {
+    vec3 n = normalize(gl_FrontFacing ? vNormal : -vNormal);
+    vec3 toEye = normalize(uCameraPosition - vWorld);
+    vec3 light = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
+    if (uHasSun) {
+      vec3 toSun = -uSunDirection;
+      float ndl = max(dot(n, toSun), 0.0);
+      float shadow = (uSunShadows && uReceiveShadows) ? SunShadow() : 1.0;
+      shadow = min(shadow, smoothstep(0.0, 0.15, ndl) * 0.5 + 0.5);
+      light += uSunColor * ndl * (1.0 - uShadowStrength * (1.0 - shadow));
+      // A faint highlight keeps the shapes crisp under a bright sky.
+      vec3 h = normalize(toSun + toEye);
+      light += uSunColor * pow(max(dot(n, h), 0.0), 32.0) * 0.12 * shadow;
+    }
+    for (int i = 0; i < uLightCount; ++i) {
+      vec3 toLight = uLightPosition[i] - vWorld;
+      float d = length(toLight);
+      vec3 l = toLight / max(d, 1e-4);
+      float fade = clamp(1.0 - d / uLightParams[i].x, 0.0, 1.0);
+      fade *= fade;
+      float cone = uLightParams[i].w < 1.5
+          ? smoothstep(uLightParams[i].y, uLightParams[i].z, dot(-l, uLightDirection[i]))
+          : 1.0;
+      light += uLightColor[i] * max(dot(n, l), 0.0) * fade * cone;
+    }
+    colour = base.rgb * light;
+    float rim = pow(1.0 - max(dot(n, toEye), 0.0), 3.0);
+    colour += uAmbientSky * rim * uRim;
+  }
+  if (uFog) {
+    float f = clamp((length(vWorld - uCameraPosition) - uFogRange.x) /
+                    max(uFogRange.y - uFogRange.x, 1e-3), 0.0, 1.0);
+    colour = mix(colour, uFogColor, f);
+  }
+  fragColor = vec4(colour, base.a);
+}
+)";
+
+inline constexpr const char* kDepthVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uLightModelViewProjection;
+void main() { gl_Position = uLightModelViewProjection * vec4(aPosition, 1.0); }
+)";
+
+inline constexpr const char* kDepthFragment = R"(#version 330 core
+void main() {}
+)";
+
+inline constexpr const char* kSkyVertex = R"(#version 330 core
+out vec2 vNdc;
+void main() {
+  vec2 p = vec2((gl_VertexID == 1) ? 3.0 : -1.0, (gl_VertexID == 2) ? 3.0 : -1.0);
+  vNdc = p;
+  gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+inline constexpr const char* kSkyFragment = R"(#version 330 core
+in vec2 vNdc;
+uniform mat4 uInverseViewProjection;
+uniform vec3 uCameraPosition;
+uniform vec3 uTop;
+uniform vec3 uHorizon;
+uniform vec3 uBelow;
+uniform vec3 uSunDirection;
+uniform vec3 uSunColor;
+out vec4 fragColor;
+void main() {
+  vec4 far = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
+  vec3 dir = normalize(far.xyz / far.w - uCameraPosition);
+  float t = dir.y;
+  vec3 c = t > 0.0 ? mix(uHorizon, uTop, pow(t, 0.55)) : mix(uHorizon, uBelow, min(-t * 6.0, 1.0));
+  c += uSunColor * pow(max(dot(dir, -uSunDirection), 0.0), 48.0) * 0.35;
+  fragColor = vec4(c, 1.0);
+}
+)";
+
+inline constexpr const char* kEffectVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in float aRound;
+uniform mat4 uViewProjection;
+out vec2 vUv;
+out vec4 vColor;
+out float vRound;
+void main() {
+  vUv = aUv;
+  vColor = aColor;
+  vRound = aRound;
+  gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+inline constexpr const char* kEffectFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+in float vRound;
+out vec4 fragColor;
+void main() {
+  float a = vRound > 0.5 ? 1.0 - smoothstep(0.55, 1.0, length(vUv))
+                         : 1.0 - smoothstep(0.6, 1.0, abs(vUv.y));
+  fragColor = vec4(vColor.rgb, vColor.a * a);
+}
+)";
+
+inline constexpr const char* kUiVertex = R"(#version 330 core
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uMatrix;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+  vUv = aUv;
+  vColor = aColor;
+  gl_Position = uMatrix * vec4(aPosition, 0.0, 1.0);
+}
+)";
+
+inline constexpr const char* kUiFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+uniform bool uCoverage;
+out vec4 fragColor;
+void main() {
+  vec4 t = texture(uTexture, vUv);
+  fragColor = uCoverage ? vec4(vColor.rgb, vColor.a * t.a) : vColor * t;
+}
+)";
+
+}  // namespace sprint::glsl
