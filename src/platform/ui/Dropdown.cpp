@@ -1,0 +1,133 @@
+#include "platform/ui/Dropdown.h"
+
+#include <algorithm>
+
+#include "platform/Engine.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+
+namespace sprint {
+
+void Dropdown::SetValueWithoutNotify(int v) {
+  value_ = options.empty() ? 0 : std::clamp(v, 0, static_cast<int>(options.size()) - 1);
+  RefreshShownValue();
+}
+
+void Dropdown::SetValue(int v) {
+  int before = value_;
+  SetValueWithoutNotify(v);
+  if (value_ != before) onValueChanged.Invoke(value_);
+}
+
+void Dropdown::AddOptions(const std::vector<std::string>& more) {
+  options.insert(options.end(), more.begin(), more.end());
+  RefreshShownValue();
+}
+
+void Dropdown::ClearOptions() {
+  options.clear();
+  value_ = 0;
+  RefreshShownValue();
+}
+
+void Dropdown::RefreshShownValue() {
+  if (Text* t = captionText.get())
+    t->SetText(value_ >= 0 && value_ < static_cast<int>(options.size())
+                   ? options[static_cast<size_t>(value_)]
+                   : "");
+}
+
+void Dropdown::OnPointerClick(const PointerEventData&) {
+  if (!IsInteractable()) return;
+  if (isExpanded())
+    Hide();
+  else
+    Show();
+}
+
+void Dropdown::OnDisable() {
+  Selectable::OnDisable();
+  Hide();
+}
+
+void Dropdown::Hide() {
+  if (GameObject* p = popup_.get()) Destroy(p);
+  popup_ = nullptr;
+}
+
+void Dropdown::Show() {
+  Hide();
+  auto* self = RectOf(this);
+  Canvas* canvas = nullptr;
+  for (Transform* t = &transform(); t; t = t->parent())
+    if (auto* c = t->gameObject().GetComponent<Canvas>(); c && c->isRootCanvas()) canvas = c;
+  auto* root = RectOf(canvas);
+  if (!self || !root || options.empty()) return;
+
+  // A full-canvas blocker catches presses outside the list and closes it.
+  GameObject* popup = UiObject("Dropdown List", &root->gameObject());
+  popup_ = popup;
+  auto* popupRect = RectOf(popup);
+  popupRect->SetAnchors({0, 0}, {1, 1});
+  popupRect->SetSizeDelta({0, 0});
+  auto* blocker = popup->AddComponent<Image>();
+  blocker->color = Color(0, 0, 0, 0.25f);
+  auto* close = popup->AddComponent<Button>();
+  close->onClick.AddListener([this] { Hide(); });
+
+  // The list sits under the dropdown, in the canvas's units.
+  auto corners = self->GetWorldCorners();
+  Vector3 bottomLeft = root->InverseTransformPoint(corners[0]);
+  Vector3 topRight = root->InverseTransformPoint(corners[2]);
+  float width = topRight.x - bottomLeft.x;
+  float rowHeight = itemHeight > 0 ? itemHeight : topRight.y - bottomLeft.y;
+  float pad = rowHeight * 0.12f;
+  float height = rowHeight * static_cast<float>(options.size()) + pad * 2;
+  UiRect canvasRect = root->rect();
+  float top = bottomLeft.y - pad;
+  if (top - height < canvasRect.y)
+    top = std::min(canvasRect.y + canvasRect.height, topRight.y + height + pad);
+
+  GameObject* list = UiObject("List", popup);
+  auto* listRect = RectOf(list);
+  listRect->SetPivot({0, 1});
+  listRect->SetSizeDelta({width, height});
+  listRect->SetAnchoredPosition({bottomLeft.x, top});
+  auto* panel = list->AddComponent<Image>();
+  panel->color = listColor;
+  panel->cornerRadius = rowHeight * 0.3f;
+  panel->shadow = true;
+
+  for (size_t i = 0; i < options.size(); ++i) {
+    GameObject* item = UiObject("Item " + std::to_string(i), list);
+    auto* itemRect = RectOf(item);
+    itemRect->SetAnchors({0, 1}, {1, 1});
+    itemRect->SetPivot({0.5f, 1});
+    itemRect->SetSizeDelta({-pad * 2, rowHeight});
+    itemRect->SetAnchoredPosition({0, -pad - rowHeight * static_cast<float>(i)});
+    auto* background = item->AddComponent<Image>();
+    bool selected = static_cast<int>(i) == value_;
+    background->color = selected ? selectedItemColor : listColor;
+    background->cornerRadius = rowHeight * 0.25f;
+    auto* button = item->AddComponent<Button>();
+    int index = static_cast<int>(i);
+    button->onClick.AddListener([this, index] {
+      Hide();
+      SetValue(index);
+    });
+    GameObject* label = UiObject("Label", item);
+    auto* labelRect = RectOf(label);
+    labelRect->SetAnchors({0, 0}, {1, 1});
+    labelRect->SetSizeDelta({-rowHeight * 0.5f, 0});
+    auto* text = label->AddComponent<Text>();
+    text->SetText(options[i]);
+    text->fontSize = rowHeight * 0.45f;
+    text->color = itemTextColor;
+    text->alignment = TextAnchor::MiddleLeft;
+    text->wrap = false;
+    text->bestFit = true;
+  }
+}
+
+}  // namespace sprint

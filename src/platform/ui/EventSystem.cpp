@@ -1,0 +1,125 @@
+#include "platform/ui/EventSystem.h"
+
+#include "platform/Engine.h"
+#include "platform/ui/UiSystem.h"
+
+namespace sprint {
+
+namespace {
+
+// The first object at or above `from` with an enabled component implementing Handler.
+template <class Handler>
+GameObject* FindHandler(GameObject* from) {
+  for (GameObject* o = from; o;) {
+    for (auto& c : o->components())
+      if (dynamic_cast<Handler*>(c.get()) && c->isActiveAndEnabled()) return o;
+    Transform* parent = o->transform().parent();
+    o = parent ? &parent->gameObject() : nullptr;
+  }
+  return nullptr;
+}
+
+// Calls fn on each enabled component of the object implementing Handler. Handlers may destroy
+// things, so each is re-checked before its call.
+template <class Handler, class Fn>
+void Send(const Ref<GameObject>& target, Fn fn) {
+  GameObject* o = target.get();
+  if (!o) return;
+  std::vector<Ref<Component>> list;
+  for (auto& c : o->components())
+    if (dynamic_cast<Handler*>(c.get())) list.emplace_back(c.get());
+  for (auto& ref : list) {
+    Component* c = ref.get();
+    if (c && c->isActiveAndEnabled()) fn(*dynamic_cast<Handler*>(c));
+  }
+}
+
+}  // namespace
+
+EventSystem* EventSystem::Current() {
+  Engine* engine = Engine::Current();
+  return engine ? engine->GetSystem<EventSystem>() : nullptr;
+}
+
+GameObject* EventSystem::RaycastAt(Vector2 position) {
+  UiSystem* ui = UiSystem::Current();
+  if (!ui) return nullptr;
+  ui->Layout();
+  return ui->Raycast(position);
+}
+
+bool EventSystem::IsPointerOverUi(int pointerId) const {
+  auto it = pointers_.find(pointerId);
+  return it != pointers_.end() && it->second.down && it->second.hit.valid();
+}
+
+void EventSystem::ProcessPointer(int pointerId, Vector2 position, bool down) {
+  Pointer& p = pointers_[pointerId];
+  p.data.pointerId = pointerId;
+  if (down && !p.down)
+    Press(p, position);
+  else if (down)
+    Move(p, position);
+  else if (p.down)
+    Release(p, position);
+}
+
+void EventSystem::Press(Pointer& p, Vector2 position) {
+  GameObject* hit = RaycastAt(position);
+  p.down = true;
+  p.data.position = position;
+  p.data.pressPosition = position;
+  p.data.delta = {};
+  p.data.dragging = false;
+  p.hit = hit;
+  // A press anywhere but on the field being edited ends its editing.
+  if (UiSystem* ui = UiSystem::Current(); ui && ui->focusOwner()) {
+    Component* owner = ui->focusOwner();
+    if (!hit || !hit->transform().IsChildOf(&owner->transform())) ui->ClearFocus();
+  }
+  p.press = FindHandler<IPointerDownHandler>(hit);
+  p.click = FindHandler<IPointerClickHandler>(hit);
+  p.drag = FindHandler<IDragHandler>(hit);
+  p.data.pointerPress = p.press.get();
+  Send<IPointerDownHandler>(p.press, [&](IPointerDownHandler& h) { h.OnPointerDown(p.data); });
+  if (!p.press) p.press = p.click;
+  p.data.pointerPress = p.press.get();
+}
+
+void EventSystem::Move(Pointer& p, Vector2 position) {
+  Vector2 delta = position - p.data.position;
+  if (delta == Vector2::zero()) return;
+  p.data.position = position;
+  p.data.delta = delta;
+  if (!p.data.dragging && Vector2::Distance(position, p.data.pressPosition) >= dragThreshold) {
+    p.data.dragging = true;
+    // Once it is a drag, the press is over for anything that is not the dragged object.
+    if (p.press && p.press != p.drag) {
+      Send<IPointerUpHandler>(p.press, [&](IPointerUpHandler& h) { h.OnPointerUp(p.data); });
+      p.press = nullptr;
+    }
+    p.click = nullptr;
+    Send<IBeginDragHandler>(p.drag, [&](IBeginDragHandler& h) { h.OnBeginDrag(p.data); });
+  }
+  if (p.data.dragging) Send<IDragHandler>(p.drag, [&](IDragHandler& h) { h.OnDrag(p.data); });
+}
+
+void EventSystem::Release(Pointer& p, Vector2 position) {
+  p.data.delta = position - p.data.position;
+  p.data.position = position;
+  p.down = false;
+  Ref<GameObject> press = p.press, click = p.click, drag = p.drag;
+  p.press = p.click = p.drag = nullptr;
+  Send<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(p.data); });
+  if (!p.data.dragging && click) {
+    Ref<GameObject> clickNow = FindHandler<IPointerClickHandler>(RaycastAt(position));
+    if (clickNow == click)
+      Send<IPointerClickHandler>(click, [&](IPointerClickHandler& h) { h.OnPointerClick(p.data); });
+  }
+  if (p.data.dragging)
+    Send<IEndDragHandler>(drag, [&](IEndDragHandler& h) { h.OnEndDrag(p.data); });
+  p.data.dragging = false;
+  p.hit = nullptr;
+}
+
+}  // namespace sprint

@@ -1,0 +1,46 @@
+#pragma once
+// Routes pointer input to the UI. A press goes to the topmost raycast target under the pointer
+// and bubbles up its parents to the nearest handler of each kind: down and up to the pressed
+// object, a click when the pointer comes up over the same click handler it went down on, and
+// begin-drag / drag / end-drag once the pointer has moved beyond dragThreshold. A drag is never
+// a click: scrolling a list of buttons must not press one.
+#include <map>
+
+#include "platform/EngineSystem.h"
+#include "platform/Object.h"
+#include "platform/ui/PointerEvents.h"
+
+namespace sprint {
+
+class GameObject;
+
+class EventSystem : public EngineSystem {
+ public:
+  static EventSystem* Current();
+
+  float dragThreshold = 10;  // screen pixels
+
+  // One pointer sample: a finger or the mouse at a screen position (pixels, origin bottom-left),
+  // down or not. Call on every change; repeated identical samples do nothing.
+  void ProcessPointer(int pointerId, Vector2 screenPosition, bool down);
+  // Whether the pointer is held on a UI object (game code ignores such presses).
+  bool IsPointerOverUi(int pointerId) const;
+  // The object under a screen point, as the next press would see it.
+  GameObject* RaycastAt(Vector2 screenPosition);
+
+ private:
+  struct Pointer {
+    bool down = false;
+    PointerEventData data;
+    Ref<GameObject> hit;    // topmost target at the press
+    Ref<GameObject> press;  // received down (and will receive up)
+    Ref<GameObject> click;  // click handler at the press
+    Ref<GameObject> drag;   // drag handler at the press
+  };
+  void Press(Pointer& p, Vector2 position);
+  void Move(Pointer& p, Vector2 position);
+  void Release(Pointer& p, Vector2 position);
+  std::map<int, Pointer> pointers_;
+};
+
+}  // namespace sprint

@@ -1,0 +1,214 @@
+#include "platform/ui/Font.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+
+#define STB_TRUETYPE_IMPLEMENTATION
+#define STBTT_STATIC
+#include <stb_truetype.h>
+
+#include "platform/Log.h"
+
+namespace sprint {
+
+struct Font::Face {
+  std::vector<unsigned char> data;
+  stbtt_fontinfo info{};
+  bool ok = false;
+  float Scale(int px) const {
+    return stbtt_ScaleForMappingEmToPixels(&info, static_cast<float>(px));
+  }
+};
+
+namespace {
+
+// The fallback chain: each slot lists files that carry the same face; the first one found is used.
+// Droid Sans Fallback has Chinese and Japanese but no Hangul, which Nanum Gothic brings.
+using FaceSlots = std::vector<std::vector<std::string>>;
+const std::vector<std::string> kCjkFiles = {
+    "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf",
+    "/usr/share/fonts-droid-fallback/truetype/DroidSansFallback.ttf"};
+FaceSlots RegularFiles() {
+  return {{"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"},
+          kCjkFiles,
+          {"/usr/share/fonts/truetype/nanum/NanumGothic.ttf"}};
+}
+FaceSlots BoldFiles() {
+  return {{"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"},
+          kCjkFiles,
+          {"/usr/share/fonts/truetype/nanum/NanumGothicBold.ttf",
+           "/usr/share/fonts/truetype/nanum/NanumGothic.ttf"}};
+}
+
+uint64_t Key(char32_t cp, int px) {
+  return (static_cast<uint64_t>(cp) << 16) | static_cast<uint16_t>(px);
+}
+constexpr char32_t kMissingKey = 0x110000;  // outside Unicode: the box glyph
+constexpr int kPadding = 1;
+
+}  // namespace
+
+Font& Font::Get(Style style) {
+  static Font regular(RegularFiles());
+  static Font bold(BoldFiles());
+  return style == Style::Bold ? bold : regular;
+}
+
+Font::Font(const std::vector<std::vector<std::string>>& slots) {
+  for (const auto& files : slots)
+    for (const auto& path : files) {
+      std::ifstream in(path, std::ios::binary | std::ios::ate);
+      if (!in) continue;
+      auto face = std::make_unique<Face>();
+      face->data.resize(static_cast<size_t>(in.tellg()));
+      in.seekg(0);
+      in.read(reinterpret_cast<char*>(face->data.data()),
+              static_cast<std::streamsize>(face->data.size()));
+      if (!in) continue;
+      int offset = stbtt_GetFontOffsetForIndex(face->data.data(), 0);
+      face->ok = offset >= 0 && stbtt_InitFont(&face->info, face->data.data(), offset) != 0;
+      if (!face->ok) continue;
+      faces_.push_back(std::move(face));
+      break;
+    }
+  if (faces_.empty())
+    Log::Warning("UI fonts not found: text shows as boxes (install fonts-dejavu-core)");
+  NewPage();
+}
+
+Font::~Font() = default;
+
+bool Font::loaded() const {
+  return !faces_.empty();
+}
+
+void Font::NewPage() {
+  auto page = std::make_shared<Texture2D>(kPageSize, kPageSize);
+  uint8_t* p = page->data();
+  for (size_t i = 0; i < static_cast<size_t>(kPageSize) * kPageSize; ++i) p[i * 4 + 3] = 0;
+  page->Apply();
+  pages_.push_back(std::move(page));
+  shelfX_ = shelfY_ = shelfHeight_ = 0;
+}
+
+bool Font::Reserve(int w, int h, int& x, int& y) {
+  if (w + kPadding > kPageSize || h + kPadding > kPageSize) return false;
+  if (shelfX_ + w + kPadding > kPageSize) {
+    shelfY_ += shelfHeight_;
+    shelfX_ = 0;
+    shelfHeight_ = 0;
+  }
+  if (shelfY_ + h + kPadding > kPageSize) NewPage();
+  x = shelfX_ + kPadding;
+  y = shelfY_ + kPadding;
+  shelfX_ += w + kPadding;
+  shelfHeight_ = std::max(shelfHeight_, h + kPadding);
+  return true;
+}
+
+FontMetrics Font::Metrics(int px) const {
+  if (faces_.empty()) return {px * 0.93f, px * 0.24f, px * 1.17f};
+  const Face& f = *faces_.front();
+  int ascent = 0, descent = 0, gap = 0;
+  stbtt_GetFontVMetrics(&f.info, &ascent, &descent, &gap);
+  float s = f.Scale(px);
+  return {ascent * s, -descent * s, (ascent - descent + gap) * s};
+}
+
+bool Font::HasGlyph(char32_t cp) const {
+  for (auto& f : faces_)
+    if (stbtt_FindGlyphIndex(&f->info, static_cast<int>(cp)) != 0) return true;
+  return false;
+}
+
+float Font::Kerning(char32_t left, char32_t right, int px) const {
+  if (faces_.empty()) return 0;
+  const Face& f = *faces_.front();
+  int a = stbtt_FindGlyphIndex(&f.info, static_cast<int>(left));
+  int b = stbtt_FindGlyphIndex(&f.info, static_cast<int>(right));
+  if (a == 0 || b == 0) return 0;
+  return stbtt_GetGlyphKernAdvance(&f.info, a, b) * f.Scale(px);
+}
+
+const GlyphInfo& Font::Glyph(char32_t cp, int px) {
+  px = std::clamp(px, 2, 512);
+  auto it = glyphs_.find(Key(cp, px));
+  if (it != glyphs_.end()) return it->second;
+  return glyphs_.emplace(Key(cp, px), Rasterise(cp, px)).first->second;
+}
+
+GlyphInfo Font::Rasterise(char32_t cp, int px) {
+  const Face* face = nullptr;
+  int glyph = 0;
+  for (auto& f : faces_) {
+    glyph = stbtt_FindGlyphIndex(&f->info, static_cast<int>(cp));
+    if (glyph != 0) {
+      face = f.get();
+      break;
+    }
+  }
+  if (!face) {
+    auto it = glyphs_.find(Key(kMissingKey, px));
+    if (it != glyphs_.end()) return it->second;
+    GlyphInfo box = MissingBox(px);
+    glyphs_.emplace(Key(kMissingKey, px), box);
+    return box;
+  }
+  float scale = face->Scale(px);
+  GlyphInfo g;
+  int advance = 0, bearing = 0;
+  stbtt_GetGlyphHMetrics(&face->info, glyph, &advance, &bearing);
+  g.advance = advance * scale;
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  stbtt_GetGlyphBitmapBox(&face->info, glyph, scale, scale, &x0, &y0, &x1, &y1);
+  int w = x1 - x0, h = y1 - y0;
+  int ax = 0, ay = 0;
+  if (w <= 0 || h <= 0 || !Reserve(w, h, ax, ay)) return g;
+  // Rasterise into a scratch buffer, then spread the coverage into the page's alpha channel.
+  std::vector<unsigned char> coverage(static_cast<size_t>(w) * h);
+  stbtt_MakeGlyphBitmap(&face->info, coverage.data(), w, h, w, scale, scale, glyph);
+  Texture2D& page = *pages_.back();
+  for (int row = 0; row < h; ++row)
+    for (int col = 0; col < w; ++col)
+      page.data()[(static_cast<size_t>(ay + row) * kPageSize + ax + col) * 4 + 3] =
+          coverage[static_cast<size_t>(row) * w + col];
+  page.Apply();
+  g.page = static_cast<int>(pages_.size()) - 1;
+  g.uv = {static_cast<float>(ax) / kPageSize, static_cast<float>(ay) / kPageSize,
+          static_cast<float>(w) / kPageSize, static_cast<float>(h) / kPageSize};
+  g.left = static_cast<float>(x0);
+  g.top = static_cast<float>(-y0);
+  g.width = static_cast<float>(w);
+  g.height = static_cast<float>(h);
+  return g;
+}
+
+GlyphInfo Font::MissingBox(int px) {
+  GlyphInfo g;
+  g.missing = true;
+  int w = std::max(3, static_cast<int>(std::lround(px * 0.5f)));
+  int h = std::max(4, static_cast<int>(std::lround(px * 0.7f)));
+  int stroke = std::max(1, px / 14);
+  g.advance = w + px * 0.15f;
+  int ax = 0, ay = 0;
+  if (!Reserve(w, h, ax, ay)) return g;
+  Texture2D& page = *pages_.back();
+  for (int row = 0; row < h; ++row)
+    for (int col = 0; col < w; ++col) {
+      bool edge = row < stroke || col < stroke || row >= h - stroke || col >= w - stroke;
+      page.data()[(static_cast<size_t>(ay + row) * kPageSize + ax + col) * 4 + 3] = edge ? 255 : 0;
+    }
+  page.Apply();
+  g.page = static_cast<int>(pages_.size()) - 1;
+  g.uv = {static_cast<float>(ax) / kPageSize, static_cast<float>(ay) / kPageSize,
+          static_cast<float>(w) / kPageSize, static_cast<float>(h) / kPageSize};
+  g.left = px * 0.05f;
+  g.top = static_cast<float>(h);
+  g.width = static_cast<float>(w);
+  g.height = static_cast<float>(h);
+  return g;
+}
+
+}  // namespace sprint

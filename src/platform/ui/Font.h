@@ -1,0 +1,68 @@
+#pragma once
+// A font style (regular or bold) with its fallback chain: DejaVu Sans for Latin, Greek and
+// Cyrillic, then Droid Sans Fallback for Chinese and Japanese and Nanum Gothic for Korean. Glyphs
+// are rasterised on demand, at the pixel size they are drawn at, into atlas pages whose alpha is
+// the coverage. A code point that no face has is drawn as a hollow box. Fonts are shared by the
+// whole process: they hold only read-only font data and the glyphs drawn so far.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/render/Texture2D.h"
+#include "platform/ui/RectTransform.h"
+
+namespace sprint {
+
+struct GlyphInfo {
+  int page = -1;   // atlas page, -1 when the glyph has no pixels (a space)
+  UiRect uv;       // in the page, v down
+  float left = 0;  // bitmap box relative to the pen on the baseline, pixels, y up
+  float top = 0;
+  float width = 0;
+  float height = 0;
+  float advance = 0;
+  bool missing = false;  // drawn as the box
+};
+
+struct FontMetrics {
+  float ascent = 0;      // pixels above the baseline
+  float descent = 0;     // pixels below it (positive)
+  float lineHeight = 0;  // baseline to baseline
+};
+
+class Font {
+ public:
+  enum class Style { Regular, Bold };
+  static Font& Get(Style style);
+  static Font& Regular() { return Get(Style::Regular); }
+  static Font& Bold() { return Get(Style::Bold); }
+
+  ~Font();
+  const GlyphInfo& Glyph(char32_t codepoint, int pixelSize);
+  FontMetrics Metrics(int pixelSize) const;
+  float Kerning(char32_t left, char32_t right, int pixelSize) const;
+  bool HasGlyph(char32_t codepoint) const;
+  const TexturePtr& page(int index) const { return pages_[static_cast<size_t>(index)]; }
+  size_t pageCount() const { return pages_.size(); }
+  // Whether the main face loaded (false on a machine without the font packages: boxes only).
+  bool loaded() const;
+
+  static constexpr int kPageSize = 1024;
+
+ private:
+  struct Face;
+  explicit Font(const std::vector<std::vector<std::string>>& slots);
+  bool Reserve(int w, int h, int& x, int& y);
+  GlyphInfo Rasterise(char32_t codepoint, int pixelSize);
+  GlyphInfo MissingBox(int pixelSize);
+  void NewPage();
+
+  std::vector<std::unique_ptr<Face>> faces_;
+  std::vector<TexturePtr> pages_;
+  std::unordered_map<uint64_t, GlyphInfo> glyphs_;
+  int shelfX_ = 0, shelfY_ = 0, shelfHeight_ = 0;
+};
+
+}  // namespace sprint

@@ -1,0 +1,32 @@
+#pragma once
+// Base of the controls a player presses: the interactable switch and the colour tint of the
+// target graphic (normal, pressed, disabled).
+#include "platform/Object.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/PointerEvents.h"
+
+namespace sprint {
+
+class Selectable : public Behaviour, public IPointerDownHandler, public IPointerUpHandler {
+ public:
+  bool interactable = true;
+  Ref<Graphic> targetGraphic;  // defaults to the Graphic on the same object
+  Color normalColor = Color::white();
+  Color pressedColor{0.78f, 0.78f, 0.78f, 1};
+  Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
+
+  bool isPressed() const { return pressed_; }
+  bool IsInteractable() const { return interactable && isActiveAndEnabled(); }
+
+  void Awake() override;
+  void LateUpdate() override { ApplyTint(); }
+  void OnDisable() override;
+  void OnPointerDown(const PointerEventData& event) override;
+  void OnPointerUp(const PointerEventData& event) override;
+  void ApplyTint();
+
+ private:
+  bool pressed_ = false;
+};
+
+}  // namespace sprint

@@ -1,0 +1,55 @@
+#pragma once
+// A text drawn in the font's glyph atlases, at the pixel size it appears on screen so it stays
+// crisp. UTF-8 in; any script the fonts cover; an unknown character shows as a box.
+#include <string>
+
+#include "platform/ui/Font.h"
+#include "platform/ui/Graphic.h"
+
+namespace sprint {
+
+enum class TextAnchor {
+  UpperLeft,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight
+};
+
+class Text : public Graphic {
+ public:
+  Text() { raycastTarget = false; }
+
+  const std::string& text() const { return text_; }
+  void SetText(std::string text);
+
+  float fontSize = 40;  // canvas units (about the height of a capital plus descender)
+  Font::Style fontStyle = Font::Style::Regular;
+  TextAnchor alignment = TextAnchor::MiddleCenter;
+  bool wrap = true;
+  float lineSpacing = 1;
+  Color outlineColor{0, 0, 0, 0.6f};
+  float outlineWidth = 0;  // canvas units; 0: no outline
+  // Shrinks the size (down to minSize) until the text fits its rectangle.
+  bool bestFit = false;
+  float minSize = 10;
+
+  // Size the text needs in local units, unwrapped (width) and wrapped to the rectangle (height).
+  float preferredWidth() const;
+  float preferredHeight() const;
+  // The font size used in the last build (after best fit).
+  float shownFontSize() const { return shownSize_; }
+
+  void Populate(UiMesh& mesh, const UiBuildContext& context) override;
+
+ private:
+  std::string text_;
+  std::u32string codepoints_;
+  float shownSize_ = 0;
+};
+
+}  // namespace sprint

@@ -1,0 +1,34 @@
+#pragma once
+// Places the glyphs of a text in lines: pixel units, pen positions on each line's baseline with
+// y down from the top of the block. Wrapping breaks at spaces, and between any two CJK
+// characters (those scripts have no spaces); a word longer than the width breaks where it must.
+#include <string>
+#include <vector>
+
+#include "platform/ui/Font.h"
+
+namespace sprint {
+
+struct PlacedGlyph {
+  const GlyphInfo* glyph = nullptr;
+  float x = 0;  // pen position on the baseline
+  float baseline = 0;
+};
+
+struct TextLine {
+  size_t first = 0, count = 0;  // glyphs of the line
+  float width = 0;
+};
+
+struct TextLayoutResult {
+  std::vector<PlacedGlyph> glyphs;
+  std::vector<TextLine> lines;
+  float width = 0;   // widest line
+  float height = 0;  // all lines
+  FontMetrics metrics;
+};
+
+TextLayoutResult LayoutText(Font& font, const std::u32string& text, int pixelSize, float maxWidth,
+                            bool wrap, float lineSpacing = 1);
+
+}  // namespace sprint

@@ -1,0 +1,229 @@
+#include "platform/ui/UiSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Engine.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/GridLayoutGroup.h"
+
+namespace sprint {
+
+UiSystem* UiSystem::Current() {
+  Engine* engine = Engine::Current();
+  return engine ? engine->GetSystem<UiSystem>() : nullptr;
+}
+
+UiSystem& UiSystem::Of(Engine& engine) {
+  engine.GetOrAddSystem<DrawList2DQueue>();
+  engine.GetOrAddSystem<EventSystem>();
+  return engine.GetOrAddSystem<UiSystem>();
+}
+
+void UiSystem::SetScreenSize(int width, int height) {
+  screenSize_ = {static_cast<float>(std::max(1, width)), static_cast<float>(std::max(1, height))};
+}
+
+void UiSystem::Register(Canvas* canvas) {
+  for (auto& c : canvases_)
+    if (c == canvas) return;
+  canvases_.push_back(canvas);
+}
+
+void UiSystem::Unregister(Canvas* canvas) {
+  std::erase_if(canvases_, [canvas](const Ref<Canvas>& c) { return !c || c == canvas; });
+}
+
+std::vector<Canvas*> UiSystem::rootCanvases() const {
+  std::vector<Canvas*> out;
+  for (auto& ref : canvases_) {
+    Canvas* c = ref.get();
+    if (c && c->isActiveAndEnabled() && c->isRootCanvas()) out.push_back(c);
+  }
+  // World-space canvases first (drawn with the scene), then overlays by sorting order.
+  std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) {
+    bool aw = a->renderMode == Canvas::RenderMode::WorldSpace;
+    bool bw = b->renderMode == Canvas::RenderMode::WorldSpace;
+    if (aw != bw) return aw;
+    return a->sortingOrder < b->sortingOrder;
+  });
+  return out;
+}
+
+namespace {
+void RunLayoutGroups(Transform& t) {
+  if (!t.gameObject().activeInHierarchy()) return;
+  if (auto* grid = t.gameObject().GetComponent<GridLayoutGroup>(); grid && grid->enabled())
+    grid->ApplyLayout();
+  for (Transform* child : t.children()) RunLayoutGroups(*child);
+}
+}  // namespace
+
+void UiSystem::LayoutCanvas(Canvas& canvas) {
+  auto* root = RectOf(&canvas);
+  if (!root) return;
+  if (canvas.renderMode == Canvas::RenderMode::ScreenSpaceOverlay) {
+    float scale = canvas.scaleFactor();
+    Vector2 size = screenSize_ / scale;
+    if (root->sizeDelta() != size) root->SetSizeDelta(size);
+    Vector3 position{root->pivot().x * screenSize_.x, root->pivot().y * screenSize_.y, 0};
+    if (root->localPosition() != position) root->SetLocalPosition(position);
+    if (root->localScale() != Vector3{scale, scale, 1}) root->SetLocalScale({scale, scale, 1});
+    if (root->localRotation() != Quaternion::identity())
+      root->SetLocalRotation(Quaternion::identity());
+  }
+  RunLayoutGroups(*root);
+  root->ApplyLayout();
+}
+
+void UiSystem::Layout() {
+  for (Canvas* c : rootCanvases()) LayoutCanvas(*c);
+}
+
+void UiSystem::VisitObject(GameObject& object, UiClip clip, bool overlay,
+                           const std::function<void(Graphic&, const UiClip&)>& fn) const {
+  if (!object.activeInHierarchy()) return;
+  if (auto* mask = object.GetComponent<RectMask2D>(); overlay && mask && mask->enabled()) {
+    if (auto* rt = RectOf(&object)) {
+      auto corners = rt->GetWorldCorners();
+      float x0 = std::min(corners[0].x, corners[2].x), x1 = std::max(corners[0].x, corners[2].x);
+      float y0 = std::min(corners[0].y, corners[2].y), y1 = std::max(corners[0].y, corners[2].y);
+      if (clip.enabled) {
+        x0 = std::max(x0, clip.rect.x), y0 = std::max(y0, clip.rect.y);
+        x1 = std::min(x1, clip.rect.x + clip.rect.width),
+        y1 = std::min(y1, clip.rect.y + clip.rect.height);
+      }
+      clip = {true, {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)}};
+    }
+  }
+  for (auto& component : object.components())
+    if (auto* g = dynamic_cast<Graphic*>(component.get()); g && g->enabled()) fn(*g, clip);
+  // Children may change while a graphic runs (it should not), so walk a copy.
+  std::vector<Transform*> children = object.transform().children();
+  for (Transform* child : children) VisitObject(child->gameObject(), clip, overlay, fn);
+}
+
+void UiSystem::VisitGraphics(Canvas& canvas,
+                             const std::function<void(Graphic&, const UiClip&)>& fn) const {
+  VisitObject(canvas.gameObject(), {}, canvas.renderMode == Canvas::RenderMode::ScreenSpaceOverlay,
+              fn);
+}
+
+namespace {
+UiMapping MappingFor(const Graphic& g, const Canvas& canvas, float screenHeight) {
+  const Transform& t = g.transform();
+  Vector3 o = t.TransformPoint({0, 0, 0});
+  Vector3 x = t.TransformPoint({1, 0, 0});
+  Vector3 y = t.TransformPoint({0, 1, 0});
+  if (canvas.renderMode == Canvas::RenderMode::WorldSpace) {
+    const Transform& c = canvas.transform();
+    o = c.InverseTransformPoint(o);
+    x = c.InverseTransformPoint(x);
+    y = c.InverseTransformPoint(y);
+    return {{o.x, o.y}, {x.x - o.x, x.y - o.y}, {y.x - o.x, y.y - o.y}};
+  }
+  return {{o.x, screenHeight - o.y}, {x.x - o.x, -(x.y - o.y)}, {y.x - o.x, -(y.y - o.y)}};
+}
+
+std::array<float, 16> WorldMatrix(const Transform& t) {
+  Vector3 cx = t.TransformVector({1, 0, 0});
+  Vector3 cy = t.TransformVector({0, 1, 0});
+  Vector3 cz = t.TransformVector({0, 0, 1});
+  Vector3 p = t.position();
+  return {cx.x, cx.y, cx.z, 0, cy.x, cy.y, cy.z, 0, cz.x, cz.y, cz.z, 0, p.x, p.y, p.z, 1};
+}
+}  // namespace
+
+void UiSystem::Build() {
+  std::vector<Canvas*> canvases = rootCanvases();
+  while (lists_.size() < canvases.size()) lists_.push_back(std::make_unique<DrawList2D>());
+  lists_.resize(canvases.size());
+  for (size_t i = 0; i < canvases.size(); ++i) {
+    Canvas& canvas = *canvases[i];
+    DrawList2D& list = *lists_[i];
+    list.Clear();
+    bool world = canvas.renderMode == Canvas::RenderMode::WorldSpace;
+    list.worldSpace = world;
+    list.sortOrder = canvas.sortingOrder;
+    if (world) list.worldMatrix = WorldMatrix(canvas.transform());
+    UiMesh mesh(list, screenSize_.y);
+    VisitGraphics(canvas, [&](Graphic& g, const UiClip& clip) {
+      UiMapping mapping = MappingFor(g, canvas, screenSize_.y);
+      float ppu = std::hypot(mapping.axisY.x, mapping.axisY.y);
+      if (world) ppu *= canvas.dynamicPixelsPerUnit;
+      mesh.SetMapping(mapping);
+      mesh.SetClip(clip);
+      g.Populate(mesh, {ppu});
+    });
+  }
+}
+
+void UiSystem::OnAfterLateUpdate() {
+  Layout();
+  Build();
+  Engine* engine = Engine::Current();
+  auto* queue = engine ? engine->GetSystem<DrawList2DQueue>() : nullptr;
+  if (!queue) return;
+  for (auto& list : lists_) queue->Submit(list.get());
+}
+
+namespace {
+float Cross(Vector2 a, Vector2 b, Vector2 p) {
+  return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+}
+
+bool InsideQuad(const std::array<Vector3, 4>& c, Vector2 p) {
+  bool anyPositive = false, anyNegative = false;
+  for (int i = 0; i < 4; ++i) {
+    float s = Cross({c[i].x, c[i].y}, {c[(i + 1) % 4].x, c[(i + 1) % 4].y}, p);
+    anyPositive |= s > 0;
+    anyNegative |= s < 0;
+  }
+  return !(anyPositive && anyNegative);
+}
+}  // namespace
+
+GameObject* UiSystem::Raycast(Vector2 p) {
+  GameObject* hit = nullptr;
+  for (Canvas* canvas : rootCanvases()) {
+    if (canvas->renderMode != Canvas::RenderMode::ScreenSpaceOverlay) continue;
+    VisitGraphics(*canvas, [&](Graphic& g, const UiClip& clip) {
+      if (!g.raycastTarget) return;
+      if (clip.enabled && !clip.rect.Contains(p)) return;
+      auto* rt = g.rectTransform();
+      if (rt && InsideQuad(rt->GetWorldCorners(), p)) hit = &g.gameObject();
+    });
+  }
+  return hit;
+}
+
+void UiSystem::FeedText(std::string utf8) {
+  UiSystem* ui = Current();
+  if (ui && ui->focusOwner_ && ui->focusSink_) ui->focusSink_->OnTextInput(utf8);
+}
+
+void UiSystem::FeedKey(UiKey key) {
+  UiSystem* ui = Current();
+  if (ui && ui->focusOwner_ && ui->focusSink_) ui->focusSink_->OnKey(key);
+}
+
+void UiSystem::SetFocus(Component* owner, TextInputSink* sink) {
+  if (focusOwner_ == owner) return;
+  ClearFocus();
+  focusOwner_ = owner;
+  focusSink_ = sink;
+}
+
+void UiSystem::ClearFocus() {
+  TextInputSink* sink = focusOwner_ ? focusSink_ : nullptr;
+  focusOwner_ = nullptr;
+  focusSink_ = nullptr;
+  if (sink) sink->OnFocusLost();
+}
+
+bool UiSystem::HasFocus(const Component* owner) const {
+  return focusOwner_.valid() && focusOwner_.get() == owner;
+}
+
+}  // namespace sprint

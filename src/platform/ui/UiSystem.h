@@ -1,0 +1,73 @@
+#pragma once
+// Lays out and draws every root canvas once a frame (after LateUpdate, so this frame's changes
+// show), submitting one DrawList2D per canvas to the DrawList2DQueue for the renderer. It also
+// answers the event system's raycasts and holds the keyboard focus of text fields: the input
+// backend calls FeedText/FeedKey with what the player types.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/EngineSystem.h"
+#include "platform/Object.h"
+#include "platform/render/DrawList2D.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/PointerEvents.h"
+
+namespace sprint {
+
+class Canvas;
+class Engine;
+
+class UiSystem : public EngineSystem {
+ public:
+  static constexpr Vector2 kDefaultScreenSize{540, 960};
+
+  // The UI system of the current engine, if it has one.
+  static UiSystem* Current();
+  // The engine's UI system, adding it (and the event system and draw list queue) when missing.
+  static UiSystem& Of(Engine& engine);
+
+  void SetScreenSize(int width, int height);
+  Vector2 screenSize() const { return screenSize_; }
+
+  void Register(Canvas* canvas);
+  void Unregister(Canvas* canvas);
+  // Root canvases that are on, overlay ones by sorting order.
+  std::vector<Canvas*> rootCanvases() const;
+
+  // Lays out every canvas: canvas rectangles from the screen, layout groups, then positions.
+  void Layout();
+  // Rebuilds the draw lists (one per root canvas, in rootCanvases() order).
+  void Build();
+  const std::vector<std::unique_ptr<DrawList2D>>& drawLists() const { return lists_; }
+  void OnAfterLateUpdate() override;
+
+  // The topmost raycast target under a screen point (pixels, origin bottom-left), or null.
+  GameObject* Raycast(Vector2 screenPosition);
+  // Calls fn for each drawn graphic of the canvas in drawing order, with its clip.
+  void VisitGraphics(Canvas& canvas, const std::function<void(Graphic&, const UiClip&)>& fn) const;
+
+  // Keyboard entry.
+  static void FeedText(std::string utf8);
+  static void FeedKey(UiKey key);
+  void SetFocus(Component* owner, TextInputSink* sink);
+  void ClearFocus();
+  bool HasFocus(const Component* owner) const;
+  Component* focusOwner() const { return focusOwner_.get(); }
+  // Whether a text field is being edited (the backend turns on the platform's text input).
+  bool wantsTextInput() const { return focusOwner_.valid(); }
+
+ private:
+  void VisitObject(GameObject& object, UiClip clip, bool overlay,
+                   const std::function<void(Graphic&, const UiClip&)>& fn) const;
+  void LayoutCanvas(Canvas& canvas);
+
+  Vector2 screenSize_ = kDefaultScreenSize;
+  std::vector<Ref<Canvas>> canvases_;
+  std::vector<std::unique_ptr<DrawList2D>> lists_;
+  Ref<Component> focusOwner_;
+  TextInputSink* focusSink_ = nullptr;
+};
+
+}  // namespace sprint

@@ -1,0 +1,101 @@
+#include "UiTestFixture.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/TextLayout.h"
+#include "platform/ui/Utf8.h"
+
+namespace sprint::test {
+namespace {
+
+TEST(Utf8Test, DecodesCyrillicCjkAndBrokenBytes) {
+  struct Case {
+    const char* text;
+    std::u32string expected;
+  };
+  const Case cases[] = {
+      {"Мария", U"Мария"},
+      {"佐藤", {0x4F50, 0x85E4}},
+      {"김민준", {0xAE40, 0xBBFC, 0xC900}},
+      {"ひかり", {0x3072, 0x304B, 0x308A}},
+      {"a🙂b", {U'a', 0x1F642, U'b'}},
+      {"\xC3", {0xFFFD}},                 // cut short
+      {"\xC0\xAF", {0xFFFD}},             // overlong slash
+      {"\xED\xA0\x80z", {0xFFFD, U'z'}},  // a surrogate
+      {"\xFFok", {0xFFFD, U'o', U'k'}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(utf8::Decode(c.text), c.expected);
+  }
+  EXPECT_EQ(utf8::Encode(U"Мария 佐藤 🙂"), "Мария 佐藤 🙂");
+  std::string s = "Ёж";
+  utf8::PopBack(s);
+  EXPECT_EQ(s, "Ё");
+  EXPECT_EQ(utf8::Length("日本語"), 3u);
+}
+
+TEST(FontTest, EveryScriptHasGlyphsAndUnknownCharactersShowABox) {
+  Font& font = Font::Regular();
+  ASSERT_TRUE(font.loaded());
+  for (char32_t c : std::u32string(U"AzЖя日本한국語ひカ中")) {
+    const GlyphInfo& g = font.Glyph(c, 32);
+    EXPECT_FALSE(g.missing) << static_cast<uint32_t>(c);
+    EXPECT_GE(g.page, 0);
+    EXPECT_GT(g.advance, 0);
+  }
+  const GlyphInfo& box = font.Glyph(0x0378, 32);  // unassigned
+  EXPECT_TRUE(box.missing);
+  EXPECT_GE(box.page, 0);  // drawn, not skipped
+  EXPECT_GT(box.width, 0);
+  EXPECT_FALSE(Font::Bold().Glyph(U'W', 48).missing);
+}
+
+TEST(TextLayoutTest, WrapsAtSpacesAndBetweenCjkCharacters) {
+  Font& font = Font::Regular();
+  float space = font.Glyph(U'M', 20).advance;
+  auto latin = LayoutText(font, U"MM MM MM", 20, space * 5.5f, true);
+  EXPECT_EQ(latin.lines.size(), 2u);
+  EXPECT_EQ(latin.lines[0].count, 5u);  // "MM MM"
+  auto cjk = LayoutText(font, U"日本語日本語日本語", 20, 20 * 4.5f, true);
+  EXPECT_EQ(cjk.lines.size(), 3u);
+  auto unwrapped = LayoutText(font, U"MM MM MM", 20, space * 5.5f, false);
+  EXPECT_EQ(unwrapped.lines.size(), 1u);
+  auto twoLines = LayoutText(font, U"a\nb", 20, 0, false);
+  EXPECT_EQ(twoLines.lines.size(), 2u);
+}
+
+class TextDrawTest : public UiTest {};
+
+TEST_F(TextDrawTest, GlyphsDrawOneTexelPerPixelAtTheShownSize) {
+  Text* label = ui::Label(canvas, "Hi Привет 你好 안녕", 64, ui::Anchors::Centre({1000, 200}));
+  engine.Step();
+  const DrawList2D& list = *ui.drawLists()[0];
+  ASSERT_FALSE(list.commands.empty());
+  for (const auto& cmd : list.commands) EXPECT_TRUE(cmd.alphaIsCoverage);
+  // Scale 0.5: size 64 rasterises at 32 px, and the H quad spans exactly its bitmap's width.
+  const GlyphInfo& h = Font::Regular().Glyph(U'H', 32);
+  EXPECT_NEAR(list.vertices[1].x - list.vertices[0].x, h.width, 1e-3);
+  EXPECT_NEAR(list.vertices[3].y - list.vertices[0].y, h.height, 1e-3);
+  EXPECT_FLOAT_EQ(label->shownFontSize(), 64);
+}
+
+TEST_F(TextDrawTest, BestFitShrinksTextToItsRectangle) {
+  Text* label =
+      ui::Label(canvas, "A rather long title for a small box", 80, ui::Anchors::Centre({300, 100}));
+  label->bestFit = true;
+  label->minSize = 12;
+  engine.Step();
+  EXPECT_LT(label->shownFontSize(), 80);
+  EXPECT_GE(label->shownFontSize(), 12);
+}
+
+TEST_F(TextDrawTest, OutlineDrawsBehindTheLetters) {
+  Text* label = ui::Label(canvas, "I", 64, ui::Anchors::Centre({200, 200}));
+  engine.Step();
+  size_t plain = ui.drawLists()[0]->vertices.size();
+  label->outlineWidth = 2;
+  engine.Step();
+  EXPECT_EQ(ui.drawLists()[0]->vertices.size(), plain * 9);
+}
+
+}  // namespace
+}  // namespace sprint::test
