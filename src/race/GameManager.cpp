@@ -167,11 +167,10 @@ void GameManager::OnGameStarting(const GameStartedEvent&) {
   Show(pauseButton, true);
   Show(countdownPanel, false);
   StartRoutine(LeaderCheck());
-  if (currentLevel == 1 && eventManager)
-    eventManager->AddListenerOnce(this, &GameManager::OnFirstScreenTouch);
+  // PENDING-TOUCH: once-listener for the first touch on level 1
 }
 
-void GameManager::OnFirstScreenTouch(const ScreenTouchedEvent&) {
+void GameManager::ShowMoveSidewaysHint() {
   if (explanationText) explanationText->SetText(LanguageScript::get_string(kMoveSidewaysText));
 }
 

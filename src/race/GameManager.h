@@ -156,7 +156,7 @@ class GameManager : public Behaviour {
   void OnCounterTurning(const CounterIsTurningEvent& e);
   void OnCheckpointCrossed(const CheckpointCrossedEvent& e);
   void OnSidePlayerPush(const SidePlayerPushEvent& e);
-  void OnFirstScreenTouch(const ScreenTouchedEvent& e);
+  void ShowMoveSidewaysHint();
 
   // Progress and section analytics.
   void UpdateProgression();
