@@ -63,10 +63,6 @@ void SendTo(const Ref<Collider>& receiver, const Ref<Collider>& other, Fn fn) {
   }
 }
 
-Vector3 ApproachVelocity(const Rigidbody* body) {
-  return body && body->binding() ? FromBt(body->binding()->velocityBeforeStep) : Vector3::zero();
-}
-
 Collision MakeCollision(Collider& receiver, Collider& other, const std::vector<ContactPoint>& seen,
                         bool flip) {
   Collision collision;
@@ -78,12 +74,16 @@ Collision MakeCollision(Collider& receiver, Collider& other, const std::vector<C
   collision.contacts = seen;
   if (flip)
     for (ContactPoint& p : collision.contacts) p.normal = -p.normal;
-  collision.relativeVelocity =
-      ApproachVelocity(collision.rigidbody) - ApproachVelocity(receiver.attachedRigidbody());
+  collision.relativeVelocity = PhysicsWorld::Impl::ApproachVelocity(collision.rigidbody) -
+                               PhysicsWorld::Impl::ApproachVelocity(receiver.attachedRigidbody());
   return collision;
 }
 
 }  // namespace
+
+Vector3 PhysicsWorld::Impl::ApproachVelocity(const Rigidbody* body) {
+  return body && body->binding_ ? FromBt(body->binding_->velocityBeforeStep) : Vector3::zero();
+}
 
 void PhysicsWorld::Impl::CollectAndDispatchContacts() {
   std::vector<PointRecord> points;

@@ -54,7 +54,6 @@ class Rigidbody : public Component {
   bool IsSleeping() const;
   // Active and known to the physics world.
   bool inWorld() const { return binding_ != nullptr; }
-  physics_detail::BodyBinding* binding() const { return binding_; }  // physics code only
 
   void Awake() override;
   void OnEnable() override;

@@ -42,6 +42,8 @@ struct PhysicsWorld::Impl : public btOverlapFilterCallback {
 
   // After a step: the touching pairs, the diff against the last step, and the callbacks.
   void CollectAndDispatchContacts();
+  // A body's velocity before the last step (after it, a landing has already stopped it).
+  static Vector3 ApproachVelocity(const Rigidbody* body);
 
   btDefaultCollisionConfiguration config;
   btCollisionDispatcher dispatcher{&config};

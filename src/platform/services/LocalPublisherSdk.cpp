@@ -1,0 +1,97 @@
+#include "platform/services/LocalPublisherSdk.h"
+
+#include "platform/Application.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/services/RewardedVideoOverlay.h"
+
+namespace sprint {
+
+namespace {
+double Now() {
+  Engine* engine = Engine::Current();
+  return engine ? engine->time().unscaledTime : 0.0;
+}
+}  // namespace
+
+std::string LocalPublisherSdk::playerCohort() const {
+  Engine* engine = Engine::Current();
+  return engine ? engine->application().cohortOverride() : std::string();
+}
+
+void LocalPublisherSdk::OnGameStarted() {
+  ++gamesStarted_;
+  ++gamesSinceInterstitial_;
+  Log::Info("Publisher: game started");
+}
+
+void LocalPublisherSdk::OnGameFinished(bool levelComplete, float score) {
+  Log::Info(std::string("Publisher: game finished, level complete ") +
+            (levelComplete ? "yes" : "no") + ", score " + std::to_string(score));
+}
+
+void LocalPublisherSdk::ShowBanner() {
+  if (!bannerShown_) Log::Info("Publisher: banner shown");
+  bannerShown_ = true;
+}
+
+void LocalPublisherSdk::HideBanner() {
+  bannerShown_ = false;
+}
+
+void LocalPublisherSdk::SetInterstitialConditions(const InterstitialConditions& conditions) {
+  conditions_ = conditions;
+}
+
+bool LocalPublisherSdk::InterstitialDue(double now) const {
+  if (interstitialsShown_ == 0) return now >= conditions_.delayBeforeFirst;
+  if (conditions_.gamesBetween > 0 && gamesSinceInterstitial_ >= conditions_.gamesBetween)
+    return true;
+  return now - lastInterstitial_ >= conditions_.delayBetween;
+}
+
+bool LocalPublisherSdk::ShowInterstitial(bool ignoreConditions) {
+  double now = Now();
+  if (!ignoreConditions && !InterstitialDue(now)) return false;
+  ++interstitialsShown_;
+  lastInterstitial_ = now;
+  gamesSinceInterstitial_ = 0;
+  Log::Info("Publisher: interstitial shown");
+  return true;
+}
+
+bool LocalPublisherSdk::IsRewardedVideoAvailable() const {
+  return settings_.rewardedVideoAvailable && !video_;
+}
+
+void LocalPublisherSdk::ShowRewardedVideo(VideoCallback onDone) {
+  if (!IsRewardedVideoAvailable() || !Engine::Current()) {
+    Log::Info("Publisher: no rewarded video available");
+    if (onDone) onDone(false);
+    return;
+  }
+  video_ = RewardedVideoOverlay::Show(settings_.rewardedVideoSeconds, std::move(onDone));
+}
+
+void LocalPublisherSdk::ShowCrossPromo() {
+  if (!crossPromoShown_) Log::Info("Publisher: cross-promotion shown");
+  crossPromoShown_ = true;
+}
+
+void LocalPublisherSdk::HideCrossPromo() {
+  crossPromoShown_ = false;
+}
+
+void LocalPublisherSdk::IsConsentApplicable(ConsentCallback onAnswer) {
+  if (onAnswer) onAnswer(settings_.consentApplies);
+}
+
+void LocalPublisherSdk::ShowConsentBanner() {
+  Log::Info("Publisher: consent banner shown");
+}
+
+void LocalPublisherSdk::ShowConsentSettings() {
+  Log::Info("Publisher: consent settings shown");
+}
+
+}  // namespace sprint

@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include <unistd.h>
+
+#include "TestEngine.h"
+#include "platform/GameObject.h"
+#include "platform/Transform.h"
+#include "platform/services/FileAnalytics.h"
+#include "platform/services/Services.h"
+#include "platform/services/TextAnimation.h"
+
+namespace sprint {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(AnalyticsTest, LinesParseBackToTheEventsSent) {
+  fs::path dir = fs::temp_directory_path() / ("sprint-analytics-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  EngineConfig config = test::QuietConfig();
+  config.dataDir = dir.string();
+  {
+    Engine engine{config};
+    auto& analytics = Analytics::Get();
+    analytics.ProgressionEvent(ProgressionStatus::Start, "00007");
+    analytics.ProgressionEvent(ProgressionStatus::Complete, "00007CheckpointsDeaths",
+                               "00007CheckpointsDeaths_01", {}, 2);
+    analytics.ProgressionEvent(ProgressionStatus::Complete, "00007", 3);
+    analytics.LevelStart("00007");
+    analytics.LevelComplete("00007", {{"rank", 1}, {"total_deaths", 4}});
+    analytics.CustomEvent("skin_used", {{"skin_ID", 5}});
+  }
+  // A torn last line (a crash while writing) is skipped, the rest reads back.
+  std::ofstream(dir / "analytics.jsonl", std::ios::app) << "{\"type\":\"cus";
+
+  auto events = FileAnalytics::ReadAll((dir / "analytics.jsonl").string());
+  ASSERT_EQ(events.size(), 6u);
+  EXPECT_EQ(events[0], (AnalyticsEvent{"progression", "start", {"00007"}, std::nullopt, {}}));
+  EXPECT_EQ(events[1], (AnalyticsEvent{"progression",
+                                       "complete",
+                                       {"00007CheckpointsDeaths", "00007CheckpointsDeaths_01"},
+                                       2,
+                                       {}}));
+  EXPECT_EQ(events[2].score, 3);
+  EXPECT_EQ(events[3], (AnalyticsEvent{"level_start", "", {"00007"}, std::nullopt, {}}));
+  EXPECT_EQ(events[4].fields, (std::map<std::string, int>{{"rank", 1}, {"total_deaths", 4}}));
+  EXPECT_EQ(events[5],
+            (AnalyticsEvent{"custom", "", {"skin_used"}, std::nullopt, {{"skin_ID", 5}}}));
+  fs::remove_all(dir);
+}
+
+TEST(AnalyticsTest, FakesRecordInMemory) {
+  Engine engine{test::QuietConfig()};
+  auto& analytics = Services::Current().SetAnalytics(std::make_unique<RecordingAnalytics>());
+  auto& haptics = Services::Current().SetHaptics(std::make_unique<RecordingHaptics>());
+  Analytics::Get().CustomEvent("skin_used", {{"skin_ID", 2}});
+  Haptics::Light();
+  Haptics::Light();
+  ASSERT_EQ(analytics.events.size(), 1u);
+  EXPECT_EQ(analytics.events[0].fields.at("skin_ID"), 2);
+  EXPECT_EQ(haptics.lightImpulses, 2);
+}
+
+TEST(TextAnimationTest, GrowsInFromItsStartEachTimeItPlays) {
+  Engine engine{test::QuietConfig()};
+  auto* title = GameObject::Create("LevelText");
+  title->transform().SetLocalScale({2, 2, 2});
+  auto* animation = title->AddComponent<TextAnimation>();
+  EXPECT_NEAR(title->transform().localScale().x, 2 * animation->startScale, 1e-4f);
+  engine.RunFrames(60);
+  EXPECT_FALSE(animation->isPlaying());
+  EXPECT_FLOAT_EQ(title->transform().localScale().x, 2.f);
+  animation->Play();
+  engine.RunFrames(3);
+  EXPECT_TRUE(animation->isPlaying());
+  EXPECT_GT(title->transform().localScale().x, 2.f);
+}
+
+}  // namespace
+}  // namespace sprint
