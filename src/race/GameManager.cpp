@@ -13,11 +13,13 @@
 #include "platform/Transform.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/Physics.h"
+#include "platform/services/AnalyticsService.h"
+#include "platform/services/PublisherSdk.h"
+#include "platform/services/TextAnimation.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
-#include "race/RaceServices.h"
 #include "racers/Character.h"
 #include "racers/PlayerController.h"
 
@@ -35,6 +37,11 @@ void GameManager::Queue(T record) {
 
 void GameManager::Show(const Ref<GameObject>& object, bool shown) {
   if (object) object->SetActive(shown);
+}
+
+void GameManager::PlayTitleAnimation(Text* title) {
+  if (!title) return;
+  if (auto* animation = title->GetComponent<TextAnimation>()) animation->Play();
 }
 
 std::string GameManager::LevelName(int level) {
@@ -84,9 +91,9 @@ void GameManager::Awake() {
 void GameManager::Start() {
   currentLevel = SavedKeys::Level.Get();
   if (levelText) levelText->SetText(LevelTitle(isBonusLevel, currentLevel));
-  currentCohort = RaceServices::PlayerCohort();
+  currentCohort = Publisher::Get().playerCohort();
   if (currentCohort != "monet_level") Show(tripleRewardButton, isBonusLevel);
-  if (currentCohort == "less_ads") RaceServices::SetInterstitialDisplayConditions(45, 45, 3);
+  if (currentCohort == "less_ads") Publisher::Get().SetInterstitialConditions({45, 45, 3});
   // The level-progression bar of the end screen is prepared with the rewards.
   if (currentLevel != 1 && SavedKeys::TutorialBis.Has()) {
     if (explanationText) explanationText->gameObject().SetActive(false);
@@ -104,9 +111,9 @@ void GameManager::Start() {
   if (progressionSlider && endLineTransform && playerTransform)
     progressionSlider->maxValue =
         std::abs(endLineTransform->position().z - playerTransform->position().z);
-  RaceServices::GameStarted();
-  RaceServices::ProgressionEvent(RaceServices::Progression::Start, {currentLevelString});
-  RaceServices::LevelStart(currentLevelString);
+  Publisher::Get().OnGameStarted();
+  Analytics::Get().ProgressionEvent(ProgressionStatus::Start, currentLevelString);
+  Analytics::Get().LevelStart(currentLevelString);
 
   eventManager = EventManager::Instance();
   if (eventManager) {
@@ -118,7 +125,7 @@ void GameManager::Start() {
     eventManager->AddListener(this, &GameManager::OnSidePlayerPush);
   }
   UpdateSlider();
-  RaceServices::PlayTextAnimation(levelText.get());
+  PlayTitleAnimation(levelText.get());
   if (currentLevel == 1) {
     // The tutorial is raced by the player and two AI racers.
     for (size_t id : {size_t(3), size_t(4)})
@@ -233,18 +240,18 @@ void GameManager::ShowSkipIGPanel(bool shown) {
 }
 
 void GameManager::RestartLevel() {
-  RaceServices::ShowInterstitial();
+  Publisher::Get().ShowInterstitial(false);
   Restart();
 }
 
 void GameManager::GoToNextLevel() {
-  RaceServices::ShowInterstitial();
+  Publisher::Get().ShowInterstitial(false);
   Restart();
 }
 
 void GameManager::OnRestartButtonPushed() {
-  RaceServices::GameFinished(false, 0);
-  RaceServices::ShowInterstitial();
+  Publisher::Get().OnGameFinished(false, 0);
+  Publisher::Get().ShowInterstitial(false);
   Restart();
 }
 

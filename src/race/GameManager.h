@@ -148,6 +148,9 @@ class GameManager : public Behaviour {
   void LoadMenuForWheel();
   void Restart();
   void MakeEndScreenAppear();
+  // Rewarded videos: the skip offers (in the race and after a lost race).
+  void WatchRewardAdd();
+  void OnRewardAddWatched(bool watchedTillTheEnd);
 
   // Listeners.
   void OnPlayerLosing(const PlayerLostEvent& e);
@@ -180,6 +183,7 @@ class GameManager : public Behaviour {
   void RankRemainingRacers();
   void SetScreenShakeImage();
   void SetCountdown(const char* text);
+  static void PlayTitleAnimation(Text* title);
   static void Show(const Ref<GameObject>& object, bool shown);
   template <class T>
   void Queue(T record);

@@ -9,11 +9,12 @@
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
 #include "platform/animation/Animator.h"
+#include "platform/services/AnalyticsService.h"
+#include "platform/services/PublisherSdk.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "race/GameManager.h"
 #include "race/PlayerScore.h"
-#include "race/RaceServices.h"
 #include "racers/Character.h"
 
 namespace sprint {
@@ -46,32 +47,33 @@ void GameManager::OnCheckpointCrossed(const CheckpointCrossedEvent&) {
 }
 
 void GameManager::UpdateProgression() {
-  using RaceServices::Progression;
+  AnalyticsService& analytics = Analytics::Get();
+  const auto kStart = ProgressionStatus::Start;
+  const auto kComplete = ProgressionStatus::Complete;
   const std::string& d = currentLevelCheckpointDeathString;
   const std::string& r = currentLevelCheckpointRedSeenString;
   auto section = [](const std::string& name, int number) {
     return name + "_0" + std::to_string(number);
   };
   auto start = [&](int number) {
-    RaceServices::ProgressionEvent(Progression::Start, {d, section(d, number)});
-    RaceServices::ProgressionEvent(Progression::Start, {r, section(r, number)});
+    analytics.ProgressionEvent(kStart, d, section(d, number));
+    analytics.ProgressionEvent(kStart, r, section(r, number));
   };
   auto complete = [&](int number) {
-    RaceServices::ProgressionEvent(Progression::Complete, {d, section(d, number)},
-                                   amountOfDeathInCurrentSection);
-    RaceServices::ProgressionEvent(Progression::Complete, {r, section(r, number)},
-                                   amountOfRedSeenInCurrentSection);
+    analytics.ProgressionEvent(kComplete, d, section(d, number), {}, amountOfDeathInCurrentSection);
+    analytics.ProgressionEvent(kComplete, r, section(r, number), {},
+                               amountOfRedSeenInCurrentSection);
   };
   auto completeLevel = [&] {
-    RaceServices::ProgressionEvent(Progression::Complete, {d});
-    RaceServices::ProgressionEvent(Progression::Complete, {r});
+    analytics.ProgressionEvent(kComplete, d);
+    analytics.ProgressionEvent(kComplete, r);
   };
 
   ++currentLevelProgression;
   switch (currentLevelProgression) {
     case 1:
-      RaceServices::ProgressionEvent(Progression::Start, {d});
-      RaceServices::ProgressionEvent(Progression::Start, {r});
+      analytics.ProgressionEvent(kStart, d);
+      analytics.ProgressionEvent(kStart, r);
       start(1);
       break;
     case 2:
@@ -157,13 +159,12 @@ void GameManager::RaceEnd() {
     goText->SetText(LanguageScript::get_string(playerWon ? kWinText : kOverText) + "\n #" +
                     std::to_string(playerRanking));
   UpdateProgression();
-  RaceServices::ProgressionEvent(RaceServices::Progression::Complete, {currentLevelString},
-                                 playerRanking);
-  RaceServices::GameFinished(true, playerRanking);
-  RaceServices::LevelComplete(currentLevelString, {{"rank", playerRanking},
-                                                   {"obstacle_deaths", amountOfObstacleDeaths},
-                                                   {"red_deaths", amountOfRedDeaths},
-                                                   {"total_deaths", amountOfDeathTotal}});
+  Analytics::Get().ProgressionEvent(ProgressionStatus::Complete, currentLevelString, playerRanking);
+  Publisher::Get().OnGameFinished(true, static_cast<float>(playerRanking));
+  Analytics::Get().LevelComplete(currentLevelString, {{"rank", playerRanking},
+                                                      {"obstacle_deaths", amountOfObstacleDeaths},
+                                                      {"red_deaths", amountOfRedDeaths},
+                                                      {"total_deaths", amountOfDeathTotal}});
   if (playerWon && (currentLevel == 1 || !SavedKeys::TutorialBis.Has())) {
     SavedKeys::TutorialBis.Set(1);
     SavedKeys::Save();
@@ -192,9 +193,8 @@ void GameManager::RankRemainingRacers() {
     if (!racer->gameObject().activeInHierarchy()) continue;
     scores.push_back({racer, racer->GetDistanceRun()});
   }
-  std::stable_sort(scores.begin(), scores.end(), [](const PlayerScore& a, const PlayerScore& b) {
-    return a.CompareTo(&b) > 0;
-  });
+  std::stable_sort(scores.begin(), scores.end(),
+                   [](const PlayerScore& a, const PlayerScore& b) { return a.CompareTo(&b) > 0; });
   for (const PlayerScore& score : scores) finalPlayerRanking.push_back(score.characterScript);
 }
 
@@ -218,7 +218,7 @@ Routine GameManager::EndScreenSequence() {
     if (victoryTitle) {
       victoryTitle->SetText(LanguageScript::get_string(kVictoryText));
       victoryTitle->gameObject().SetActive(true);
-      RaceServices::PlayTextAnimation(victoryTitle.get());
+      PlayTitleAnimation(victoryTitle.get());
     }
     Show(loseExplanationTextGO, false);
     Show(skipButton, false);
@@ -229,7 +229,7 @@ Routine GameManager::EndScreenSequence() {
       Show(loseExplanationTextGO, true);
     }
     if (victoryTitle) victoryTitle->gameObject().SetActive(false);
-    Show(skipButton, RaceServices::IsRewardedVideoAvailable());
+    Show(skipButton, Publisher::Get().IsRewardedVideoAvailable());
     Show(restartButton, true);
   }
   // Triple reward, the level-progression bar and the coin shower come with the coin rewards.
@@ -247,6 +247,34 @@ void GameManager::UpdateLevel() {
     if ((currentLevel - 1) % 3 == 0) SavedKeys::BonusLevel.Set(1);
   }
   SavedKeys::Save();
+}
+
+void GameManager::WatchRewardAdd() {
+  isWatchingRewardAdd = true;
+  Ref<GameManager> self(this);
+  Publisher::Get().ShowRewardedVideo([self](bool watched) {
+    if (self) self->OnRewardAddWatched(watched);
+  });
+}
+
+void GameManager::OnRewardAddWatched(bool) {
+  // The reward is given however the video ended.
+  isWatchingRewardAdd = false;
+  if (gameIsOver) {
+    // The skip after a lost race (the triple-coin video comes with the coin rewards).
+    if (!isTripleCoinReward) {
+      UpdateLevel();
+      Show(restartButton, false);
+      Show(triangleIndicator, false);
+      Show(skipButton, false);
+      Show(nextButton, true);
+    }
+  } else {
+    Show(skipIGPanel, false);
+    UpdateLevel();
+    Restart();
+  }
+  isTripleCoinReward = false;
 }
 
 void GameManager::OnSidePlayerPush(const SidePlayerPushEvent&) {

@@ -11,10 +11,10 @@
 #include "platform/Transform.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/services/PublisherSdk.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "race/GameManager.h"
-#include "race/RaceServices.h"
 
 namespace sprint {
 
@@ -56,7 +56,7 @@ void CountingCharacter::Start() {
     ownAnimator->SetTrigger("Land");
   }
   SetBubbleFontSize(2);
-  if (RaceServices::PlayerCohort() == "slower_counter") {
+  if (Publisher::Get().playerCohort() == "slower_counter") {
     slowCountingTime = 1.75f;
     normalCountingTime = 1.2f;
     fastCountingTime = 0.8f;

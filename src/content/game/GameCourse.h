@@ -1,0 +1,26 @@
+#pragma once
+// The course of the game scene until level building arrives: four plain platform sections, each
+// starting with a checkpoint (the first without flags), the finish line, and the watcher's stage
+// with its wall and the block it faces while it looks.
+#include <vector>
+
+#include "platform/Vector3.h"
+
+namespace sprint {
+
+class Transform;
+
+struct Course {
+  std::vector<Vector3> startingPositions;  // five places, index = place number
+  Vector3 counterPosition;
+  Transform* endLine = nullptr;
+  Transform* wall = nullptr;
+  Transform* frontBlock = nullptr;
+};
+
+inline constexpr int kCourseSections = 4;
+inline constexpr float kSectionLength = 22;
+
+Course BuildCourse();
+
+}  // namespace sprint
