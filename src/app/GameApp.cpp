@@ -14,6 +14,8 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/sdl/PngFile.h"
 #include "platform/sdl/SdlPlatform.h"
+#include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlHaptics.h"
 
 namespace sprint {
 
@@ -121,6 +123,11 @@ int RunGame(const AppOptions& options) {
     }
   }
 
+  // Windowed runs play sound and rumble; headless runs keep the silent, recording stand-ins.
+  if (!options.headless) {
+    InstallSdlAudio(engine);
+    InstallSdlHaptics(engine);
+  }
   if (!LoadStartScene(engine, options.scene)) {
     std::fprintf(stderr, "spotlight-sprint: no scene \"%s\" (scenes:", options.scene.c_str());
     for (int i = 0; i < engine.scenes().sceneCountInBuildSettings(); ++i)

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "TestEngine.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/Synth.h"
@@ -11,6 +13,7 @@ namespace {
 
 // Under SDL_AUDIODRIVER=dummy the mixer runs without a sound card.
 TEST(SdlAudioTest, MixerBackendPlaysConvertedChunks) {
+  ::setenv("SDL_AUDIODRIVER", "dummy", 0);
   Engine engine{test::QuietConfig()};
   if (!InstallSdlAudio(engine)) GTEST_SKIP() << "no audio device";
   auto& audio = engine.GetOrAddSystem<AudioSystem>();
