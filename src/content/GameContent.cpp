@@ -1,6 +1,9 @@
 #include "content/GameContent.h"
 
 #include "content/game/GameScene.h"
+#include "content/racers/RacerTemplates.h"
+#include "content/racers/RacerTestScene.h"
+
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/SceneManager.h"
@@ -87,6 +90,8 @@ void RegisterGameContent(Engine& engine) {
   });
   scenes.AddToBuild("GameScene", [] { BuildGameScene(); });
   scenes.AddToBuild("CreativeScene", [] { BuildPlaceholderScene("Creative"); });
+  scenes.AddToBuild("RacerTestScene", [] { BuildRacerTestScene(); });
+  RegisterRacerTemplates(engine.templates());
 }
 
 }  // namespace sprint

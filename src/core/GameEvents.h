@@ -6,6 +6,7 @@
 
 #include "core/GameEvent.h"
 #include "platform/Vector3.h"
+#include "platform/ui/PointerEvents.h"
 
 namespace sprint {
 
@@ -57,6 +58,14 @@ struct BackPlayerPushEvent : GameEvent {
 struct CheckpointCrossedEvent : GameEvent {
   explicit CheckpointCrossedEvent(bool first) : isFirst(first) {}
   bool isFirst;
+};
+
+// A press or release on the touch surface; eventData is passed through unread.
+struct ScreenTouchedEvent : GameEvent {
+  ScreenTouchedEvent(bool touched, PointerEventData data)
+      : isTouched(touched), eventData(data) {}
+  bool isTouched;
+  PointerEventData eventData;
 };
 
 struct CoinCollectedEvent : GameEvent {

@@ -58,8 +58,8 @@ void AIController::CatchUpWithPlayer() {
 // Unlike the player's, these events are raised also while the racer cannot move.
 void AIController::UpdateMovingState() {
   bool moved = Vector3::Distance(position(), lastPosition) > kMovedThreshold;
-  bool becomesMoving = isMoving ? (isPushed || (!isJumping && moved))
-                                : (!isJumping && (isPushed || moved));
+  bool becomesMoving =
+      isMoving ? (isPushed || (!isJumping && moved)) : (!isJumping && (isPushed || moved));
   if (becomesMoving != isMoving) Queue(MovingPlayerEvent(becomesMoving, playerId));
   isMoving = becomesMoving;
 }

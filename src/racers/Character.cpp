@@ -48,7 +48,7 @@ void Character::Awake() {
 }
 
 void Character::Start() {
-  playerCohort = PublisherSdk::GetPlayerCohort();
+  playerCohort = Publisher::Get().playerCohort();
   eventManager = EventManager::Instance();
   pool = Pool::Instance;
   startingZPoint = position().z;
@@ -294,7 +294,10 @@ void Character::ActivateCharacter() {
   currentMoveSpeed = speedMultiplier = 0;
   isJumping = isPushed = hasLost = false;
   canMove = true;
-  if (trailRenderer) trailRenderer->SetEnabled(true);
+  if (trailRenderer) {
+    trailRenderer->Clear();  // no ribbon across the respawn jump
+    trailRenderer->SetEnabled(true);
+  }
   isMoving = false;
   StopAndClear(pushedTrail);
   ownTransform->SetRotation(Quaternion::identity());

@@ -93,23 +93,23 @@ class Character : public Behaviour {
   Ref<Pool> pool;
 
   // Overridable operations, in slot order.
-  void Awake() override;                                       // 1 creation
-  void Start() override;                                       // 2 first activation
-  void Update() override;                                      // 3 frame
-  virtual void MovementUpdate();                               // 4
-  virtual void JumpUpdate();                                   // 5
-  virtual void BePushed();                                     // 6
-  virtual void StopBeingPushed();                              // 7
-  virtual void OnGameStarting(const GameStartedEvent& e);      // 8
-  virtual void OnGameEnding(const GameFinishedEvent& e);       // 9
+  void Awake() override;                                          // 1 creation
+  void Start() override;                                          // 2 first activation
+  void Update() override;                                         // 3 frame
+  virtual void MovementUpdate();                                  // 4
+  virtual void JumpUpdate();                                      // 5
+  virtual void BePushed();                                        // 6
+  virtual void StopBeingPushed();                                 // 7
+  virtual void OnGameStarting(const GameStartedEvent& e);         // 8
+  virtual void OnGameEnding(const GameFinishedEvent& e);          // 9
   virtual void OnCounterTurning(const CounterIsTurningEvent& e);  // 10
-  void OnTriggerEnter(Collider& other) override;               // 11 trigger entry
-  virtual void Won();                                          // 12
-  virtual void OnBeingSeen();                                  // 13
-  virtual void OnDying();                                      // 14
-  virtual void Losing(bool fromDeath);                         // 15
-  virtual void ActivateCharacter();                            // 16
-  virtual void JumperJump(float distance);                     // 17
+  void OnTriggerEnter(Collider& other) override;                  // 11 trigger entry
+  virtual void Won();                                             // 12
+  virtual void OnBeingSeen();                                     // 13
+  virtual void OnDying();                                         // 14
+  virtual void Losing(bool fromDeath);                            // 15
+  virtual void ActivateCharacter();                               // 16
+  virtual void JumperJump(float distance);                        // 17
 
   void OnDestroy() override;
 
@@ -166,4 +166,3 @@ class Character : public Behaviour {
 };
 
 }  // namespace sprint
-

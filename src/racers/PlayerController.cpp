@@ -13,9 +13,12 @@
 #include "platform/input/Input.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/physics/Collider.h"
-#include "platform/services/Haptics.h"
+#include "platform/services/HapticsService.h"
 #include "platform/ui/Text.h"
+#if __has_include("race/GameManager.h")
 #include "race/GameManager.h"
+#define SPRINT_HAS_RACE_CONTROLLER 1
+#endif
 
 namespace sprint {
 
@@ -46,7 +49,9 @@ void PlayerController::Start() {
   if (sneakyBonusTextGO) sneakyBonusTextGO->SetActive(false);
   SetPlayerName(PlayerPrefs::GetString("Name", "Player"));
   cameraManager = CameraManager::Instance;
+#ifdef SPRINT_HAS_RACE_CONTROLLER
   gameManager = GameManager::Instance;
+#endif
   if (sneakyBonusTextGO)
     if (auto* follower = sneakyBonusTextGO->GetComponent<FollowTarget>())
       follower->SetTarget(ownTransform);
@@ -63,7 +68,7 @@ void PlayerController::Update() {
   Character::Update();
   bool wasStopping = isStopping;
   ControllerStep(screenIsTouched);
-  if (canMove && !wasStopping && isStopping && IsUsingScreenshakes()) Haptics::LightImpulse();
+  if (canMove && !wasStopping && isStopping && IsUsingScreenshakes()) Haptics::Light();
   UpdateMovingState();
   lastPosition = position();
   if (sneakyBonusTextGO && sneakyBonusTextGO->activeSelf()) {
@@ -133,7 +138,7 @@ void PlayerController::HapticCadence() {
   if (!screenIsTouched || gameIsOver) return;
   hapticCurrentInterval += Time::deltaTime();
   if (currentMoveSpeed > kHapticSpeed && hapticCurrentInterval > kHapticInterval) {
-    Haptics::LightImpulse();
+    Haptics::Light();
     hapticCurrentInterval = 0;
   }
 }
@@ -197,7 +202,11 @@ void PlayerController::OnDestroy() {
 }
 
 bool PlayerController::IsUsingScreenshakes() const {
+#ifdef SPRINT_HAS_RACE_CONTROLLER
   return gameManager && gameManager->IsUsingScreenshakes();
+#else
+  return false;
+#endif
 }
 
 }  // namespace sprint

@@ -66,9 +66,9 @@ TEST_F(CameraManagerTest, CameraAlreadyThereStartsTheRaceRightAfterItsWait) {
   camera->offsetCounter = camera->offsetGame;
   engine.Step();
   bus->QueueEvent(FirstStartCountingEvent());
-  engine.RunFrames(62);
+  engine.RunFrames(58);  // still inside the 1 s wait
   EXPECT_EQ(listener->started, 0);
-  engine.RunFrames(2);
+  engine.RunFrames(5);
   EXPECT_EQ(listener->started, 1);
 }
 

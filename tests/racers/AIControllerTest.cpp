@@ -71,9 +71,9 @@ TEST_F(RacerTest, AiDecisionsFollowTheirOdds) {
     double movingShare;
   };
   const Row rows[] = {
-      {true, true, false, 0},      {true, true, true, 0},      {true, false, false, 9 / 20.0},
-      {true, false, true, 0.5},    {false, true, false, 0.4},  {false, true, true, 0.4},
-      {false, false, true, 0.95},  {false, false, false, 1.0},
+      {true, true, false, 0},     {true, true, true, 0},      {true, false, false, 9 / 20.0},
+      {true, false, true, 0.5},   {false, true, false, 0.4},  {false, true, true, 0.4},
+      {false, false, true, 0.95}, {false, false, false, 1.0},
   };
   constexpr int kDraws = 20000;
   for (const auto& row : rows) {

@@ -151,9 +151,8 @@ TEST_F(RacerTest, RespawnAtStartXAndYAndCheckpointZFacingForward) {
 class LaunchTest : public RacerTest {
  protected:
   LaunchTest() {
-    engine.templates().Register("SmokePuff", [](Transform* parent) {
-      return GameObject::Create("SmokePuff", parent);
-    });
+    engine.templates().Register(
+        "SmokePuff", [](Transform* parent) { return GameObject::Create("SmokePuff", parent); });
     pool = GameObject::Create("Pool")->AddComponent<Pool>(
         std::vector<ObjectPoolItem>{{"SmokePuff", 2, true}});
   }

@@ -3,6 +3,8 @@
 #include <optional>
 
 #include "RacerFixture.h"
+#include "platform/input/InputSystem.h"
+#include "platform/ui/UiBuilder.h"
 
 namespace sprint {
 namespace {
@@ -22,7 +24,7 @@ TEST_F(RacerTest, PlayerMovingStateFollowsItsTable) {
   const PlayerMovingRow rows[] = {
       {true, true, false, false, false, true, true},  // boosted: raised again every frame
       {true, false, true, false, false, true, std::nullopt},
-      {true, false, true, true, false, false, false},  // launched while holding
+      {true, false, true, true, false, false, false},   // launched while holding
       {true, false, false, false, true, false, false},  // released, even if carried
       {false, true, false, false, false, true, true},
       {false, false, true, true, true, false, std::nullopt},
@@ -31,9 +33,9 @@ TEST_F(RacerTest, PlayerMovingStateFollowsItsTable) {
       {false, false, false, false, false, false, std::nullopt},
   };
   for (const auto& row : rows) {
-    SCOPED_TRACE(testing::Message() << "was " << row.wasMoving << " pushed " << row.pushed
-                                    << " held " << row.held << " jumping " << row.jumping
-                                    << " carried " << row.carried);
+    SCOPED_TRACE(testing::Message()
+                 << "was " << row.wasMoving << " pushed " << row.pushed << " held " << row.held
+                 << " jumping " << row.jumping << " carried " << row.carried);
     Vector3 start{0, 0, 10};
     player->transform().SetPosition(start);
     player->isMoving = row.wasMoving;
@@ -84,6 +86,95 @@ TEST_F(RacerTest, PlayerIsNotRespawnedOnceTheRaceIsOver) {
   bus->QueueEvent(ScreenTouchedEvent(true, {}));  // touches after the end are ignored
   engine.Step();
   EXPECT_FALSE(player->screenIsTouched);
+}
+
+class SteeringTest : public RacerTest {
+ protected:
+  SteeringTest() : input(engine.GetOrAddSystem<InputSystem>()) {}
+  void PointerAt(float x) { input.Feed(InputEvent::Mouse(InputEvent::Type::MouseMove, x, 500)); }
+  InputSystem& input;
+};
+
+TEST_F(SteeringTest, DragSteersAsFastAsForwardAndTheLaneClampsIt) {
+  auto* player = MakeRacer<PlayerController>(0, {0, 0, 10});
+  StartRace();
+  PointerAt(100);
+  bus->QueueEvent(ScreenTouchedEvent(true, {}));
+  engine.Step();
+  for (int frame = 0; frame < 12; ++frame) {  // 25 pixels a frame
+    PointerAt(125 + 25.f * frame);
+    engine.Step();
+  }
+  // Sideways and forward at the same rate: about 45 degrees.
+  Vector3 p = player->transform().position();
+  EXPECT_NEAR(p.x, p.z - 10, 0.2f);
+  EXPECT_GT(p.x, 0.5f);
+  for (int frame = 0; frame < 60; ++frame) {
+    PointerAt(425 + 25.f * frame);
+    engine.Step();
+    ASSERT_LE(player->transform().position().x, PlayerController::kLaneHalfWidth);
+  }
+  EXPECT_NEAR(player->transform().position().x, PlayerController::kLaneHalfWidth, 1e-4f);
+}
+
+TEST_F(SteeringTest, PressResetsTheSteeringReference) {
+  auto* player = MakeRacer<PlayerController>(0, {0, 0, 10});
+  StartRace();
+  PointerAt(100);
+  bus->QueueEvent(ScreenTouchedEvent(true, {}));
+  engine.RunFrames(3);
+  bus->QueueEvent(ScreenTouchedEvent(false, {}));
+  engine.RunFrames(3);
+  PointerAt(500);  // the finger comes down far from where it was lifted
+  bus->QueueEvent(ScreenTouchedEvent(true, {}));
+  engine.RunFrames(10);
+  EXPECT_NEAR(player->transform().position().x, 0, 1e-4f);
+}
+
+class BonusTextTest : public RacerTest {
+ protected:
+  BonusTextTest() {
+    player = MakeRacer<PlayerController>(0, {0, 0, 10});
+    GameObject* holder = ui::MakeWorldCanvas("Bonus", nullptr, {100, 100});
+    text = ui::Label(holder, "0", 40);
+    player->InitPlayerController(nullptr, text, nullptr);
+    GameObject* coinObject = GameObject::Create("Coin");
+    coinObject->SetTag("Coin");
+    coin = coinObject->AddComponent<BoxCollider>();
+    coin->SetTrigger(true);
+  }
+  bool shown() const { return text->gameObject().activeInHierarchy(); }
+  PlayerController* player = nullptr;
+  Text* text = nullptr;
+  Collider* coin = nullptr;
+};
+
+TEST_F(BonusTextTest, CoinsAddUpOnOneTextThatGoesTwoSecondsAfterTheLast) {
+  StartRace();
+  EXPECT_FALSE(shown());
+  for (const char* expected : {"1", "2", "3"}) {
+    player->OnTriggerEnter(*coin);
+    EXPECT_TRUE(shown());
+    EXPECT_EQ(text->text(), expected);
+    RunSeconds(1);
+  }
+  EXPECT_TRUE(shown());  // 1 s after the third
+  RunSeconds(1.05f);
+  EXPECT_FALSE(shown());
+  EXPECT_EQ(player->currentGoldCoinBonus, 0);
+}
+
+TEST_F(BonusTextTest, KnockOutHidesTheTextAndCoinsWhileOutAddNothing) {
+  StartRace();
+  player->OnTriggerEnter(*coin);
+  player->OnTriggerEnter(*coin);
+  player->OnDying();
+  EXPECT_FALSE(shown());
+  EXPECT_EQ(player->currentGoldCoinBonus, 0);
+  player->OnTriggerEnter(*coin);  // ignored: not able to move
+  player->canMove = true;         // even a coin met directly while out adds nothing
+  player->OnTriggerEnter(*coin);
+  EXPECT_EQ(player->currentGoldCoinBonus, 0);
 }
 
 }  // namespace

@@ -123,7 +123,6 @@ std::shared_ptr<AnimatorController> Build() {
   ctl->AddState("Win", Win());
   ctl->AddState("Dance", Dance());
 
-  idle.AddTransition("StopPose").When("Stop", AnimatorCondition::Less, 0.5f).Duration(0.06f);
   idle.AddTransition("Run")
       .When("MoveSpeed", AnimatorCondition::Greater, 0.1f)
       .When("Stop", AnimatorCondition::Greater, 0.5f)

@@ -50,8 +50,8 @@ void Cone(MeshBuilder& b, Vector3 at, float radius, float height, Color c, Quate
 void Box(MeshBuilder& b, Vector3 at, Vector3 size, Color c, Quaternion r = {}) {
   b.Add(Prims().box, at, r, size, c);
 }
-void Capsule(MeshBuilder& b, Vector3 at, float radius, float height, Color c,
-             Quaternion r = {}, Vector3 squash = Vector3::one()) {
+void Capsule(MeshBuilder& b, Vector3 at, float radius, float height, Color c, Quaternion r = {},
+             Vector3 squash = Vector3::one()) {
   b.Add(Mesh::Capsule(radius, height, 14), at, r, squash, c);
 }
 
@@ -102,8 +102,7 @@ void AddHeadAccessory(MeshBuilder& b, const RacerSkin& s) {
       break;
     case Accessory::BunnyEars:
       for (float side : {-1.f, 1.f}) {
-        Capsule(b, {side * 0.1f, 0.44f, 0}, 0.06f, 0.42f, a, Euler(0, 0, -side * 10),
-                {1, 1, 0.5f});
+        Capsule(b, {side * 0.1f, 0.44f, 0}, 0.06f, 0.42f, a, Euler(0, 0, -side * 10), {1, 1, 0.5f});
         Capsule(b, {side * 0.1f, 0.44f, 0.02f}, 0.035f, 0.32f, t, Euler(0, 0, -side * 10),
                 {1, 1, 0.45f});
       }
@@ -156,8 +155,7 @@ SkinMeshes BuildSkinMeshes(const RacerSkin& s) {
     Sphere(b, {}, {kHeadRadius * 2, kHeadRadius * 2, kHeadRadius * 2}, s.skinTone);
     for (float side : {-1.f, 1.f}) {
       Sphere(b, {side * 0.09f, 0.03f, 0.225f}, {0.075f, 0.095f, 0.05f}, kEyes);
-      Sphere(b, {side * 0.09f + 0.012f, 0.05f, 0.245f}, {0.022f, 0.022f, 0.01f},
-             Color::white());
+      Sphere(b, {side * 0.09f + 0.012f, 0.05f, 0.245f}, {0.022f, 0.022f, 0.01f}, Color::white());
     }
     Sphere(b, {0, -0.08f, 0.24f}, {0.09f, 0.03f, 0.03f}, Color::Hex(0x9e2a2b));  // smile
     AddHeadAccessory(b, s);
