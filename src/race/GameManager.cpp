@@ -30,11 +30,6 @@ constexpr int kTargetFrameRate = 60;
 constexpr int kMutualCollisionLayer = 9;
 }  // namespace
 
-template <class T>
-void GameManager::Queue(T record) {
-  if (eventManager) eventManager->QueueEvent(std::move(record));
-}
-
 void GameManager::Show(const Ref<GameObject>& object, bool shown) {
   if (object) object->SetActive(shown);
 }
@@ -174,10 +169,11 @@ void GameManager::OnGameStarting(const GameStartedEvent&) {
   Show(pauseButton, true);
   Show(countdownPanel, false);
   StartRoutine(LeaderCheck());
-  // PENDING-TOUCH: once-listener for the first touch on level 1
+  if (currentLevel == 1 && eventManager)
+    eventManager->AddListenerOnce(this, &GameManager::OnFirstScreenTouch);
 }
 
-void GameManager::ShowMoveSidewaysHint() {
+void GameManager::OnFirstScreenTouch(const ScreenTouchedEvent&) {
   if (explanationText) explanationText->SetText(LanguageScript::get_string(kMoveSidewaysText));
 }
 

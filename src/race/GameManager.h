@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/EventManager.h"
 #include "core/GameEvents.h"
 #include "platform/Color.h"
 #include "platform/Component.h"
@@ -25,7 +26,6 @@ class PlayerController;
 class Slider;
 class Text;
 class Toggle;
-struct ScreenTouchedEvent;
 
 class GameManager : public Behaviour {
  public:
@@ -159,7 +159,7 @@ class GameManager : public Behaviour {
   void OnCounterTurning(const CounterIsTurningEvent& e);
   void OnCheckpointCrossed(const CheckpointCrossedEvent& e);
   void OnSidePlayerPush(const SidePlayerPushEvent& e);
-  void ShowMoveSidewaysHint();
+  void OnFirstScreenTouch(const ScreenTouchedEvent& e);
 
   // Progress and section analytics.
   void UpdateProgression();
@@ -186,7 +186,9 @@ class GameManager : public Behaviour {
   static void PlayTitleAnimation(Text* title);
   static void Show(const Ref<GameObject>& object, bool shown);
   template <class T>
-  void Queue(T record);
+  void Queue(T record) {
+    if (eventManager) eventManager->QueueEvent(std::move(record));
+  }
 };
 
 }  // namespace sprint

@@ -23,6 +23,8 @@ class GameManagerTest : public RaceTest {
     for (int id = 0; id < 5; ++id) MakeRacer(id, {-1.6f + 0.8f * id, 0.02f, 0});
     GameObject* end = GameObject::Create("EndLine");
     end->transform().SetPosition({0, 0, 88});
+    // Built like a scene: the controller's creation step runs once its references are set.
+    engine.BeginConstruction();
     GameObject* canvas = ui::MakeCanvas("Canvas");
     gm = GameObject::Create("GameManager")->AddComponent<GameManager>();
     gm->endLineTransform = &end->transform();
@@ -35,7 +37,9 @@ class GameManagerTest : public RaceTest {
     gm->pausePanel = ui::Object("Pause", canvas, ui::Anchors::Fill());
     gm->goText = ui::Label(canvas, "", 100);
     gm->endGamePanel = ui::Object("End", canvas, ui::Anchors::Fill());
+    gm->countdownPanel->SetActive(false);
     gm->InitPlayers(racers);
+    engine.EndConstruction();
     return gm;
   }
 
@@ -107,11 +111,14 @@ TEST_P(TutorialLineTest, HoldToRunUntilTheFirstWinAndAlwaysOnLevelOne) {
   MakeController(c.level, c.tutorialDone);
   engine.Step();
   EXPECT_EQ(gm->explanationText->gameObject().activeSelf(), c.shown);
-  if (c.shown) EXPECT_EQ(gm->explanationText->text(), "Hold to run!");
+  if (c.shown) {
+    EXPECT_EQ(gm->explanationText->text(), "Hold to run!");
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, TutorialLineTest,
-                         ::testing::Values(TutorialCase{1, false, true}, TutorialCase{1, true, true},
+                         ::testing::Values(TutorialCase{1, false, true},
+                                           TutorialCase{1, true, true},
                                            TutorialCase{2, false, true},
                                            TutorialCase{2, true, false}));
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "TestEngine.h"
+#include "audio_language/LanguageScript.h"
 #include "core/EventManager.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
@@ -67,6 +68,7 @@ class RaceTest : public ::testing::Test {
     publisher = &services.SetPublisher(std::make_unique<RecordingPublisherSdk>());
     publisher->cohort = std::move(cohort);
     analytics = &services.SetAnalytics(std::make_unique<RecordingAnalytics>());
+    GameObject::Create("LanguageScript")->AddComponent<LanguageScript>();
     bus = GameObject::Create("EventManager")->AddComponent<EventManager>();
     log = GameObject::Create("EventLog")->AddComponent<RaceEventLog>();
     GameObject* ground = GameObject::Create("Ground");

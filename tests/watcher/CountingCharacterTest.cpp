@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "../race/RaceFixture.h"
+#include "platform/Random.h"
 #include "platform/ui/UiBuilder.h"
 #include "race/GameManager.h"
 
@@ -67,6 +68,8 @@ class WatcherTest : public RaceTest {
 
 TEST_F(WatcherTest, PacesComeOutThirtyFiftyTwentyPercent) {
   engine.Step();
+  // A fixed seed of its own: at this count 1 % is about two standard deviations.
+  engine.random().Seed(1);
   int counts[3] = {};
   const int draws = 10000;
   for (int i = 0; i < draws; ++i) {
@@ -189,6 +192,7 @@ TEST_F(WatcherTest, CatchesWhoMovesWhenTheLookBeginsNotWhoStoppedDuringTheTurn) 
   Character* stopper = MakeRacer(3, {-0.4f, 0.02f, 35});
   Character* outside = MakeRacer(4, {12, 0.02f, 35});  // beyond the widest field
   for (Character* r : racers) r->isMoving = true;
+  gm->currentBestPlayer = runner;  // the look lasts while there is someone to look at
   BeginRedLight();
   for (int frame = 0; frame < 100 && !watcher->isCheckingPlayers; ++frame) {
     if (frame == 40) stopper->isMoving = false;  // 0.67 s into the 1.5 s turn

@@ -1,20 +1,18 @@
 #include "content/game/GameRacers.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include "camera_input/FollowTarget.h"
 #include "content/game/WatcherModel.h"
-#include "content/racers/RacerAnimations.h"
-#include "content/racers/RacerModel.h"
-#include "content/racers/RacerSkins.h"
+#include "content/racers/RacerTemplates.h"
 #include "core/SavedKeys.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
+#include "platform/Templates.h"
 #include "platform/Transform.h"
 #include "platform/animation/Animator.h"
-#include "platform/physics/CapsuleCollider.h"
-#include "platform/physics/Rigidbody.h"
 #include "platform/ui/UiBuilder.h"
 #include "racers/AIController.h"
 #include "racers/PlayerController.h"
@@ -33,37 +31,45 @@ const std::vector<const char*>& AiRacerNames() {
 
 namespace {
 
+// A name tag over a racer: a small world-space canvas that follows it and faces the camera.
 GameObject* MakeNameTag(const std::string& name, bool isPlayer) {
-  GameObject* canvas = ui::MakeWorldCanvas("NameTag " + name, nullptr, {320, 90}, 140);
-  Text* label = ui::Label(canvas, name, 52, ui::Anchors::Fill(), Color::white(), true);
-  label->outlineWidth = 4;
-  label->outlineColor = isPlayer ? Color::Hex(0x1565c0) : Color(0.1f, 0.1f, 0.15f, 0.85f);
-  label->wrap = false;
+  GameObject* canvas = ui::MakeWorldCanvas("NameTag", nullptr, {170, 48}, 190);
+  ui::Panel(canvas, ui::Anchors::Fill(),
+            isPlayer ? Color(0.1f, 0.35f, 0.8f, 0.75f) : Color(0, 0, 0, 0.4f), 24);
+  Text* text = ui::Label(canvas, name, 34, ui::Anchors::Fill(),
+                         isPlayer ? Color::Hex(0xffe066) : Color::white(), true);
+  text->bestFit = true;
+  text->outlineWidth = 2;
   auto* follow = canvas->AddComponent<FollowTarget>();
-  follow->offset = {0, 2.45f, 0};
+  follow->offset = {0, 2.6f, 0};
   follow->shouldFaceCamera = true;
   return canvas;
 }
 
+// The player's coin counter over its head: a gold number that pops ("Grow") on every coin.
+Text* MakeBonusText(Animator** animator) {
+  GameObject* holder = ui::MakeWorldCanvas("SneakyBonus", nullptr, {200, 110}, 160);
+  auto* follow = holder->AddComponent<FollowTarget>();
+  follow->offset = {0.7f, 3.1f, 0};
+  follow->shouldFaceCamera = true;
+  Text* text = ui::Label(holder, "0", 90, ui::Anchors::Fill(), Color::Hex(0xffc300), true);
+  text->outlineWidth = 5;
+  auto controller = std::make_shared<AnimatorController>();
+  auto grow = std::make_shared<AnimationClip>("Grow", 0.3f);
+  grow->ScaleKey("Label", 0, Vector3::one() * 0.6f)
+      .ScaleKey("Label", 0.15f, Vector3::one() * 1.3f)
+      .ScaleKey("Label", 0.3f, Vector3::one());
+  controller->AddState("Rest", nullptr);
+  controller->AddState("Grow", grow).loop = false;
+  *animator = holder->AddComponent<Animator>(controller);
+  return text;
+}
+
 template <class T>
-T* MakeRacer(const std::string& objectName, int skinId) {
-  const auto& skins = RacerSkins();
-  GameObject* root = GameObject::Create(objectName);
-  root->SetTag("Player");
-  auto* body = root->AddComponent<Rigidbody>();
-  body->SetMass(1);
-  body->SetDrag(0.5f);
-  auto* capsule = root->AddComponent<CapsuleCollider>();
-  capsule->SetRadius(0.35f);
-  capsule->SetHeight(1.8f);
-  capsule->SetCenter({0, 0.9f, 0});
-  root->AddComponent<Animator>(RacerAnimatorController());
-  BuildRacerModel(&root->transform(), skins[static_cast<size_t>(skinId) % skins.size()]);
-  GameObject* crown = BuildCrown(&root->transform());
-  crown->transform().SetLocalPosition({0, 2.02f, 0});
-  T* racer = root->AddComponent<T>();
-  racer->crown = crown;
-  return racer;
+T* MakeRacer(const std::string& templateName) {
+  GameObject* object = Instantiate(templateName);
+  object->transform().SetRotation(Quaternion::identity());
+  return object->GetComponent<T>();
 }
 
 int TakeRandom(std::vector<int>& freeIds) {
@@ -77,17 +83,19 @@ int TakeRandom(std::vector<int>& freeIds) {
 
 RaceCast SpawnRaceCast(const CastSettings& settings) {
   RaceCast cast;
-  const int skinCount = static_cast<int>(RacerSkins().size());
+  const int skinCount = RacerSkinCount();
   std::vector<int> freeSkinIds;
   for (int i = 0; i < skinCount; ++i) freeSkinIds.push_back(i);
 
   int model = std::clamp(SavedKeys::Model.Get(), 0, skinCount - 1);
   std::erase(freeSkinIds, model);
-  auto* player = MakeRacer<PlayerController>("Player", model);
-  player->InitPlayerController(MakeNameTag(SavedKeys::Name.Get(), true), nullptr, nullptr);
+  auto* player = MakeRacer<PlayerController>(PlayerTemplateName(model));
+  Animator* bonusAnimator = nullptr;
+  Text* bonusText = MakeBonusText(&bonusAnimator);
+  player->InitPlayerController(MakeNameTag(SavedKeys::Name.Get(), true), bonusText, bonusAnimator);
   cast.racers.push_back(player);
   for (int k = 1; k <= 4; ++k) {
-    auto* ai = MakeRacer<AIController>("AI " + std::to_string(k), TakeRandom(freeSkinIds));
+    auto* ai = MakeRacer<AIController>(AITemplateName(TakeRandom(freeSkinIds)));
     cast.racers.push_back(ai);
   }
   for (size_t j = 0; j < cast.racers.size(); ++j) cast.racers[j]->SetPlayerId(static_cast<int>(j));
@@ -102,7 +110,7 @@ RaceCast SpawnRaceCast(const CastSettings& settings) {
         ->InitAIController(MakeNameTag(name, false), &player->transform());
   }
 
-  cast.watcher = BuildWatcher(RacerSkins()[static_cast<size_t>(TakeRandom(freeSkinIds))]);
+  cast.watcher = BuildWatcher(TakeRandom(freeSkinIds));
   cast.watcher->transform().SetRotation(Quaternion::Euler(0, 180, 0));
   const WatcherBubble& b = settings.bubble;
   cast.watcher->InitCountingCharacter(settings.wall, settings.frontBlock, b.bubble, b.animator,

@@ -1,10 +1,13 @@
 #include "content/game/GameScene.h"
 
+#include "audio_language/LanguageScript.h"
 #include "camera_input/CameraManager.h"
 #include "content/game/GameCourse.h"
 #include "content/game/GameHud.h"
 #include "content/game/GameRacers.h"
+#include "content/racers/RacerTemplates.h"
 #include "core/EventManager.h"
+#include "core/Pool.h"
 #include "core/SavedKeys.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
@@ -42,7 +45,13 @@ void BuildLightsAndCamera(Transform* player) {
 }  // namespace
 
 void BuildGameScene() {
+  GameObject::Create("LanguageScript")->AddComponent<LanguageScript>();
   GameObject::Create("EventManager")->AddComponent<EventManager>();
+  GameObject::Create("Pool")->AddComponent<Pool>(std::vector<ObjectPoolItem>{
+      {"PlayerHit", 4, true},
+      {"SmokePuff", 4, true},
+  });
+  ConfigureRacerLayers();
   Course course = BuildCourse();
 
   auto* gameManager = GameObject::Create("GameManager")->AddComponent<GameManager>();

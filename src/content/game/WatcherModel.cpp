@@ -3,7 +3,9 @@
 #include <memory>
 
 #include "content/racers/RacerModel.h"
+#include "content/racers/RacerTemplates.h"
 #include "platform/GameObject.h"
+#include "platform/Templates.h"
 #include "platform/Transform.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/BoxCollider.h"
@@ -15,8 +17,6 @@
 namespace sprint {
 
 namespace {
-
-constexpr float kWatcherScale = 2.6f;
 
 // The body's poses: its back turned, breathing, and arms spread wide while it looks.
 AnimatorControllerPtr WatcherAnimatorController() {
@@ -76,12 +76,11 @@ MeshPtr SpotlightConeMesh() {
 
 }  // namespace
 
-CountingCharacter* BuildWatcher(const RacerSkin& skin) {
+CountingCharacter* BuildWatcher(int skinId) {
   GameObject* root = GameObject::Create("Watcher");
-  GameObject* body = GameObject::Create("Body", &root->transform());
-  body->transform().SetLocalScale({kWatcherScale, kWatcherScale, kWatcherScale});
-  BuildRacerModel(&body->transform(), skin);
-  body->AddComponent<Animator>(WatcherAnimatorController());
+  GameObject* body = Instantiate(WatcherTemplateName(skinId), &root->transform());
+  if (auto* animator = body->GetComponent<Animator>())
+    animator->SetController(WatcherAnimatorController());
 
   auto* watcher = root->AddComponent<CountingCharacter>();
   // The field of vision reaches from the watcher's feet back past the start line.
