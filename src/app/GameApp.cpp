@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "app/Autoplay.h"
 #include "content/GameContent.h"
 #include "platform/Application.h"
 #include "platform/Engine.h"
@@ -13,9 +14,9 @@
 #include "platform/render/DrawList2D.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/sdl/PngFile.h"
-#include "platform/sdl/SdlPlatform.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlHaptics.h"
+#include "platform/sdl/SdlPlatform.h"
 
 namespace sprint {
 
@@ -57,7 +58,8 @@ void RunWindowed(Engine& engine, SdlPlatform& platform, const AppOptions& option
   using Clock = std::chrono::steady_clock;
   auto last = Clock::now();
   auto nextFrame = last;
-  const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrameSeconds));
+  const auto period =
+      std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrameSeconds));
   for (int frame = 0; !options.frames || frame < *options.frames; ++frame) {
     if (!platform.PumpEvents(&input)) break;
     render.SetScreenSize(platform.width(), platform.height());
@@ -137,7 +139,13 @@ int RunGame(const AppOptions& options) {
   }
 
   int code = 0;
-  if (screenshot) {
+  if (options.autoplay) AttachAutoplayPilot(engine);
+  if (options.autoplay && !windowed) {
+    AutoplayResult result = RunAutoplayRace(engine);
+    std::printf("%s\n", AutoplayResultJson(result).c_str());
+    std::fflush(stdout);
+    code = result.finished ? 0 : 1;
+  } else if (screenshot) {
     code = RunScreenshot(engine, platform, options);
   } else if (windowed) {
     RunWindowed(engine, platform, options);

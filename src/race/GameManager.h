@@ -117,6 +117,8 @@ class GameManager : public Behaviour {
   int coinAmountForLevel = 0;
   bool isUsingScreenShake = true;
 
+  // The end screen has opened: the ranking is complete.
+  bool endScreenHasAppeared = false;
   // Seconds between the race end and the end screen.
   float endScreenDelay = 4;
 

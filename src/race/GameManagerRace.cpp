@@ -207,6 +207,7 @@ Routine GameManager::EndScreenSequence() {
   Show(coinWonPanel, false);
   Queue(EndScreenAppearingEvent(playerWon));
   Show(endGamePanel, true);
+  endScreenHasAppeared = true;
   if (rankText) rankText->SetText("#" + std::to_string(playerRanking));
   for (size_t i = 0; i < rankPlayerNameTexts.size() && i < finalPlayerRanking.size(); ++i)
     if (rankPlayerNameTexts[i] && finalPlayerRanking[i])

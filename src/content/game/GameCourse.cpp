@@ -151,18 +151,18 @@ void AddScenery(float fromZ, float toZ) {
 
 }  // namespace
 
-Course BuildCourse() {
+Course BuildCourse(int sections) {
   Course course;
   for (int place = 0; place < 5; ++place)
     course.startingPositions.push_back({-1.6f + 0.8f * static_cast<float>(place), 0.02f, 0});
 
-  for (int k = 0; k < kCourseSections; ++k) {
+  for (int k = 0; k < sections; ++k) {
     float start = kFirstSectionStart + kSectionLength * static_cast<float>(k);
     Platform("Section " + std::to_string(k + 1), start, kSectionLength, kSectionColours[k % 4]);
     // The first checkpoint stands just ahead of the starting places, so every racer passes it.
     AddCheckpoint(k, k == 0 ? 1.5f : start + 0.6f);
   }
-  float stageStart = kFirstSectionStart + kSectionLength * kCourseSections;
+  float stageStart = kFirstSectionStart + kSectionLength * static_cast<float>(sections);
   Platform("Stage", stageStart, kStageLength, Color::Hex(0xffe082));
   AddFinishLine(stageStart + 2, course);
 

@@ -1,5 +1,6 @@
 #pragma once
-// The course of the game scene until level building arrives: four plain platform sections, each
+// The course of the game scene until level building arrives: four plain platform sections (two
+// on the tutorial level), each
 // starting with a checkpoint (the first without flags), the finish line, and the watcher's stage
 // with its wall and the block it faces while it looks.
 #include <vector>
@@ -19,8 +20,10 @@ struct Course {
 };
 
 inline constexpr int kCourseSections = 4;
+inline constexpr int kTutorialSections = 2;
 inline constexpr float kSectionLength = 22;
 
-Course BuildCourse();
+// Four sections, or two on the tutorial level.
+Course BuildCourse(int sections = kCourseSections);
 
 }  // namespace sprint

@@ -52,7 +52,8 @@ void BuildGameScene() {
       {"SmokePuff", 4, true},
   });
   ConfigureRacerLayers();
-  Course course = BuildCourse();
+  const int level = SavedKeys::Level.Get();
+  Course course = BuildCourse(level == 1 ? kTutorialSections : kCourseSections);
 
   auto* gameManager = GameObject::Create("GameManager")->AddComponent<GameManager>();
   gameManager->endLineTransform = course.endLine;
@@ -62,7 +63,7 @@ void BuildGameScene() {
   cast.wall = course.wall;
   cast.frontBlock = course.frontBlock;
   cast.bubble = BuildGameHud(*gameManager);
-  cast.level = SavedKeys::Level.Get();
+  cast.level = level;
   RaceCast racers = SpawnRaceCast(cast);
   racers.watcher->greenLightColor = ui::Palette::Go;
   racers.watcher->redLightColor = ui::Palette::Danger;
