@@ -14,9 +14,9 @@
 #include "platform/render/DrawList2D.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/sdl/PngFile.h"
+#include "platform/sdl/SdlPlatform.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlHaptics.h"
-#include "platform/sdl/SdlPlatform.h"
 
 namespace sprint {
 
@@ -58,8 +58,7 @@ void RunWindowed(Engine& engine, SdlPlatform& platform, const AppOptions& option
   using Clock = std::chrono::steady_clock;
   auto last = Clock::now();
   auto nextFrame = last;
-  const auto period =
-      std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrameSeconds));
+  const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrameSeconds));
   for (int frame = 0; !options.frames || frame < *options.frames; ++frame) {
     if (!platform.PumpEvents(&input)) break;
     render.SetScreenSize(platform.width(), platform.height());
