@@ -84,6 +84,9 @@ class GameManager : public Behaviour {
   Ref<GameObject> rankPanel;
   std::vector<Ref<GameObject>> rankPlayerPanels;
   std::vector<Ref<Text>> rankPlayerNameTexts;
+  // Backgrounds of the rank rows: the player's row stands out.
+  Color rankRowColor = Color::Hex(0xECEFF4);
+  Color rankPlayerRowColor = Color::Hex(0xFFF3C4);
   Ref<GameObject> skinText;
 
   // End screen (scene).

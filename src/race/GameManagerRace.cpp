@@ -11,6 +11,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/services/AnalyticsService.h"
 #include "platform/services/PublisherSdk.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "race/GameManager.h"
@@ -212,8 +213,15 @@ Routine GameManager::EndScreenSequence() {
   for (size_t i = 0; i < rankPlayerNameTexts.size() && i < finalPlayerRanking.size(); ++i)
     if (rankPlayerNameTexts[i] && finalPlayerRanking[i])
       rankPlayerNameTexts[i]->SetText(finalPlayerRanking[i]->GetPlayerName());
-  for (size_t i = 0; i < rankPlayerPanels.size(); ++i)
-    Show(rankPlayerPanels[i], i < finalPlayerRanking.size());
+  for (size_t i = 0; i < rankPlayerPanels.size(); ++i) {
+    bool used = i < finalPlayerRanking.size();
+    Show(rankPlayerPanels[i], used);
+    if (!used || !rankPlayerPanels[i]) continue;
+    if (auto* row = rankPlayerPanels[i]->GetComponent<Image>())
+      row->color = finalPlayerRanking[i] && finalPlayerRanking[i]->GetPlayerId() == 0
+                       ? rankPlayerRowColor
+                       : rankRowColor;
+  }
   if (playerWon) {
     UpdateLevel();
     if (victoryTitle) {

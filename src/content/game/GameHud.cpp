@@ -1,9 +1,11 @@
 #include "content/game/GameHud.h"
 
+#include <functional>
+
 #include <memory>
 #include <string>
 
-#include "audio_language/LanguageScript.h"
+#include "content/game/LocalisedLabel.h"
 #include "core/SavedKeys.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
@@ -30,8 +32,13 @@ Text* Headline(GameObject* parent, const std::string& text, float size, const An
   return label;
 }
 
-std::string Str(int id) {
-  return LanguageScript::get_string(id);
+// A button whose word comes from the string table.
+template <class Parent>
+Button* TextButton(Parent* parent, int textId, std::function<void()> onClick,
+                   const Anchors& anchors, Color colour) {
+  Button* button = ui::MakeButton(parent, "", std::move(onClick), anchors, colour);
+  Localise(button->GetComponentInChildren<Text>(), textId);
+  return button;
 }
 
 // Pulses for the bubble: a shout on each call, a beat per number at the pace's speed.
@@ -75,11 +82,9 @@ AnimatorControllerPtr PulseController(const char* stateName, float length, Vecto
 WatcherBubble BuildBubble(GameObject* canvas) {
   WatcherBubble b;
   GameObject* root =
-      ui::Object("WatcherBubble", canvas, Anchors::At({0.5f, 1}, {620, 190}, {0, -420}));
+      ui::Object("WatcherBubble", canvas, Anchors::At({0.5f, 1}, {580, 170}, {0, -560}));
   b.bubble = root;
   b.animator = root->AddComponent<Animator>(BubbleController());
-  Image* tail = ui::Panel(root, Anchors::At({0.5f, 1}, {64, 64}, {0, 10}), Palette::Panel, 14);
-  tail->transform().SetLocalEulerAngles({0, 0, 45});
   Image* background = ui::Panel(root, Anchors::Fill(), Palette::Go, 70);
   background->gradient = false;
   b.image = background;
@@ -129,13 +134,13 @@ void BuildSkipOffer(GameObject* panel, GameManager& gm) {
   Image* offer =
       ui::Panel(panel, Anchors::At({1, 0.5f}, {420, 330}, {-230, -120}), Palette::Panel, 44);
   offer->gameObject().AddComponent<Animator>(PulseController("SlideIn", 1.2f, {0.92f, 0.92f, 1}));
-  ui::Label(offer, Str(21), 54, Anchors::Top(110, 24), Palette::Ink, true);
+  Localise(ui::Label(offer, "", 54, Anchors::Top(110, 24), Palette::Ink, true), 21);
   ui::MakeButton(
       offer, "Skip \xE2\x96\xB6", [&gm] { gm.WatchRewardAdd(); },
       Anchors::At({0.5f, 0.5f}, {340, 100}, {0, -10}), Palette::Accent);
-  ui::MakeButton(
-      offer, Str(22), [&gm] { gm.ShowSkipIGPanel(false); },
-      Anchors::At({0.5f, 0}, {340, 80}, {0, 60}), Color::Hex(0x90a4ae));
+  TextButton(
+      offer, 22, [&gm] { gm.ShowSkipIGPanel(false); }, Anchors::At({0.5f, 0}, {340, 80}, {0, 60}),
+      Color::Hex(0x90a4ae));
   gm.skipIGPanel = &offer->gameObject();
 }
 
@@ -147,9 +152,9 @@ void BuildPausePanel(GameObject* canvas, GameManager& gm) {
   ui::MakeButton(
       card, "Resume", [&gm] { gm.PauseGame(false); }, Anchors::At({0.5f, 1}, {620, 140}, {0, -300}),
       Palette::Go);
-  ui::MakeButton(
-      card, Str(6), [&gm] { gm.OnRestartButtonPushed(); },
-      Anchors::At({0.5f, 1}, {620, 140}, {0, -470}), Palette::Primary);
+  TextButton(
+      card, 6, [&gm] { gm.OnRestartButtonPushed(); }, Anchors::At({0.5f, 1}, {620, 140}, {0, -470}),
+      Palette::Primary);
   ui::MakeButton(
       card, "Menu", [&gm] { gm.LoadMenuForSkins(); }, Anchors::At({0.5f, 1}, {620, 140}, {0, -640}),
       Palette::Accent);
@@ -166,8 +171,9 @@ void BuildPausePanel(GameObject* canvas, GameManager& gm) {
   gm.screenShakeLabel = shake->GetComponentInChildren<Text>();
   gm.screenShakeSprites = {Color::Hex(0x90a4ae), Palette::Go};
 
-  Toggle* effects = ui::MakeToggle(&card->gameObject(), Str(50), SavedKeys::Effects.Get() == 1,
+  Toggle* effects = ui::MakeToggle(&card->gameObject(), "", SavedKeys::Effects.Get() == 1,
                                    Anchors::At({0.5f, 0}, {620, 110}, {0, 160}));
+  Localise(effects->GetComponentInChildren<Text>(), 50);
   effects->onValueChanged.AddListener([&gm](bool on) { gm.OnEffectSettingsChanged(on); });
   gm.effectToggle = effects;
 }
@@ -176,8 +182,7 @@ void BuildEndScreen(GameObject* canvas, GameManager& gm) {
   Image* dim = ui::Panel(canvas, Anchors::Fill(), Color(0.05f, 0.1f, 0.25f, 0.55f), 0);
   gm.endGamePanel = &dim->gameObject();
   Image* card = ui::Panel(dim, Anchors::Centre({900, 1320}), Palette::Panel, 64);
-  Text* victory =
-      Headline(&card->gameObject(), Str(9), 110, Anchors::Top(170, 50), Palette::Accent);
+  Text* victory = Headline(&card->gameObject(), "", 110, Anchors::Top(170, 50), Palette::Accent);
   victory->gameObject().AddComponent<TextAnimation>();
   gm.victoryTitle = victory;
   Text* lose = ui::Label(card, "", 50, Anchors::Top(120, 70), Palette::Danger, true);
@@ -187,7 +192,7 @@ void BuildEndScreen(GameObject* canvas, GameManager& gm) {
 
   for (int place = 0; place < 5; ++place) {
     Image* row = ui::Panel(card, Anchors::At({0.5f, 1}, {700, 104}, {0, -470.f - place * 120.f}),
-                           place == 0 ? Color::Hex(0xfff3c4) : Palette::Field, 30);
+                           Palette::Field, 30);
     row->shadow = false;
     Text* number = ui::Label(row, std::to_string(place + 1), 54,
                              Anchors::At({0, 0.5f}, {100, 100}, {70, 0}), Palette::Primary, true);
@@ -198,12 +203,12 @@ void BuildEndScreen(GameObject* canvas, GameManager& gm) {
     gm.rankPlayerPanels.push_back(&row->gameObject());
     gm.rankPlayerNameTexts.push_back(name);
   }
-  Button* next = ui::MakeButton(
-      card, Str(8), [&gm] { gm.GoToNextLevel(); }, Anchors::At({0.5f, 0}, {560, 150}, {0, 130}),
+  Button* next = TextButton(
+      card, 8, [&gm] { gm.GoToNextLevel(); }, Anchors::At({0.5f, 0}, {560, 150}, {0, 130}),
       Palette::Go);
   gm.nextButton = &next->gameObject();
-  Button* retry = ui::MakeButton(
-      card, Str(7), [&gm] { gm.RestartLevel(); }, Anchors::At({0.5f, 0}, {560, 150}, {0, 130}),
+  Button* retry = TextButton(
+      card, 7, [&gm] { gm.RestartLevel(); }, Anchors::At({0.5f, 0}, {560, 150}, {0, 130}),
       Palette::Primary);
   gm.restartButton = &retry->gameObject();
   Button* skip = ui::MakeButton(
@@ -222,7 +227,8 @@ WatcherBubble BuildGameHud(GameManager& gm) {
   BuildPauseButton(panel, gm);
   WatcherBubble bubble = BuildBubble(panel);
 
-  Text* hint = Headline(panel, "", 68, Anchors::At({0.5f, 0}, {1000, 150}, {0, 330}));
+  Text* hint = Headline(panel, "", 64, Anchors::At({0.5f, 0}, {960, 200}, {0, 330}));
+  hint->wrap = true;
   hint->gameObject().AddComponent<Animator>(PulseController("Blink", 1.1f, {0.9f, 0.9f, 1}));
   gm.explanationText = hint;
   gm.explanationTextAnimator = hint->GetComponent<Animator>();
