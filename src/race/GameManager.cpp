@@ -12,6 +12,7 @@
 #include "platform/Time.h"
 #include "platform/Transform.h"
 #include "platform/animation/Animator.h"
+#include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
 #include "platform/services/AnalyticsService.h"
 #include "platform/services/PublisherSdk.h"
@@ -180,6 +181,9 @@ void GameManager::OnFirstScreenTouch(const ScreenTouchedEvent&) {
 void GameManager::OnCounterTurning(const CounterIsTurningEvent&) {}
 
 void GameManager::Update() {
+  // On a desktop, Escape opens and closes the pause panel.
+  if (gameHasStarted && !gameIsOver && Input::GetKeyDown(KeyCode::Escape))
+    PauseGame(!(pausePanel && pausePanel->activeSelf()));
   if (!gameHasStarted || gameIsOver) return;
   UpdateSlider();
   if (!skipPanelHasBeenShown && amountOfDeathTotal > 1) {

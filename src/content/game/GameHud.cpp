@@ -6,6 +6,7 @@
 #include <string>
 
 #include "content/game/LocalisedLabel.h"
+#include "content/game/TouchSurface.h"
 #include "core/SavedKeys.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
@@ -221,6 +222,9 @@ void BuildEndScreen(GameObject* canvas, GameManager& gm) {
 
 WatcherBubble BuildGameHud(GameManager& gm) {
   GameObject* canvas = ui::MakeCanvas("GameCanvas", 10);
+  // Underneath everything: presses that no button takes make the player's racer run.
+  Image* surface = ui::Panel(canvas, Anchors::Fill(), Color::clear(), 0);
+  surface->gameObject().AddComponent<TouchSurface>();
   GameObject* panel = ui::Object("GamePanel", canvas, Anchors::Fill());
   gm.gamePanel = panel;
   BuildTopBar(panel, gm);
