@@ -17,8 +17,9 @@ struct AppOptions {
   std::string scene;  // name or build index; empty: the menu
   int windowWidth = 540, windowHeight = 960;
   bool fullscreen = false;
-  std::string screenshotPath;  // non-empty: render one frame to this PNG and exit
+  std::string screenshotPath;          // non-empty: render one frame to this PNG and exit
   std::optional<double> screenshotAt;  // game seconds of that frame
+  bool autoplay = false;  // a pilot plays the player's racer (headless: one race, a JSON line)
   bool help = false;
 };
 

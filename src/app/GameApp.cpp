@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "app/Autoplay.h"
 #include "content/GameContent.h"
 #include "platform/Application.h"
 #include "platform/Engine.h"
@@ -14,6 +15,8 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/sdl/PngFile.h"
 #include "platform/sdl/SdlPlatform.h"
+#include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlHaptics.h"
 
 namespace sprint {
 
@@ -121,6 +124,11 @@ int RunGame(const AppOptions& options) {
     }
   }
 
+  // Windowed runs play sound and rumble; headless runs keep the silent, recording stand-ins.
+  if (!options.headless) {
+    InstallSdlAudio(engine);
+    InstallSdlHaptics(engine);
+  }
   if (!LoadStartScene(engine, options.scene)) {
     std::fprintf(stderr, "spotlight-sprint: no scene \"%s\" (scenes:", options.scene.c_str());
     for (int i = 0; i < engine.scenes().sceneCountInBuildSettings(); ++i)
@@ -130,7 +138,13 @@ int RunGame(const AppOptions& options) {
   }
 
   int code = 0;
-  if (screenshot) {
+  if (options.autoplay) AttachAutoplayPilot(engine);
+  if (options.autoplay && !windowed) {
+    AutoplayResult result = RunAutoplayRace(engine);
+    std::printf("%s\n", AutoplayResultJson(result).c_str());
+    std::fflush(stdout);
+    code = result.finished ? 0 : 1;
+  } else if (screenshot) {
     code = RunScreenshot(engine, platform, options);
   } else if (windowed) {
     RunWindowed(engine, platform, options);

@@ -79,9 +79,10 @@ class EventManager : public Behaviour {
   // Queues the record for the next per-frame step when its type has listeners; true if queued.
   bool QueueEvent(std::unique_ptr<GameEvent> record);
   // The same for a record built in place: nothing is allocated for a record that is dropped.
+  // (Not for a bare GameEvent reference, which would copy only the base of the record.)
   template <class T>
-  requires std::is_base_of_v<GameEvent, std::decay_t<T>>
-  bool QueueEvent(T&& record) {
+  requires(std::is_base_of_v<GameEvent, std::decay_t<T>> &&
+           !std::is_same_v<std::decay_t<T>, GameEvent>) bool QueueEvent(T&& record) {
     if (!delegates.FindEntry(typeid(record))) return false;
     m_eventQueue.push_back(std::make_unique<std::decay_t<T>>(std::forward<T>(record)));
     return true;

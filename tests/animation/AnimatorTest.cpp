@@ -7,6 +7,7 @@
 #include "platform/Transform.h"
 #include "platform/animation/AnimationBindings.h"
 #include "platform/animation/Animator.h"
+#include "platform/animation/AnimatorSystem.h"
 
 namespace sprint {
 namespace {
@@ -175,6 +176,21 @@ TEST_F(AnimatorTest, ActiveKeysAndRegisteredBindings) {
   EXPECT_NEAR(root->transform().localScale().x, 1.f, 1e-4f);
   engine.RunFrames(30);
   EXPECT_FALSE(body->activeSelf());
+}
+
+TEST_F(AnimatorTest, ClipThatSwitchesItsOwnObjectOffResetsAfterItsStep) {
+  auto clip = std::make_shared<AnimationClip>("Vanish");
+  clip->ActiveKey("", 0, true).ActiveKey("", 0.2f, false);
+  clip->PositionKey("Body/Arm", 0, {0, 0, 0}).PositionKey("Body/Arm", 1, {1, 0, 0});
+  auto controller = std::make_shared<AnimatorController>();
+  controller->AddState("Idle", nullptr);
+  controller->AddState("Vanish", clip);
+  Animator* animator = MakeAnimator(controller);
+  animator->Play("Vanish");
+  engine.RunFrames(20);
+  EXPECT_FALSE(root->activeSelf());
+  EXPECT_TRUE(animator->IsInState("Idle"));
+  EXPECT_EQ(engine.GetSystem<AnimatorSystem>()->animatorCount(), 0u);
 }
 
 }  // namespace

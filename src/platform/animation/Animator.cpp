@@ -41,7 +41,11 @@ void Animator::OnDisable() {
     if (Engine* engine = Engine::Current())
       if (auto* system = engine->GetSystem<AnimatorSystem>()) system->Unregister(this);
   registered_ = false;
-  ResetPlayback();
+  // A clip may switch its own object off mid-step: the reset then waits for the step to end.
+  if (stepping_)
+    resetAfterStep_ = true;
+  else
+    ResetPlayback();
 }
 
 int Animator::ParameterIndex(const std::string& name, AnimatorParameterType type) const {
@@ -208,7 +212,8 @@ void Animator::EvaluateTransitions(int layerIndex) {
 void Animator::Step(float deltaTime) {
   if (!controller_) return;
   deltaTime *= speed;
-  for (int i = 0; i < layerCount(); ++i) {
+  stepping_ = true;
+  for (int i = 0; i < layerCount() && !resetAfterStep_; ++i) {
     LayerPlayback& playback = layers_[i];
     if (playback.state < 0) continue;
     const AnimatorLayer& layer = controller_->layers()[i];
@@ -225,6 +230,11 @@ void Animator::Step(float deltaTime) {
     }
     SampleLayer(i);
   }
+  stepping_ = false;
+  if (resetAfterStep_) {
+    resetAfterStep_ = false;
+    ResetPlayback();
+  }
 }
 
 float Animator::SampleTime(const AnimatorState& state, float normalized) const {
@@ -235,7 +245,7 @@ float Animator::SampleTime(const AnimatorState& state, float normalized) const {
 }
 
 void Animator::SampleLayer(int layerIndex) {
-  const LayerPlayback& playback = layers_[layerIndex];
+  const LayerPlayback playback = layers_[layerIndex];  // a copy: setters may reset the animator
   const AnimatorLayer& layer = controller_->layers()[layerIndex];
   const AnimatorState& current = layer.states[playback.state];
   if (playback.fromState < 0 || playback.fadeDuration <= 0) {

@@ -84,6 +84,8 @@ class Animator : public Behaviour {
   std::unordered_map<std::string, Ref<GameObject>> targets_;
   mutable std::set<std::string> warned_;
   bool registered_ = false;
+  bool stepping_ = false;
+  bool resetAfterStep_ = false;
 };
 
 }  // namespace sprint

@@ -15,8 +15,10 @@ int PixelSize(float size, float ppu) {
 }  // namespace
 
 void Text::SetText(std::string text) {
+  if (text == text_) return;
   text_ = std::move(text);
   codepoints_ = utf8::Decode(text_);
+  ++textVersion_;
 }
 
 float Text::preferredWidth() const {
@@ -33,15 +35,16 @@ float Text::preferredHeight() const {
   return r.height;
 }
 
-void Text::Populate(UiMesh& mesh, const UiBuildContext& context) {
-  auto* rt = rectTransform();
-  if (!rt || codepoints_.empty()) return;
-  UiRect rect = rt->rect();
-  float ppu = std::max(1e-3f, context.pixelsPerUnit);
+const TextLayoutResult& Text::CurrentLayout(const UiRect& rect, float ppu, int& px) {
+  LayoutKey key{textVersion_, fontSize, rect.width, rect.height, ppu,
+                lineSpacing,  minSize,  wrap,       bestFit,     fontStyle};
+  if (key == cachedKey_) {
+    px = cachedPixelSize_;
+    return cached_;
+  }
   Font& font = Font::Get(fontStyle);
-
   float size = fontSize;
-  int px = PixelSize(size, ppu);
+  px = PixelSize(size, ppu);
   TextLayoutResult layout = LayoutText(font, codepoints_, px, rect.width * ppu, wrap, lineSpacing);
   if (bestFit) {
     // Halve the range of sizes until the largest one that fits is found.
@@ -64,6 +67,20 @@ void Text::Populate(UiMesh& mesh, const UiBuildContext& context) {
     }
   }
   shownSize_ = size;
+  cachedKey_ = key;
+  cached_ = std::move(layout);
+  cachedPixelSize_ = px;
+  return cached_;
+}
+
+void Text::Populate(UiMesh& mesh, const UiBuildContext& context) {
+  auto* rt = rectTransform();
+  if (!rt || codepoints_.empty()) return;
+  UiRect rect = rt->rect();
+  float ppu = std::max(1e-3f, context.pixelsPerUnit);
+  Font& font = Font::Get(fontStyle);
+  int px = 0;
+  const TextLayoutResult& layout = CurrentLayout(rect, ppu, px);
 
   int column = static_cast<int>(alignment) % 3;
   int row = static_cast<int>(alignment) / 3;

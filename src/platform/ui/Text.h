@@ -5,6 +5,7 @@
 
 #include "platform/ui/Font.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/TextLayout.h"
 
 namespace sprint {
 
@@ -47,9 +48,23 @@ class Text : public Graphic {
   void Populate(UiMesh& mesh, const UiBuildContext& context) override;
 
  private:
+  // The last layout, reused while nothing it depends on has changed.
+  struct LayoutKey {
+    uint64_t textVersion = 0;
+    float fontSize = 0, width = 0, height = 0, ppu = 0, lineSpacing = 0, minSize = 0;
+    bool wrap = false, bestFit = false;
+    Font::Style style = Font::Style::Regular;
+    bool operator==(const LayoutKey&) const = default;
+  };
+  const TextLayoutResult& CurrentLayout(const UiRect& rect, float ppu, int& pixelSize);
+
   std::string text_;
   std::u32string codepoints_;
+  uint64_t textVersion_ = 1;
   float shownSize_ = 0;
+  LayoutKey cachedKey_;
+  TextLayoutResult cached_;
+  int cachedPixelSize_ = 0;
 };
 
 }  // namespace sprint
