@@ -5,10 +5,8 @@
 
 #include "camera_input/CameraManager.h"
 #include "camera_input/FollowTarget.h"
-#if __has_include("camera_input/ScreenTouchManager.h")
-#include "camera_input/ScreenTouchManager.h"
-#define SPRINT_HAS_TOUCH_SURFACE 1
-#endif
+#include "content/game/PointerRelay.h"
+#include "content/game/TouchSurface.h"
 #include "content/racers/RacerSkins.h"
 #include "content/racers/RacerTemplates.h"
 #include "core/EventManager.h"
@@ -157,6 +155,13 @@ void BuildRacers(CameraManager* camera) {
   }
 }
 
+// The interface ends a press when the pointer starts a drag, unless the pressed object takes the
+// drag itself: the touch surface does, so that a sideways drag stays a hold and steers.
+class HoldThroughDrags : public Behaviour, public IDragHandler {
+ public:
+  void OnDrag(const PointerEventData&) override {}
+};
+
 }  // namespace
 
 void RacerTestStarter::Start() {
@@ -205,12 +210,13 @@ void BuildRacerTestScene() {
   BuildCourse();
   BuildRacers(camera);
 
-#ifdef SPRINT_HAS_TOUCH_SURFACE
+  // Presses and releases anywhere on the screen become ScreenTouchedEvent.
   GameObject* touchCanvas = ui::MakeCanvas("TouchCanvas");
   GameObject* surface = ui::Object("TouchSurface", touchCanvas, ui::Anchors::Fill());
   surface->AddComponent<Image>()->color = Color(0, 0, 0, 0);
-  surface->AddComponent<ScreenTouchManager>();
-#endif
+  surface->AddComponent<TouchSurface>();
+  surface->AddComponent<HoldThroughDrags>();
+  touchCanvas->AddComponent<PointerRelay>();
 
   GameObject::Create("Starter")->AddComponent<RacerTestStarter>();
 }
