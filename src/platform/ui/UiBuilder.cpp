@@ -28,7 +28,7 @@ void Anchors::ApplyTo(RectTransform& rect) const {
 }
 
 GameObject* MakeCanvas(const std::string& name, int sortingOrder) {
-  GameObject* go = UiObject(name, static_cast<Transform*>(nullptr));
+  GameObject* go = UiObject(name);
   auto* canvas = go->AddComponent<Canvas>();
   canvas->sortingOrder = sortingOrder;
   go->AddComponent<CanvasScaler>();
@@ -40,6 +40,7 @@ GameObject* MakeWorldCanvas(const std::string& name, Transform* parent, Vector2 
   GameObject* go = UiObject(name, parent);
   auto* canvas = go->AddComponent<Canvas>();
   canvas->renderMode = Canvas::RenderMode::WorldSpace;
+  canvas->faceCamera = true;
   // Text rasterises at about one pixel per canvas unit at a typical viewing distance.
   canvas->dynamicPixelsPerUnit = 1;
   RectOf(go)->SetSizeDelta(size);

@@ -4,9 +4,13 @@
 #include <cmath>
 
 #include "platform/Engine.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/Font.h"
 #include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/VerticalLayoutGroup.h"
 
 namespace sprint {
 
@@ -23,6 +27,15 @@ UiSystem& UiSystem::Of(Engine& engine) {
 
 void UiSystem::SetScreenSize(int width, int height) {
   screenSize_ = {static_cast<float>(std::max(1, width)), static_cast<float>(std::max(1, height))};
+  screenSizePinned_ = true;
+}
+
+Vector2 UiSystem::screenSize() const {
+  if (!screenSizePinned_)
+    if (Engine* engine = Engine::Current())
+      if (auto* render = engine->GetSystem<RenderSystem>())
+        return {static_cast<float>(render->width()), static_cast<float>(render->height())};
+  return screenSize_;
 }
 
 void UiSystem::Register(Canvas* canvas) {
@@ -56,6 +69,8 @@ void RunLayoutGroups(Transform& t) {
   if (!t.gameObject().activeInHierarchy()) return;
   if (auto* grid = t.gameObject().GetComponent<GridLayoutGroup>(); grid && grid->enabled())
     grid->ApplyLayout();
+  if (auto* stack = t.gameObject().GetComponent<VerticalLayoutGroup>(); stack && stack->enabled())
+    stack->ApplyLayout();
   for (Transform* child : t.children()) RunLayoutGroups(*child);
 }
 }  // namespace
@@ -65,9 +80,10 @@ void UiSystem::LayoutCanvas(Canvas& canvas) {
   if (!root) return;
   if (canvas.renderMode == Canvas::RenderMode::ScreenSpaceOverlay) {
     float scale = canvas.scaleFactor();
-    Vector2 size = screenSize_ / scale;
+    Vector2 screen = screenSize();
+    Vector2 size = screen / scale;
     if (root->sizeDelta() != size) root->SetSizeDelta(size);
-    Vector3 position{root->pivot().x * screenSize_.x, root->pivot().y * screenSize_.y, 0};
+    Vector3 position{root->pivot().x * screen.x, root->pivot().y * screen.y, 0};
     if (root->localPosition() != position) root->SetLocalPosition(position);
     if (root->localScale() != Vector3{scale, scale, 1}) root->SetLocalScale({scale, scale, 1});
     if (root->localRotation() != Quaternion::identity())
@@ -81,9 +97,14 @@ void UiSystem::Layout() {
   for (Canvas* c : rootCanvases()) LayoutCanvas(*c);
 }
 
-void UiSystem::VisitObject(GameObject& object, UiClip clip, bool overlay,
-                           const std::function<void(Graphic&, const UiClip&)>& fn) const {
+void UiSystem::VisitObject(GameObject& object, UiInherited inherited, bool overlay,
+                           const std::function<void(Graphic&, const UiInherited&)>& fn) const {
   if (!object.activeInHierarchy()) return;
+  if (auto* group = object.GetComponent<CanvasGroup>(); group && group->enabled()) {
+    inherited.alpha *= std::clamp(group->alpha, 0.f, 1.f);
+    inherited.blocksRaycasts = inherited.blocksRaycasts && group->blocksRaycasts;
+  }
+  UiClip& clip = inherited.clip;
   if (auto* mask = object.GetComponent<RectMask2D>(); overlay && mask && mask->enabled()) {
     if (auto* rt = RectOf(&object)) {
       auto corners = rt->GetWorldCorners();
@@ -98,14 +119,14 @@ void UiSystem::VisitObject(GameObject& object, UiClip clip, bool overlay,
     }
   }
   for (auto& component : object.components())
-    if (auto* g = dynamic_cast<Graphic*>(component.get()); g && g->enabled()) fn(*g, clip);
+    if (auto* g = dynamic_cast<Graphic*>(component.get()); g && g->enabled()) fn(*g, inherited);
   // Children may change while a graphic runs (it should not), so walk a copy.
   std::vector<Transform*> children = object.transform().children();
-  for (Transform* child : children) VisitObject(child->gameObject(), clip, overlay, fn);
+  for (Transform* child : children) VisitObject(child->gameObject(), inherited, overlay, fn);
 }
 
 void UiSystem::VisitGraphics(Canvas& canvas,
-                             const std::function<void(Graphic&, const UiClip&)>& fn) const {
+                             const std::function<void(Graphic&, const UiInherited&)>& fn) const {
   VisitObject(canvas.gameObject(), {}, canvas.renderMode == Canvas::RenderMode::ScreenSpaceOverlay,
               fn);
 }
@@ -126,17 +147,29 @@ UiMapping MappingFor(const Graphic& g, const Canvas& canvas, float screenHeight)
   return {{o.x, screenHeight - o.y}, {x.x - o.x, -(x.y - o.y)}, {y.x - o.x, -(y.y - o.y)}};
 }
 
-std::array<float, 16> WorldMatrix(const Transform& t) {
+std::array<float, 16> WorldMatrix(const Canvas& canvas) {
+  const Transform& t = canvas.transform();
   Vector3 cx = t.TransformVector({1, 0, 0});
   Vector3 cy = t.TransformVector({0, 1, 0});
   Vector3 cz = t.TransformVector({0, 0, 1});
+  if (Camera* camera = canvas.faceCamera ? Camera::main() : nullptr) {
+    // The camera's own axes, so the canvas lies parallel to the screen, upright.
+    Vector3 s = t.lossyScale();
+    const Transform& view = camera->transform();
+    cx = view.right() * s.x;
+    cy = view.up() * s.y;
+    cz = view.forward() * s.z;
+  }
   Vector3 p = t.position();
   return {cx.x, cx.y, cx.z, 0, cy.x, cy.y, cy.z, 0, cz.x, cz.y, cz.z, 0, p.x, p.y, p.z, 1};
 }
 }  // namespace
 
 void UiSystem::Build() {
+  Font::Regular().TrimAtlas();
+  Font::Bold().TrimAtlas();
   std::vector<Canvas*> canvases = rootCanvases();
+  float screenHeight = screenSize().y;
   while (lists_.size() < canvases.size()) lists_.push_back(std::make_unique<DrawList2D>());
   lists_.resize(canvases.size());
   for (size_t i = 0; i < canvases.size(); ++i) {
@@ -146,14 +179,15 @@ void UiSystem::Build() {
     bool world = canvas.renderMode == Canvas::RenderMode::WorldSpace;
     list.worldSpace = world;
     list.sortOrder = canvas.sortingOrder;
-    if (world) list.worldMatrix = WorldMatrix(canvas.transform());
-    UiMesh mesh(list, screenSize_.y);
-    VisitGraphics(canvas, [&](Graphic& g, const UiClip& clip) {
-      UiMapping mapping = MappingFor(g, canvas, screenSize_.y);
+    if (world) list.worldMatrix = WorldMatrix(canvas);
+    UiMesh mesh(list, screenHeight);
+    VisitGraphics(canvas, [&](Graphic& g, const UiInherited& inherited) {
+      UiMapping mapping = MappingFor(g, canvas, screenHeight);
       float ppu = std::hypot(mapping.axisY.x, mapping.axisY.y);
       if (world) ppu *= canvas.dynamicPixelsPerUnit;
       mesh.SetMapping(mapping);
-      mesh.SetClip(clip);
+      mesh.SetClip(inherited.clip);
+      mesh.SetAlpha(inherited.alpha);
       g.Populate(mesh, {ppu});
     });
   }
@@ -188,14 +222,20 @@ GameObject* UiSystem::Raycast(Vector2 p) {
   GameObject* hit = nullptr;
   for (Canvas* canvas : rootCanvases()) {
     if (canvas->renderMode != Canvas::RenderMode::ScreenSpaceOverlay) continue;
-    VisitGraphics(*canvas, [&](Graphic& g, const UiClip& clip) {
-      if (!g.raycastTarget) return;
+    VisitGraphics(*canvas, [&](Graphic& g, const UiInherited& inherited) {
+      if (!g.raycastTarget || !inherited.blocksRaycasts) return;
+      const UiClip& clip = inherited.clip;
       if (clip.enabled && !clip.rect.Contains(p)) return;
       auto* rt = g.rectTransform();
       if (rt && InsideQuad(rt->GetWorldCorners(), p)) hit = &g.gameObject();
     });
   }
   return hit;
+}
+
+void UiSystem::OnSceneUnloading() {
+  focusOwner_ = nullptr;
+  focusSink_ = nullptr;
 }
 
 void UiSystem::FeedText(std::string utf8) {

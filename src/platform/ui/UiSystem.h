@@ -28,8 +28,10 @@ class UiSystem : public EngineSystem {
   // The engine's UI system, adding it (and the event system and draw list queue) when missing.
   static UiSystem& Of(Engine& engine);
 
+  // The screen the overlay canvases cover: the renderer's (window or screenshot) size, unless
+  // set here (tests and tools pin it).
   void SetScreenSize(int width, int height);
-  Vector2 screenSize() const { return screenSize_; }
+  Vector2 screenSize() const;
 
   void Register(Canvas* canvas);
   void Unregister(Canvas* canvas);
@@ -42,11 +44,14 @@ class UiSystem : public EngineSystem {
   void Build();
   const std::vector<std::unique_ptr<DrawList2D>>& drawLists() const { return lists_; }
   void OnAfterLateUpdate() override;
+  // The old scene's fields are going: drop the focus without ending an edit on them.
+  void OnSceneUnloading() override;
 
   // The topmost raycast target under a screen point (pixels, origin bottom-left), or null.
   GameObject* Raycast(Vector2 screenPosition);
-  // Calls fn for each drawn graphic of the canvas in drawing order, with its clip.
-  void VisitGraphics(Canvas& canvas, const std::function<void(Graphic&, const UiClip&)>& fn) const;
+  // Calls fn for each drawn graphic of the canvas in drawing order, with what it inherits.
+  void VisitGraphics(Canvas& canvas,
+                     const std::function<void(Graphic&, const UiInherited&)>& fn) const;
 
   // Keyboard entry.
   static void FeedText(std::string utf8);
@@ -59,11 +64,12 @@ class UiSystem : public EngineSystem {
   bool wantsTextInput() const { return focusOwner_.valid(); }
 
  private:
-  void VisitObject(GameObject& object, UiClip clip, bool overlay,
-                   const std::function<void(Graphic&, const UiClip&)>& fn) const;
+  void VisitObject(GameObject& object, UiInherited inherited, bool overlay,
+                   const std::function<void(Graphic&, const UiInherited&)>& fn) const;
   void LayoutCanvas(Canvas& canvas);
 
   Vector2 screenSize_ = kDefaultScreenSize;
+  bool screenSizePinned_ = false;
   std::vector<Ref<Canvas>> canvases_;
   std::vector<std::unique_ptr<DrawList2D>> lists_;
   Ref<Component> focusOwner_;
