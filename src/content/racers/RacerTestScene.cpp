@@ -107,7 +107,7 @@ GameObject* NameTag(const std::string& name, Color colour) {
   text->bestFit = true;
   text->outlineWidth = 2;
   auto* follow = canvas->AddComponent<FollowTarget>();
-  follow->offset = {0, 2.55f, 0};
+  follow->offset = {0, 2.95f, 0};
   follow->shouldFaceCamera = true;
   return canvas;
 }
@@ -116,7 +116,7 @@ GameObject* NameTag(const std::string& name, Color colour) {
 Text* BonusText(Animator** animator) {
   GameObject* holder = ui::MakeWorldCanvas("SneakyBonus", nullptr, {200, 110}, 160);
   auto* follow = holder->AddComponent<FollowTarget>();
-  follow->offset = {0.7f, 3.1f, 0};
+  follow->offset = {0.7f, 3.45f, 0};
   follow->shouldFaceCamera = true;
   Text* text = ui::Label(holder, "0", 90, ui::Anchors::Fill(), Color::Hex(0xffc300), true);
   text->outlineWidth = 5;
