@@ -5,8 +5,7 @@
 
 #include "camera_input/CameraManager.h"
 #include "camera_input/FollowTarget.h"
-#include "content/game/PointerRelay.h"
-#include "content/game/TouchSurface.h"
+#include "camera_input/ScreenTouchManager.h"
 #include "content/racers/RacerSkins.h"
 #include "content/racers/RacerTemplates.h"
 #include "core/EventManager.h"
@@ -211,12 +210,8 @@ void BuildRacerTestScene() {
   BuildRacers(camera);
 
   // Presses and releases anywhere on the screen become ScreenTouchedEvent.
-  GameObject* touchCanvas = ui::MakeCanvas("TouchCanvas");
-  GameObject* surface = ui::Object("TouchSurface", touchCanvas, ui::Anchors::Fill());
-  surface->AddComponent<Image>()->color = Color(0, 0, 0, 0);
-  surface->AddComponent<TouchSurface>();
-  surface->AddComponent<HoldThroughDrags>();
-  touchCanvas->AddComponent<PointerRelay>();
+  ScreenTouchManager* touch = ScreenTouchManager::CreateSurface(ui::MakeCanvas("TouchCanvas"));
+  touch->gameObject().AddComponent<HoldThroughDrags>();
 
   GameObject::Create("Starter")->AddComponent<RacerTestStarter>();
 }
