@@ -105,6 +105,13 @@ const std::vector<OptionRow>& Rows() {
          o.screenshotAt = t;
          return std::string();
        }},
+      {"--autoplay", nullptr,
+       "a pilot holds to run and lets go when the watcher turns; with --headless, plays one "
+       "race and prints its result as a JSON line (exit 1 if it cannot finish)",
+       [](AppOptions& o, const std::string&) {
+         o.autoplay = true;
+         return std::string();
+       }},
       {"--help", nullptr, "show this help",
        [](AppOptions& o, const std::string&) {
          o.help = true;

@@ -19,6 +19,7 @@ struct AppOptions {
   bool fullscreen = false;
   std::string screenshotPath;          // non-empty: render one frame to this PNG and exit
   std::optional<double> screenshotAt;  // game seconds of that frame
+  bool autoplay = false;  // a pilot plays the player's racer (headless: one race, a JSON line)
   bool help = false;
 };
 

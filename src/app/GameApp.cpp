@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "app/Autoplay.h"
 #include "content/GameContent.h"
 #include "platform/Application.h"
 #include "platform/Engine.h"
@@ -141,7 +142,13 @@ int RunGame(const AppOptions& options) {
   }
 
   int code = 0;
-  if (screenshot) {
+  if (options.autoplay) AttachAutoplayPilot(engine);
+  if (options.autoplay && !windowed) {
+    AutoplayResult result = RunAutoplayRace(engine);
+    std::printf("%s\n", AutoplayResultJson(result).c_str());
+    std::fflush(stdout);
+    code = result.finished ? 0 : 1;
+  } else if (screenshot) {
     code = RunScreenshot(engine, platform, options);
   } else if (windowed) {
     RunWindowed(engine, platform, options);

@@ -1,5 +1,9 @@
 #include "content/GameContent.h"
 
+#include "content/game/GameScene.h"
+#include "content/racers/RacerTemplates.h"
+#include "content/racers/RacerTestScene.h"
+
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/SceneManager.h"
@@ -9,6 +13,7 @@
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/ui/UiBuilder.h"
 
 namespace sprint {
 
@@ -72,13 +77,26 @@ void BuildPlaceholderScene(const char* title) {
   GameObject::Create(title);
 }
 
+// Until the menu arrives: one big button into the race.
+void AddPlayButton() {
+  GameObject* canvas = ui::MakeCanvas("MenuCanvas");
+  ui::MakeButton(
+      canvas, "Play", [] { SceneManager::LoadScene(1); },
+      ui::Anchors::Centre({640, 220}, {0, -300}), ui::Palette::Go);
+}
+
 }  // namespace
 
 void RegisterGameContent(Engine& engine) {
   SceneManager& scenes = engine.scenes();
-  scenes.AddToBuild("MenuScene", [] { BuildPlaceholderScene("Menu"); });
-  scenes.AddToBuild("GameScene", [] { BuildPlaceholderScene("Race"); });
+  scenes.AddToBuild("MenuScene", [] {
+    BuildPlaceholderScene("Menu");
+    AddPlayButton();
+  });
+  scenes.AddToBuild("GameScene", [] { BuildGameScene(); });
   scenes.AddToBuild("CreativeScene", [] { BuildPlaceholderScene("Creative"); });
+  scenes.AddToBuild("RacerTestScene", [] { BuildRacerTestScene(); });
+  RegisterRacerTemplates(engine.templates());
 }
 
 }  // namespace sprint

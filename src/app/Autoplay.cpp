@@ -1,0 +1,80 @@
+#include "app/Autoplay.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "app/AutoplayPilot.h"
+#include "platform/Application.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/SceneManager.h"
+#include "race/GameManager.h"
+#include "racers/Character.h"
+
+namespace sprint {
+
+namespace {
+
+void AddPilot(bool neverStops) {
+  if (!GameManager::Instance) return;
+  GameObject* go = GameObject::Create("AutoplayPilot");
+  go->AddComponent<AutoplayPilot>()->neverStops = neverStops;
+}
+
+// Finishers in order, then the racers still running by distance, longest first.
+std::vector<Character*> Standings(const GameManager& gm) {
+  std::vector<Character*> order = gm.finalPlayerRanking;
+  std::vector<Character*> rest;
+  for (Character* racer : gm.characterScripts)
+    if (racer && racer->gameObject().activeInHierarchy() &&
+        std::find(order.begin(), order.end(), racer) == order.end())
+      rest.push_back(racer);
+  std::stable_sort(rest.begin(), rest.end(), [](Character* a, Character* b) {
+    return a->GetDistanceRun() > b->GetDistanceRun();
+  });
+  order.insert(order.end(), rest.begin(), rest.end());
+  return order;
+}
+
+}  // namespace
+
+void AttachAutoplayPilot(Engine& engine, bool neverStops) {
+  engine.scenes().AddSceneLoadedListener([neverStops](const Scene&) { AddPilot(neverStops); });
+  AddPilot(neverStops);
+}
+
+AutoplayResult RunAutoplayRace(Engine& engine, long frameLimit) {
+  AutoplayResult result;
+  for (; result.frames < frameLimit; ++result.frames) {
+    GameManager* gm = GameManager::Instance;
+    if (gm && gm->endScreenHasAppeared) break;
+    engine.Step(1.0 / 60.0);
+    if (engine.application().quitRequested()) break;
+  }
+  GameManager* gm = GameManager::Instance;
+  if (!gm) return result;
+  result.finished = gm->endScreenHasAppeared;
+  std::vector<Character*> order = Standings(*gm);
+  for (size_t i = 0; i < order.size(); ++i) {
+    result.ranking.emplace_back(order[i]->GetPlayerId(), order[i]->GetPlayerName());
+    if (order[i]->GetPlayerId() == 0) result.playerPlace = static_cast<int>(i) + 1;
+  }
+  if (result.finished) result.playerPlace = gm->playerRanking;
+  result.deathsByWatcher = gm->amountOfRedDeaths;
+  result.deathsByObstacle = gm->amountOfObstacleDeaths;
+  return result;
+}
+
+std::string AutoplayResultJson(const AutoplayResult& result) {
+  nlohmann::json ranking = nlohmann::json::array();
+  for (const auto& [id, name] : result.ranking) ranking.push_back({{"id", id}, {"name", name}});
+  nlohmann::json line = {{"finished", result.finished},
+                         {"ranking", ranking},
+                         {"playerPlace", result.playerPlace},
+                         {"deathsByWatcher", result.deathsByWatcher},
+                         {"deathsByObstacle", result.deathsByObstacle},
+                         {"frames", result.frames}};
+  return line.dump();
+}
+
+}  // namespace sprint

@@ -1,0 +1,32 @@
+#pragma once
+// Headless races with the autoplay pilot: the pilot rides along in every game scene, and a race
+// is stepped until the end screen has ranked everyone, or until the time limit, when the race is
+// reported as not finished.
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace sprint {
+
+class Engine;
+
+struct AutoplayResult {
+  bool finished = false;
+  std::vector<std::pair<int, std::string>> ranking;  // racer id and name, best place first
+  int playerPlace = 0;
+  int deathsByWatcher = 0;
+  int deathsByObstacle = 0;
+  long frames = 0;
+};
+
+// 10 minutes of game time at 60 frames per second.
+inline constexpr long kAutoplayFrameLimit = 10L * 60 * 60;
+
+// From now on every game scene that loads gets a pilot (and the active one, if it is one).
+void AttachAutoplayPilot(Engine& engine, bool neverStops = false);
+// Steps the race in the game scene that is loaded until it ends or the limit is reached.
+AutoplayResult RunAutoplayRace(Engine& engine, long frameLimit = kAutoplayFrameLimit);
+// One line of JSON.
+std::string AutoplayResultJson(const AutoplayResult& result);
+
+}  // namespace sprint

@@ -1,0 +1,260 @@
+#include "content/game/GameHud.h"
+
+#include <functional>
+
+#include <memory>
+#include <string>
+
+#include "content/game/LocalisedLabel.h"
+#include "content/game/TouchSurface.h"
+#include "core/SavedKeys.h"
+#include "platform/GameObject.h"
+#include "platform/Transform.h"
+#include "platform/animation/Animator.h"
+#include "platform/services/TextAnimation.h"
+#include "platform/ui/UiBuilder.h"
+#include "race/GameManager.h"
+
+namespace sprint {
+
+namespace {
+
+using ui::Anchors;
+namespace Palette = ui::Palette;
+
+constexpr Color kInkOutline{0.08f, 0.12f, 0.22f, 0.85f};
+
+Text* Headline(GameObject* parent, const std::string& text, float size, const Anchors& anchors,
+               Color colour = Color::white()) {
+  Text* label = ui::Label(parent, text, size, anchors, colour, true);
+  label->outlineWidth = size * 0.07f;
+  label->outlineColor = kInkOutline;
+  label->wrap = false;
+  return label;
+}
+
+// A button whose word comes from the string table.
+template <class Parent>
+Button* TextButton(Parent* parent, int textId, std::function<void()> onClick,
+                   const Anchors& anchors, Color colour) {
+  Button* button = ui::MakeButton(parent, "", std::move(onClick), anchors, colour);
+  Localise(button->GetComponentInChildren<Text>(), textId);
+  return button;
+}
+
+// Pulses for the bubble: a shout on each call, a beat per number at the pace's speed.
+AnimatorControllerPtr BubbleController() {
+  static AnimatorControllerPtr controller = [] {
+    auto ctl = std::make_shared<AnimatorController>();
+    auto still = std::make_shared<AnimationClip>("BubbleIdle", 1);
+    still->ScaleKey("", 0, Vector3::one());
+    auto scream = std::make_shared<AnimationClip>("BubbleScream", 0.35f);
+    scream->ScaleKey("", 0, {0.7f, 0.7f, 1}).ScaleKey("", 0.18f, {1.12f, 1.12f, 1});
+    scream->ScaleKey("", 0.35f, Vector3::one());
+    auto beat = [](const char* name, float length) {
+      auto clip = std::make_shared<AnimationClip>(name, length);
+      clip->ScaleKey("", 0, {1.15f, 1.15f, 1}).ScaleKey("", length * 0.4f, Vector3::one());
+      clip->ScaleKey("", length, Vector3::one());
+      return clip;
+    };
+    ctl->AddState("Idle", still);
+    ctl->AddState("Scream", scream).loop = false;
+    ctl->AddState("Slow", beat("BubbleSlow", 0.6f)).loop = false;
+    ctl->AddState("Normal", beat("BubbleNormal", 0.4f)).loop = false;
+    ctl->AddState("Fast", beat("BubbleFast", 0.3f)).loop = false;
+    return ctl;
+  }();
+  return controller;
+}
+
+// Blinking tutorial line, sliding skip offer and the big end-of-race text.
+AnimatorControllerPtr PulseController(const char* stateName, float length, Vector3 from) {
+  auto ctl = std::make_shared<AnimatorController>();
+  auto rest = std::make_shared<AnimationClip>("Rest", 1);
+  rest->ScaleKey("", 0, Vector3::one());
+  auto pulse = std::make_shared<AnimationClip>(stateName, length);
+  pulse->ScaleKey("", 0, from).ScaleKey("", length * 0.5f, Vector3::one());
+  pulse->ScaleKey("", length, from);
+  ctl->AddState("Rest", rest);
+  ctl->AddState(stateName, pulse);
+  return ctl;
+}
+
+WatcherBubble BuildBubble(GameObject* canvas) {
+  WatcherBubble b;
+  GameObject* root =
+      ui::Object("WatcherBubble", canvas, Anchors::At({0.5f, 1}, {580, 170}, {0, -560}));
+  b.bubble = root;
+  b.animator = root->AddComponent<Animator>(BubbleController());
+  Image* background = ui::Panel(root, Anchors::Fill(), Palette::Go, 70);
+  background->gradient = false;
+  b.image = background;
+  // The eye: open (white with a pupil) while the watcher faces the racers, shut while it counts.
+  GameObject* eye =
+      ui::Object("Eye", &background->gameObject(), Anchors::At({0, 0.5f}, {120, 120}, {95, 0}));
+  Image* socket = ui::Panel(eye, Anchors::Fill(), Color::white(), 60);
+  socket->shadow = false;
+  GameObject* open = ui::Object("EyeOpen", eye, Anchors::Fill());
+  ui::Panel(open, Anchors::Centre({58, 58}), Palette::Ink, 29)->shadow = false;
+  ui::Panel(open, Anchors::Centre({18, 18}, {10, 10}), Color::white(), 9)->shadow = false;
+  GameObject* closed = ui::Object("EyeClosed", eye, Anchors::Fill());
+  ui::Panel(closed, Anchors::Centre({84, 14}), Palette::Ink, 7)->shadow = false;
+  b.eyeOpen = open;
+  b.eyeClosed = closed;
+  Text* text = Headline(&background->gameObject(), "", 64, Anchors::Fill());
+  RectOf(text)->SetOffsets({150, 0}, {-24, 0});
+  b.text = text;
+  b.fontUnit = 32;
+  return b;
+}
+
+void BuildTopBar(GameObject* panel, GameManager& gm) {
+  Image* titlePill =
+      ui::Panel(panel, Anchors::At({0.5f, 1}, {460, 112}, {0, -110}), Color(1, 1, 1, 0.92f), 56);
+  Text* title = ui::Label(titlePill, "", 60, Anchors::Fill(), Palette::Ink, true);
+  title->gameObject().AddComponent<TextAnimation>();
+  gm.levelText = title;
+
+  Slider* bar = ui::MakeSlider(panel, Anchors::At({0.5f, 1}, {720, 56}, {0, -235}), 0, 1);
+  bar->interactable = false;
+  gm.progressionSlider = bar;
+  ui::Panel(bar, Anchors::At({0, 0.5f}, {44, 44}, {-40, 0}), Palette::Primary, 22);
+  Image* flag = ui::Panel(bar, Anchors::At({1, 0.5f}, {48, 48}, {44, 0}), Palette::Ink, 8);
+  ui::Panel(flag, Anchors::At({0.25f, 0.75f}, {20, 20}), Color::white(), 2)->shadow = false;
+  ui::Panel(flag, Anchors::At({0.75f, 0.25f}, {20, 20}), Color::white(), 2)->shadow = false;
+}
+
+void BuildPauseButton(GameObject* panel, GameManager& gm) {
+  Button* pause = ui::MakeButton(
+      panel, "II", [&gm] { gm.PauseGame(true); }, Anchors::At({1, 1}, {130, 130}, {-100, -110}),
+      Palette::Primary);
+  gm.pauseButton = &pause->gameObject();
+}
+
+void BuildSkipOffer(GameObject* panel, GameManager& gm) {
+  Image* offer =
+      ui::Panel(panel, Anchors::At({1, 0.5f}, {420, 330}, {-230, -120}), Palette::Panel, 44);
+  offer->gameObject().AddComponent<Animator>(PulseController("SlideIn", 1.2f, {0.92f, 0.92f, 1}));
+  Localise(ui::Label(offer, "", 54, Anchors::Top(110, 24), Palette::Ink, true), 21);
+  ui::MakeButton(
+      offer, "Skip \xE2\x96\xB6", [&gm] { gm.WatchRewardAdd(); },
+      Anchors::At({0.5f, 0.5f}, {340, 100}, {0, -10}), Palette::Accent);
+  TextButton(
+      offer, 22, [&gm] { gm.ShowSkipIGPanel(false); }, Anchors::At({0.5f, 0}, {340, 80}, {0, 60}),
+      Color::Hex(0x90a4ae));
+  gm.skipIGPanel = &offer->gameObject();
+}
+
+void BuildPausePanel(GameObject* canvas, GameManager& gm) {
+  Image* dim = ui::Panel(canvas, Anchors::Fill(), Palette::Dim, 0);
+  gm.pausePanel = &dim->gameObject();
+  Image* card = ui::Panel(dim, Anchors::Centre({860, 1140}), Palette::Panel, 60);
+  Headline(&card->gameObject(), "Paused", 96, Anchors::Top(160, 50), Palette::Primary);
+  ui::MakeButton(
+      card, "Resume", [&gm] { gm.PauseGame(false); }, Anchors::At({0.5f, 1}, {620, 140}, {0, -300}),
+      Palette::Go);
+  TextButton(
+      card, 6, [&gm] { gm.OnRestartButtonPushed(); }, Anchors::At({0.5f, 1}, {620, 140}, {0, -470}),
+      Palette::Primary);
+  ui::MakeButton(
+      card, "Menu", [&gm] { gm.LoadMenuForSkins(); }, Anchors::At({0.5f, 1}, {620, 140}, {0, -640}),
+      Palette::Accent);
+
+  // Screen shake: a switch whose colour and word both tell the state.
+  GameObject* shakeRow =
+      ui::Object("ScreenShake", &card->gameObject(), Anchors::At({0.5f, 0}, {620, 110}, {0, 300}));
+  Text* shakeLabel = ui::Label(shakeRow, "Screen shake", 50, Anchors::Fill(), Palette::Ink, true);
+  shakeLabel->alignment = TextAnchor::MiddleLeft;
+  Button* shake = ui::MakeButton(
+      shakeRow, "On", [&gm] { gm.ChangeScreenShakePreference(); },
+      Anchors::At({1, 0.5f}, {190, 100}, {-95, 0}), Palette::Go);
+  gm.screenShakeButton = shake->GetComponent<Image>();
+  gm.screenShakeLabel = shake->GetComponentInChildren<Text>();
+  gm.screenShakeSprites = {Color::Hex(0x90a4ae), Palette::Go};
+
+  Toggle* effects = ui::MakeToggle(&card->gameObject(), "", SavedKeys::Effects.Get() == 1,
+                                   Anchors::At({0.5f, 0}, {620, 110}, {0, 160}));
+  Localise(effects->GetComponentInChildren<Text>(), 50);
+  effects->onValueChanged.AddListener([&gm](bool on) { gm.OnEffectSettingsChanged(on); });
+  gm.effectToggle = effects;
+}
+
+void BuildEndScreen(GameObject* canvas, GameManager& gm) {
+  Image* dim = ui::Panel(canvas, Anchors::Fill(), Color(0.05f, 0.1f, 0.25f, 0.55f), 0);
+  gm.endGamePanel = &dim->gameObject();
+  Image* card = ui::Panel(dim, Anchors::Centre({900, 1320}), Palette::Panel, 64);
+  Text* victory = Headline(&card->gameObject(), "", 110, Anchors::Top(170, 50), Palette::Accent);
+  victory->gameObject().AddComponent<TextAnimation>();
+  gm.victoryTitle = victory;
+  Text* lose = ui::Label(card, "", 50, Anchors::Top(120, 70), Palette::Danger, true);
+  gm.loseExplanationText = lose;
+  gm.loseExplanationTextGO = &lose->gameObject();
+  gm.rankText = Headline(&card->gameObject(), "#1", 120, Anchors::Top(150, 230), Palette::Primary);
+
+  for (int place = 0; place < 5; ++place) {
+    Image* row = ui::Panel(card, Anchors::At({0.5f, 1}, {700, 104}, {0, -470.f - place * 120.f}),
+                           Palette::Field, 30);
+    row->shadow = false;
+    Text* number = ui::Label(row, std::to_string(place + 1), 54,
+                             Anchors::At({0, 0.5f}, {100, 100}, {70, 0}), Palette::Primary, true);
+    number->wrap = false;
+    Text* name = ui::Label(row, "", 50, Anchors::Fill(), Palette::Ink, true);
+    name->alignment = TextAnchor::MiddleLeft;
+    RectOf(name)->SetOffsets({150, 0}, {-30, 0});
+    gm.rankPlayerPanels.push_back(&row->gameObject());
+    gm.rankPlayerNameTexts.push_back(name);
+  }
+  Button* next = TextButton(
+      card, 8, [&gm] { gm.GoToNextLevel(); }, Anchors::At({0.5f, 0}, {560, 150}, {0, 130}),
+      Palette::Go);
+  gm.nextButton = &next->gameObject();
+  Button* retry = TextButton(
+      card, 7, [&gm] { gm.RestartLevel(); }, Anchors::At({0.5f, 0}, {560, 150}, {0, 130}),
+      Palette::Primary);
+  gm.restartButton = &retry->gameObject();
+  Button* skip = ui::MakeButton(
+      card, "Skip \xE2\x96\xB6", [&gm] { gm.WatchRewardAdd(); },
+      Anchors::At({0.5f, 0}, {400, 100}, {0, 300}), Palette::Accent);
+  gm.skipButton = &skip->gameObject();
+}
+
+}  // namespace
+
+WatcherBubble BuildGameHud(GameManager& gm) {
+  GameObject* canvas = ui::MakeCanvas("GameCanvas", 10);
+  // Underneath everything: presses that no button takes make the player's racer run.
+  Image* surface = ui::Panel(canvas, Anchors::Fill(), Color::clear(), 0);
+  surface->gameObject().AddComponent<TouchSurface>();
+  GameObject* panel = ui::Object("GamePanel", canvas, Anchors::Fill());
+  gm.gamePanel = panel;
+  BuildTopBar(panel, gm);
+  BuildPauseButton(panel, gm);
+  WatcherBubble bubble = BuildBubble(panel);
+
+  Text* hint = Headline(panel, "", 64, Anchors::At({0.5f, 0}, {960, 200}, {0, 330}));
+  hint->wrap = true;
+  hint->gameObject().AddComponent<Animator>(PulseController("Blink", 1.1f, {0.9f, 0.9f, 1}));
+  gm.explanationText = hint;
+  gm.explanationTextAnimator = hint->GetComponent<Animator>();
+
+  Image* countdown = ui::Panel(panel, Anchors::Centre({380, 380}, {0, 120}), Palette::Accent, 190);
+  countdown->gradient = true;
+  countdown->gradientBottom = Color::Hex(0xff9800);
+  gm.countdownPanel = &countdown->gameObject();
+  gm.countdownText = Headline(&countdown->gameObject(), "", 190, Anchors::Fill());
+  countdown->gameObject().SetActive(false);
+
+  BuildSkipOffer(panel, gm);
+
+  // The big word of the race end stays when the in-race panel goes.
+  Text* go = Headline(canvas, "", 170, Anchors::Centre({1000, 460}, {0, 200}), Palette::Accent);
+  go->gameObject().AddComponent<Animator>(PulseController("LongGo", 1.4f, {1.1f, 1.1f, 1}));
+  gm.goText = go;
+  gm.goAnimator = go->GetComponent<Animator>();
+
+  BuildPausePanel(canvas, gm);
+  BuildEndScreen(canvas, gm);
+  return bubble;
+}
+
+}  // namespace sprint

@@ -1,0 +1,18 @@
+#include "content/game/LocalisedLabel.h"
+
+#include "audio_language/LanguageScript.h"
+#include "platform/GameObject.h"
+#include "platform/ui/Text.h"
+
+namespace sprint {
+
+void LocalisedLabel::Awake() {
+  if (Text* label = GetComponent<Text>()) label->SetText(LanguageScript::get_string(reference));
+}
+
+void Localise(Text* label, int reference) {
+  if (!label) return;
+  label->gameObject().AddComponent<LocalisedLabel>()->reference = reference;
+}
+
+}  // namespace sprint

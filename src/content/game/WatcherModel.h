@@ -1,0 +1,12 @@
+#pragma once
+// The watcher: a giant racer figure at the far end, with its field of vision (a box trigger in
+// front of it), the painted spotlight cone on the ground with its lamp, and a body animator whose
+// "Looking" pose raises its arms while it faces the racers.
+namespace sprint {
+
+class CountingCharacter;
+
+// The watcher in the look of a skin (its model comes from the racers' watcher template).
+CountingCharacter* BuildWatcher(int skinId);
+
+}  // namespace sprint

@@ -1,0 +1,229 @@
+#include "content/racers/RacerModel.h"
+
+#include <map>
+#include <memory>
+
+#include "platform/GameObject.h"
+#include "platform/Transform.h"
+#include "platform/render/MeshBuilder.h"
+#include "platform/render/MeshRenderer.h"
+
+namespace sprint {
+
+namespace {
+
+constexpr float kHeadRadius = 0.26f;
+const Color kEyes = Color::Hex(0x1b1b1b);
+
+MaterialPtr VertexColoured() {
+  static MaterialPtr material = Material::Create(Color::white());
+  return material;
+}
+
+struct Primitives {
+  MeshPtr sphere = Mesh::Sphere(0.5f, 18, 12);
+  MeshPtr cylinder = Mesh::Cylinder(0.5f, 1, 18);
+  MeshPtr cone = Mesh::Cone(0.5f, 1, 14);
+  MeshPtr box = Mesh::Box();
+};
+
+const Primitives& Prims() {
+  static Primitives prims;
+  return prims;
+}
+
+Quaternion Euler(float x, float y, float z) {
+  return Quaternion::Euler(x, y, z);
+}
+
+// A unit primitive scaled to a size (sphere and cylinder diameters, capsule height).
+void Sphere(MeshBuilder& b, Vector3 at, Vector3 diameter, Color c, Quaternion r = {}) {
+  b.Add(Prims().sphere, at, r, diameter, c);
+}
+void Cylinder(MeshBuilder& b, Vector3 at, float radius, float height, Color c, Quaternion r = {}) {
+  b.Add(Prims().cylinder, at, r, {radius * 2, height, radius * 2}, c);
+}
+void Cone(MeshBuilder& b, Vector3 at, float radius, float height, Color c, Quaternion r = {},
+          float depthScale = 1) {
+  b.Add(Prims().cone, at, r, {radius * 2, height, radius * 2 * depthScale}, c);
+}
+void Box(MeshBuilder& b, Vector3 at, Vector3 size, Color c, Quaternion r = {}) {
+  b.Add(Prims().box, at, r, size, c);
+}
+void Capsule(MeshBuilder& b, Vector3 at, float radius, float height, Color c, Quaternion r = {},
+             Vector3 squash = Vector3::one()) {
+  b.Add(Mesh::Capsule(radius, height, 14), at, r, squash, c);
+}
+
+// Head accessories, around the head's centre.
+void AddHeadAccessory(MeshBuilder& b, const RacerSkin& s) {
+  const Color a = s.accessoryColor, t = s.accessoryTrim;
+  const float r = kHeadRadius;
+  switch (s.accessory) {
+    case Accessory::Cap:
+      Sphere(b, {0, 0.07f, -0.01f}, {r * 2.08f, r * 1.3f, r * 2.08f}, a);
+      Box(b, {0, 0.1f, 0.27f}, {0.32f, 0.035f, 0.24f}, t, Euler(-8, 0, 0));
+      Sphere(b, {0, r + 0.07f, 0}, {0.06f, 0.04f, 0.06f}, t);
+      break;
+    case Accessory::TopHat:
+      Cylinder(b, {0, 0.2f, 0}, 0.32f, 0.03f, a);
+      Cylinder(b, {0, 0.4f, 0}, 0.18f, 0.38f, a);
+      Cylinder(b, {0, 0.26f, 0}, 0.185f, 0.07f, t);
+      break;
+    case Accessory::Horns:
+      for (float side : {-1.f, 1.f})
+        Cone(b, {side * 0.16f, 0.28f, 0.03f}, 0.085f, 0.32f, a, Euler(0, 0, -side * 28));
+      break;
+    case Accessory::CatEars:
+      for (float side : {-1.f, 1.f}) {
+        Cone(b, {side * 0.15f, 0.25f, 0}, 0.1f, 0.2f, a, Euler(0, 0, -side * 22), 0.45f);
+        Cone(b, {side * 0.148f, 0.245f, 0.02f}, 0.06f, 0.14f, t, Euler(0, 0, -side * 22), 0.4f);
+      }
+      break;
+    case Accessory::Visor:
+      Cylinder(b, {0, 0.09f, 0}, r + 0.01f, 0.07f, t);
+      Box(b, {0, 0.09f, 0.3f}, {0.36f, 0.03f, 0.22f}, a, Euler(-6, 0, 0));
+      break;
+    case Accessory::Mohawk:
+      for (int i = 0; i < 5; ++i) {
+        float height = i == 1 || i == 2 ? 0.26f : 0.2f;
+        b.Add(Prims().cone, {0, r - 0.03f + height / 2 - 0.08f, 0.14f - i * 0.075f},
+              Euler(-25 + i * 14.f, 0, 0), {0.06f, height, 0.13f}, a);
+      }
+      break;
+    case Accessory::Antenna:
+      for (float side : {-1.f, 1.f}) {
+        Cylinder(b, {side * 0.09f, 0.34f, 0}, 0.015f, 0.22f, a, Euler(0, 0, -side * 15));
+        Sphere(b, {side * 0.12f, 0.46f, 0}, {0.09f, 0.09f, 0.09f}, t);
+      }
+      break;
+    case Accessory::PartyHat:
+      Cone(b, {0, 0.43f, 0}, 0.16f, 0.38f, a, Euler(-6, 0, 6));
+      Cylinder(b, {0, 0.26f, 0}, 0.165f, 0.04f, t);
+      Sphere(b, {0.02f, 0.63f, -0.02f}, {0.1f, 0.1f, 0.1f}, t);
+      break;
+    case Accessory::BunnyEars:
+      for (float side : {-1.f, 1.f}) {
+        Capsule(b, {side * 0.1f, 0.44f, 0}, 0.06f, 0.42f, a, Euler(0, 0, -side * 10), {1, 1, 0.5f});
+        Capsule(b, {side * 0.1f, 0.44f, 0.02f}, 0.035f, 0.32f, t, Euler(0, 0, -side * 10),
+                {1, 1, 0.45f});
+      }
+      break;
+    case Accessory::Halo:
+      Cylinder(b, {0, 0.5f, -0.03f}, 0.22f, 0.05f, a, Euler(-18, 0, 0));
+      Cylinder(b, {0, 0.503f, -0.03f}, 0.14f, 0.052f, Color::Hex(0xfff3b0), Euler(-18, 0, 0));
+      break;
+    case Accessory::Beanie:
+      Sphere(b, {0, 0.07f, 0}, {r * 2.1f, r * 1.5f, r * 2.1f}, a);
+      Cylinder(b, {0, 0.03f, 0}, r + 0.015f, 0.08f, t);
+      Sphere(b, {0, r + 0.12f, 0}, {0.13f, 0.13f, 0.13f}, t);
+      break;
+    case Accessory::VikingHelmet:
+      Sphere(b, {0, 0.06f, 0}, {r * 2.12f, r * 1.45f, r * 2.12f}, a);
+      Cylinder(b, {0, 0.02f, 0}, r + 0.02f, 0.05f, Color::Hex(0x6c757d));
+      for (float side : {-1.f, 1.f})
+        Cone(b, {side * 0.3f, 0.2f, 0}, 0.06f, 0.28f, t, Euler(0, 0, -side * 55));
+      break;
+    case Accessory::Bow:
+      for (float side : {-1.f, 1.f})
+        Cone(b, {side * 0.1f, 0.25f, 0.02f}, 0.07f, 0.16f, a, Euler(0, 0, side * 90), 0.5f);
+      Sphere(b, {0, 0.25f, 0.02f}, {0.07f, 0.07f, 0.06f}, t);
+      break;
+    case Accessory::Backpack:
+      break;
+  }
+}
+
+struct SkinMeshes {
+  MeshPtr torso, head, arm, leg;
+};
+
+SkinMeshes BuildSkinMeshes(const RacerSkin& s) {
+  SkinMeshes m;
+  {
+    MeshBuilder b;
+    Capsule(b, {0, 0.33f, 0}, 0.24f, 0.74f, s.shirt, {}, {1.12f, 1, 0.82f});
+    Box(b, {0, 0.04f, 0}, {0.5f, 0.22f, 0.34f}, s.trousers);
+    Cylinder(b, {0, 0.68f, 0}, 0.08f, 0.1f, s.skinTone);  // neck
+    if (s.accessory == Accessory::Backpack) {
+      Box(b, {0, 0.38f, -0.28f}, {0.42f, 0.46f, 0.2f}, s.accessoryColor);
+      Box(b, {0, 0.52f, -0.285f}, {0.43f, 0.14f, 0.21f}, s.accessoryTrim);
+      Box(b, {0, 0.3f, -0.39f}, {0.26f, 0.16f, 0.04f}, s.accessoryTrim);
+    }
+    m.torso = b.Build();
+  }
+  {
+    MeshBuilder b;
+    Sphere(b, {}, {kHeadRadius * 2, kHeadRadius * 2, kHeadRadius * 2}, s.skinTone);
+    for (float side : {-1.f, 1.f}) {
+      Sphere(b, {side * 0.09f, 0.03f, 0.225f}, {0.075f, 0.095f, 0.05f}, kEyes);
+      Sphere(b, {side * 0.09f + 0.012f, 0.05f, 0.245f}, {0.022f, 0.022f, 0.01f}, Color::white());
+    }
+    Sphere(b, {0, -0.08f, 0.24f}, {0.09f, 0.03f, 0.03f}, Color::Hex(0x9e2a2b));  // smile
+    AddHeadAccessory(b, s);
+    m.head = b.Build();
+  }
+  {
+    MeshBuilder b;
+    Capsule(b, {0, -0.22f, 0}, 0.085f, 0.5f, s.shirt);
+    Sphere(b, {0, -0.5f, 0}, {0.15f, 0.15f, 0.15f}, s.skinTone);
+    m.arm = b.Build();
+  }
+  {
+    MeshBuilder b;
+    Capsule(b, {0, -0.38f, 0}, 0.105f, 0.82f, s.trousers);
+    Box(b, {0, -0.8f, 0.05f}, {0.18f, 0.1f, 0.3f}, s.shoes);
+    m.leg = b.Build();
+  }
+  return m;
+}
+
+const SkinMeshes& MeshesFor(const RacerSkin& skin) {
+  static std::map<std::string, SkinMeshes> cache;
+  auto it = cache.find(skin.name);
+  if (it == cache.end()) it = cache.emplace(skin.name, BuildSkinMeshes(skin)).first;
+  return it->second;
+}
+
+GameObject* Part(const char* name, Transform* parent, Vector3 at, const MeshPtr& mesh) {
+  GameObject* part = GameObject::Create(name, parent);
+  part->transform().SetLocalPosition(at);
+  if (mesh) part->AddComponent<MeshRenderer>(mesh, VertexColoured());
+  return part;
+}
+
+}  // namespace
+
+GameObject* BuildRacerModel(Transform* parent, const RacerSkin& skin, float scale) {
+  const SkinMeshes& meshes = MeshesFor(skin);
+  GameObject* model = GameObject::Create("Model", parent);
+  model->transform().SetLocalScale(Vector3::one() * scale);
+  Transform* hips = &Part("Hips", &model->transform(), {0, kHipHeight, 0}, nullptr)->transform();
+  Transform* torso = &Part("Torso", hips, {}, meshes.torso)->transform();
+  Part("Head", torso, {0, 0.98f, 0}, meshes.head);
+  Part("ArmL", torso, {-0.33f, 0.58f, 0}, meshes.arm)->transform().SetLocalEulerAngles({0, 0, -8});
+  Part("ArmR", torso, {0.33f, 0.58f, 0}, meshes.arm)->transform().SetLocalEulerAngles({0, 0, 8});
+  Part("LegL", hips, {-0.13f, 0, 0}, meshes.leg);
+  Part("LegR", hips, {0.13f, 0, 0}, meshes.leg);
+  return model;
+}
+
+GameObject* BuildCrown(Transform* parent) {
+  static MeshPtr mesh = [] {
+    const Color gold = Color::Hex(0xffc300), jewel = Color::Hex(0xe63946);
+    MeshBuilder b;
+    Cylinder(b, {}, 0.2f, 0.12f, gold);
+    for (int i = 0; i < 6; ++i) {
+      Quaternion around = Quaternion::Euler(0, i * 60.f, 0);
+      Cone(b, around * Vector3{0, 0.12f, 0.17f}, 0.06f, 0.14f, gold);
+      Sphere(b, around * Vector3{0, 0.2f, 0.17f}, {0.05f, 0.05f, 0.05f}, gold);
+    }
+    Sphere(b, {0, 0, 0.2f}, {0.07f, 0.07f, 0.03f}, jewel);
+    return b.Build();
+  }();
+  GameObject* crown = GameObject::Create("Crown", parent);
+  crown->AddComponent<MeshRenderer>(mesh, VertexColoured());
+  return crown;
+}
+
+}  // namespace sprint

@@ -1,0 +1,199 @@
+#pragma once
+// Runs one race in the game scene: sets the scene up from the saved profile, counts down "3",
+// "2", "1", "GO!", notices when the race has begun, watches it every frame (progress bar, skip
+// offer), pauses, and ends it when the player's racer crosses the line: finishing order,
+// ranking, and the end screen. One per game scene, reached through Instance.
+//
+// Interface references are scene settings filled by the scene builder; every one may be absent
+// (tests build only what they need), so each use is guarded.
+#include <string>
+#include <vector>
+
+#include "core/EventManager.h"
+#include "core/GameEvents.h"
+#include "platform/Color.h"
+#include "platform/Component.h"
+#include "platform/Vector3.h"
+
+namespace sprint {
+
+class Animator;
+class Button;
+class Character;
+class EventManager;
+class Image;
+class PlayerController;
+class Slider;
+class Text;
+class Toggle;
+
+class GameManager : public Behaviour {
+ public:
+  static inline GameManager* Instance = nullptr;
+
+  // String ids used by the race.
+  static constexpr int kLevelText = 3;
+  static constexpr int kHoldToRunText = 4;
+  static constexpr int kVictoryText = 9;
+  static constexpr int kWinText = 10;
+  static constexpr int kOverText = 11;
+  static constexpr int kNeedToBeText = 12;
+  static constexpr int kMoveSidewaysText = 23;
+
+  // Race state.
+  bool gameIsOver = false;
+  bool gameHasStarted = false;
+  int currentLevel = 1;
+  bool isBonusLevel = false;
+  std::string currentCohort;
+  bool isWatchingRewardAdd = false;
+  bool isTripleCoinReward = false;
+  bool skipPanelHasBeenShown = false;
+  Ref<EventManager> eventManager;
+
+  // Racers.
+  std::vector<Character*> characterScripts;
+  Transform* playerTransform = nullptr;
+  PlayerController* playerController = nullptr;
+  Vector3 playerStartingPosition;
+  Ref<Transform> endLineTransform;
+  Character* currentBestPlayer = nullptr;
+  Character* currentSecondPlayer = nullptr;
+  std::vector<Character*> finalPlayerRanking;
+  bool playerWon = false;
+  int playerRanking = 1;
+
+  // Interface (scene).
+  Ref<GameObject> gamePanel;
+  Ref<Slider> progressionSlider;
+  Ref<Text> goText;
+  Ref<Animator> goAnimator;
+  Ref<Text> levelText;
+  Ref<GameObject> pauseButton;
+  Ref<GameObject> pausePanel;
+  Ref<Image> screenShakeButton;
+  std::vector<Color> screenShakeSprites{Color(0.6f, 0.62f, 0.66f, 1), Color(0.3f, 0.85f, 0.4f, 1)};
+  Ref<Text> screenShakeLabel;  // says "On" or "Off", so the setting reads without colour
+  Ref<GameObject> skipIGPanel;
+  Animator* skipIGPanelAnimator = nullptr;
+  Ref<GameObject> countdownPanel;
+  Ref<Text> countdownText;
+  Ref<Text> explanationText;
+  Ref<Animator> explanationTextAnimator;
+  Ref<Toggle> effectToggle;
+  Ref<GameObject> rankPanel;
+  std::vector<Ref<GameObject>> rankPlayerPanels;
+  std::vector<Ref<Text>> rankPlayerNameTexts;
+  // Backgrounds of the rank rows: the player's row stands out.
+  Color rankRowColor = Color::Hex(0xECEFF4);
+  Color rankPlayerRowColor = Color::Hex(0xFFF3C4);
+  Ref<GameObject> skinText;
+
+  // End screen (scene).
+  Ref<GameObject> endGamePanel;
+  Ref<Text> victoryTitle;
+  Ref<Text> loseExplanationText;
+  Ref<GameObject> loseExplanationTextGO;
+  Ref<Text> rankText;
+  Ref<GameObject> nextButton;
+  Ref<GameObject> restartButton;
+  Ref<GameObject> skipButton;
+  Ref<GameObject> tripleRewardButton;
+  Ref<GameObject> tripleRewardButtonMonet;
+  Ref<GameObject> triangleIndicator;
+  Ref<GameObject> coinWonPanel;
+  Ref<Text> coinWonPanelText;
+
+  // Counters and analytics names.
+  std::string currentLevelString;
+  std::string currentLevelCheckpointDeathString;
+  std::string currentLevelCheckpointRedSeenString;
+  int amountOfDeathTotal = 0;
+  int amountOfObstacleDeaths = 0;
+  int amountOfRedDeaths = 0;
+  int amountOfDeathInCurrentSection = 0;
+  int amountOfRedSeenInCurrentSection = 0;
+  int currentLevelProgression = 0;
+
+  // Economy and settings.
+  int currentCoinAmount = 0;
+  int coinAmountForLevel = 0;
+  bool isUsingScreenShake = true;
+
+  // The end screen has opened: the ranking is complete.
+  bool endScreenHasAppeared = false;
+  // Seconds between the race end and the end screen.
+  float endScreenDelay = 4;
+
+  // Called by racer spawning before the first activation.
+  void InitPlayers(const std::vector<Character*>& racers);
+
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+  void OnApplicationPause(bool paused) override;
+
+  bool IsUsingScreenshakes() const { return isUsingScreenShake; }
+  Character* GetCurrentlyFirstPlayer() const { return currentBestPlayer; }
+  Character* GetCurrentSecondPlayer() const { return currentSecondPlayer; }
+  float GetDistanceRunByPlayer() const;
+  void AddCoinToPlayer() { ++coinAmountForLevel; }
+
+  // Interface operations.
+  void PauseGame(bool paused);
+  void ChangeScreenShakePreference();
+  void OnEffectSettingsChanged(bool isOn);
+  void OnButtonPushed();
+  void ShowSkipIGPanel(bool shown);
+  void RestartLevel();
+  void GoToNextLevel();
+  void OnRestartButtonPushed();
+  void LoadMenuForSkins();
+  void LoadMenuForWheel();
+  void Restart();
+  void MakeEndScreenAppear();
+  // Rewarded videos: the skip offers (in the race and after a lost race).
+  void WatchRewardAdd();
+  void OnRewardAddWatched(bool watchedTillTheEnd);
+
+  // Listeners.
+  void OnPlayerLosing(const PlayerLostEvent& e);
+  void OnGameStarting(const GameStartedEvent& e);
+  void OnPlayerWinning(const PlayerHasWonEvent& e);
+  void OnCounterTurning(const CounterIsTurningEvent& e);
+  void OnCheckpointCrossed(const CheckpointCrossedEvent& e);
+  void OnSidePlayerPush(const SidePlayerPushEvent& e);
+  void OnFirstScreenTouch(const ScreenTouchedEvent& e);
+
+  // Progress and section analytics.
+  void UpdateProgression();
+  void UpdateSlider();
+  // Leader and runner-up by distance run, among the racers still in the race; crown on the leader.
+  void SelectCrownWielder(bool isEndGame = false);
+  // The level title: "Bonus", or "Level" + " \u2800" + the number.
+  static std::string LevelTitle(bool bonus, int level);
+  // "{0:D5}": the level as five digits with leading zeros.
+  static std::string LevelName(int level);
+
+  // Level advance: the next level, or the bonus level after every third one.
+  void UpdateLevel();
+
+ private:
+  Routine Countdown();
+  Routine LeaderCheck();
+  Routine EndSequence();
+  Routine EndScreenSequence();
+  void RaceEnd();
+  void RankRemainingRacers();
+  void SetScreenShakeImage();
+  void SetCountdown(const char* text);
+  static void PlayTitleAnimation(Text* title);
+  static void Show(const Ref<GameObject>& object, bool shown);
+  template <class T>
+  void Queue(T record) {
+    if (eventManager) eventManager->QueueEvent(std::move(record));
+  }
+};
+
+}  // namespace sprint

@@ -1,0 +1,247 @@
+#include "watcher/CountingCharacter.h"
+
+#include <algorithm>
+#include <string>
+
+#include "audio_language/LanguageScript.h"
+#include "core/EventManager.h"
+#include "platform/GameObject.h"
+#include "platform/Random.h"
+#include "platform/Time.h"
+#include "platform/Transform.h"
+#include "platform/animation/Animator.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/services/PublisherSdk.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "race/GameManager.h"
+
+namespace sprint {
+
+template <class T>
+void CountingCharacter::Queue(T record) {
+  if (eventManager) eventManager->QueueEvent(std::move(record));
+}
+
+void CountingCharacter::InitCountingCharacter(Transform* wall, Transform* frontBlock,
+                                              GameObject* bubbleObject, Animator* bubbleAnim,
+                                              Image* bubbleBackground, Text* bubbleLabel,
+                                              const std::vector<Character*>& characters) {
+  wallTransform = wall;
+  frontBlockTransform = frontBlock;
+  bubble = bubbleObject;
+  bubbleAnimator = bubbleAnim;
+  bubbleImage = bubbleBackground;
+  bubbleText = bubbleLabel;
+  charactersList.insert(charactersList.end(), characters.begin(), characters.end());
+}
+
+void CountingCharacter::Start() {
+  if (fieldOfVision) fieldOfVision->SetEnabled(false);
+  canMove = false;
+  isCheckingPlayers = false;
+  ownAnimator = GetComponentInChildren<Animator>();
+  PlayBubble("Idle");
+  ShowSpotlight(false);
+  SetFacingRacers(false);
+  eventManager = EventManager::Instance();
+  gameManager = GameManager::Instance;
+  if (eventManager) {
+    eventManager->AddListener(this, &CountingCharacter::OnFirstTimeCounting);
+    eventManager->AddListener(this, &CountingCharacter::OnGameStarting);
+    eventManager->AddListener(this, &CountingCharacter::OnGameEnding);
+  }
+  if (ownAnimator) {
+    ownAnimator->SetBool("Grounded", true);
+    ownAnimator->SetTrigger("Land");
+  }
+  SetBubbleFontSize(2);
+  if (Publisher::Get().playerCohort() == "slower_counter") {
+    slowCountingTime = 1.75f;
+    normalCountingTime = 1.2f;
+    fastCountingTime = 0.8f;
+  }
+}
+
+CountingSpeed CountingCharacter::PaceForDraw(int draw) {
+  if (draw <= 2) return CountingSpeed::Slow;
+  if (draw <= 7) return CountingSpeed::Normal;
+  return CountingSpeed::Fast;
+}
+
+void CountingCharacter::DrawPace() {
+  currentCountingSpeed = PaceForDraw(Random::Range(0, 10));
+}
+
+float CountingCharacter::CountingTime(CountingSpeed speed) const {
+  switch (speed) {
+    case CountingSpeed::Slow:
+      return slowCountingTime;
+    case CountingSpeed::Normal:
+      return normalCountingTime;
+    case CountingSpeed::Fast:
+      return fastCountingTime;
+  }
+  return normalCountingTime;
+}
+
+void CountingCharacter::OnFirstTimeCounting(const FirstStartCountingEvent&) {
+  canMove = true;
+  StartRoutine(TurnToWall(false));
+  StartRoutine(SpotlightFollower());
+}
+
+void CountingCharacter::OnGameStarting(const GameStartedEvent&) {
+  GreenLight();
+}
+
+void CountingCharacter::OnGameEnding(const GameFinishedEvent&) {
+  canMove = false;
+  if (bubble) bubble->SetActive(false);
+  gameObject().SetActive(false);
+}
+
+void CountingCharacter::GreenLight() {
+  if (!canMove) return;
+  if (bubbleImage) bubbleImage->color = greenLightColor;
+  PlayBubble("Scream");
+  SetBubbleText(LanguageScript::get_string(kGreenLightText));
+  currentCountingState = CountingState::One;
+  DrawPace();
+  StartRoutine(Count());
+}
+
+Routine CountingCharacter::Count() {
+  co_await Seconds(1);
+  SetBubbleFontSize(3);
+  while (true) {
+    if (currentCountingState == CountingState::Sun) {
+      if (canMove) StartRoutine(TurnToPlayers());
+      co_return;
+    }
+    if (!canMove) co_return;
+    SetBubbleText(std::to_string(3 - static_cast<int>(currentCountingState)));
+    static const char* const kPaceStates[] = {"Slow", "Normal", "Fast"};
+    PlayBubble(kPaceStates[static_cast<int>(currentCountingSpeed)]);
+    co_await Seconds(CountingTime(currentCountingSpeed));
+    currentCountingState = static_cast<CountingState>(static_cast<int>(currentCountingState) + 1);
+    DrawPace();
+  }
+}
+
+Routine CountingCharacter::TurnToPlayers() {
+  if (!canMove) {
+    StartRoutine(LookAtPlayers());
+    co_return;
+  }
+  Queue(CounterIsTurningEvent(true));
+  if (bubbleImage) bubbleImage->color = redLightColor;
+  SetBubbleFontSize(2);
+  SetBubbleText(LanguageScript::get_string(kRedLightText));
+  PlayBubble("Scream");
+  SetFacingRacers(true);
+  if (fieldOfVision) fieldOfVision->SetEnabled(true);
+  SetFieldWidth(2);
+  xScaleToApply = 65;
+  currentTimeSpentOnPlayer = 0;
+  Quaternion target = frontBlockTransform ? FlatLookRotation(frontBlockTransform->position())
+                                          : transform().rotation();
+  while (canMove && currentTimeSpentOnPlayer <= timeToTurnToWall) {
+    currentTimeSpentOnPlayer += Time::deltaTime();
+    if (currentTimeSpentOnPlayer > 0.1f && spotLight && !spotLight->activeSelf())
+      ShowSpotlight(true);
+    if (currentTimeSpentOnPlayer > 1 && FieldWidth() != 15) SetFieldWidth(15);
+    transform().SetRotation(
+        Quaternion::Slerp(transform().rotation(), target, 2 * Time::deltaTime()));
+    co_await EndOfFrame();
+  }
+  StartRoutine(LookAtPlayers());
+}
+
+Routine CountingCharacter::TurnToWall(bool shouldCount) {
+  if (!canMove) co_return;
+  StartRoutine(LightOff());
+  currentlySeenCharacters.clear();
+  if (fieldOfVision) fieldOfVision->SetEnabled(false);
+  currentTimeSpentOnPlayer = 0;
+  SetFacingRacers(false);
+  Quaternion target =
+      wallTransform ? FlatLookRotation(wallTransform->position()) : transform().rotation();
+  while (canMove && currentTimeSpentOnPlayer <= timeToTurnToWall) {
+    currentTimeSpentOnPlayer += Time::deltaTime();
+    transform().SetRotation(
+        Quaternion::Slerp(transform().rotation(), target, 3 * Time::deltaTime()));
+    if (currentTimeSpentOnPlayer > 0.75f && spotLight && spotLight->activeSelf())
+      ShowSpotlight(false);
+    co_await EndOfFrame();
+  }
+  if (shouldCount) GreenLight();
+}
+
+Routine CountingCharacter::SpotlightFollower() {
+  if (!spotLight) co_return;
+  Vector3 rest = spotLight->transform().localPosition();
+  yScaleToApply = 50;
+  while (canMove) {
+    float run = gameManager ? gameManager->GetDistanceRunByPlayer() : 0;
+    yScaleToApply = 50 - 0.5f * run;
+    if (spotLight) {
+      spotLight->transform().SetLocalPosition({rest.x, rest.y, yScaleToApply});
+      spotLight->transform().SetLocalScale({xScaleToApply, yScaleToApply, 1});
+    }
+    co_await Seconds(0.02);
+  }
+}
+
+Routine CountingCharacter::LightOff() {
+  if (!spotLight) co_return;
+  float width = spotLight->transform().localScale().x;
+  while (canMove && width > 0) {
+    width = std::clamp(width - 0.1f, 0.f, 1.f);
+    if (spotLight) spotLight->transform().SetLocalScale({width, yScaleToApply, 1});
+    co_await EndOfFrame();
+  }
+}
+
+void CountingCharacter::SetFieldWidth(float width) {
+  if (!fieldOfVision) return;
+  Vector3 size = fieldOfVision->size();
+  size.x = width;
+  fieldOfVision->SetSize(size);
+}
+
+float CountingCharacter::FieldWidth() const {
+  return fieldOfVision ? fieldOfVision->size().x : 0;
+}
+
+void CountingCharacter::SetBubbleText(const std::string& text) {
+  if (bubbleText) bubbleText->SetText(text);
+}
+
+void CountingCharacter::SetBubbleFontSize(float size) {
+  if (bubbleText) bubbleText->fontSize = size * bubbleFontUnit;
+}
+
+void CountingCharacter::PlayBubble(const char* state) {
+  if (bubbleAnimator) bubbleAnimator->Play(state, 0, 0);
+}
+
+void CountingCharacter::ShowSpotlight(bool shown) {
+  if (spotLight) spotLight->SetActive(shown);
+}
+
+void CountingCharacter::SetFacingRacers(bool facing) {
+  isFacingRacers_ = facing;
+  if (eyeOpenIcon) eyeOpenIcon->SetActive(facing);
+  if (eyeClosedIcon) eyeClosedIcon->SetActive(!facing);
+  if (ownAnimator && ownAnimator->HasParameter("Looking")) ownAnimator->SetBool("Looking", facing);
+}
+
+Quaternion CountingCharacter::FlatLookRotation(Vector3 target) const {
+  Vector3 direction = Vector3::Normalize(target - transform().position());
+  direction.y = 0;
+  if (direction.sqrMagnitude() == 0) return transform().rotation();
+  return Quaternion::LookRotation(direction);
+}
+
+}  // namespace sprint

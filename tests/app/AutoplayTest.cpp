@@ -1,0 +1,95 @@
+#include "app/Autoplay.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "TestEngine.h"
+#include "content/GameContent.h"
+#include "core/SavedKeys.h"
+#include "platform/Engine.h"
+#include "platform/SceneManager.h"
+#include "race/GameManager.h"
+
+namespace sprint::test {
+namespace {
+
+// Runs the game binary and returns its standard output and exit code.
+std::pair<std::string, int> RunGame(const std::string& arguments) {
+  std::string command = std::string(SPOTLIGHT_GAME_EXE) + " " + arguments + " 2>/dev/null";
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return {"", -1};
+  std::string out;
+  std::array<char, 4096> buffer{};
+  while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) out.append(buffer.data(), n);
+  int status = pclose(pipe);
+  return {out, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+}
+
+TEST(AutoplayTest, HeadlessRaceReachesTheFinishWithoutBeingSeen) {
+  auto dir = std::filesystem::temp_directory_path() / "spotlight-autoplay-test";
+  std::filesystem::remove_all(dir);
+  auto [out, code] =
+      RunGame("--headless --autoplay --scene GameScene --seed 5 --data-dir " + dir.string());
+  std::filesystem::remove_all(dir);
+  ASSERT_EQ(code, 0) << out;
+  auto line = nlohmann::json::parse(out);
+  EXPECT_TRUE(line["finished"].get<bool>());
+  EXPECT_EQ(line["deathsByWatcher"].get<int>(), 0);
+  EXPECT_EQ(line["deathsByObstacle"].get<int>(), 0);
+  EXPECT_GT(line["frames"].get<int>(), 0);
+  // The tutorial race: the player and two AI racers, each once.
+  const auto& ranking = line["ranking"];
+  ASSERT_EQ(ranking.size(), 3u);
+  int place = line["playerPlace"].get<int>();
+  ASSERT_GE(place, 1);
+  EXPECT_EQ(ranking[static_cast<size_t>(place - 1)]["id"].get<int>(), 0);
+}
+
+class AutoplayRaceTest : public ::testing::Test {
+ protected:
+  AutoplayRaceTest() : engine(QuietConfig()) {
+    RegisterGameContent(engine);
+    SavedKeys::Level.Set(2);  // a full race: four sections, five racers
+  }
+  ~AutoplayRaceTest() override { GameManager::Instance = nullptr; }
+  Engine engine;
+};
+
+TEST_F(AutoplayRaceTest, CarefulPilotFinishesAFullRaceUnseen) {
+  ASSERT_TRUE(engine.scenes().LoadNow("GameScene"));
+  AttachAutoplayPilot(engine);
+  AutoplayResult result = RunAutoplayRace(engine);
+  ASSERT_TRUE(result.finished);
+  EXPECT_EQ(result.deathsByWatcher, 0);
+  EXPECT_EQ(result.ranking.size(), 5u);
+  EXPECT_EQ(SavedKeys::Level.Get(), result.playerPlace <= 3 ? 3 : 2);
+}
+
+TEST_F(AutoplayRaceTest, PilotThatNeverStopsIsSeenByTheWatcher) {
+  ASSERT_TRUE(engine.scenes().LoadNow("GameScene"));
+  AttachAutoplayPilot(engine, /*neverStops=*/true);
+  AutoplayResult result = RunAutoplayRace(engine);
+  ASSERT_TRUE(result.finished);
+  EXPECT_GT(result.deathsByWatcher, 0);
+  EXPECT_EQ(result.ranking.size(), 5u);
+  EXPECT_EQ(result.ranking[static_cast<size_t>(result.playerPlace - 1)].first, 0);
+}
+
+TEST_F(AutoplayRaceTest, RaceCutShortReportsNotFinished) {
+  ASSERT_TRUE(engine.scenes().LoadNow("GameScene"));
+  AttachAutoplayPilot(engine);
+  AutoplayResult result = RunAutoplayRace(engine, 600);
+  EXPECT_FALSE(result.finished);
+  EXPECT_EQ(result.frames, 600);
+  auto line = nlohmann::json::parse(AutoplayResultJson(result));
+  EXPECT_FALSE(line["finished"].get<bool>());
+  EXPECT_EQ(line["ranking"].size(), 5u);
+}
+
+}  // namespace
+}  // namespace sprint::test

@@ -1,0 +1,361 @@
+#include "race/GameManager.h"
+
+#include <gtest/gtest.h>
+
+#include "RaceFixture.h"
+#include "core/SavedKeys.h"
+#include "platform/PlayerPrefs.h"
+#include "platform/Time.h"
+#include "platform/ui/UiBuilder.h"
+
+namespace sprint::test {
+namespace {
+
+class GameManagerTest : public RaceTest {
+ protected:
+  explicit GameManagerTest(std::string cohort = {}) : RaceTest(std::move(cohort)) {}
+
+  // The controller with the interface pieces the tests read, five racers (player at z = 0) and
+  // the finish line at z = 88.
+  GameManager* MakeController(int level, bool tutorialDone = false) {
+    SavedKeys::Level.Set(level);
+    if (tutorialDone) SavedKeys::TutorialBis.Set(1);
+    for (int id = 0; id < 5; ++id) MakeRacer(id, {-1.6f + 0.8f * id, 0.02f, 0});
+    GameObject* end = GameObject::Create("EndLine");
+    end->transform().SetPosition({0, 0, 88});
+    // Built like a scene: the controller's creation step runs once its references are set.
+    engine.BeginConstruction();
+    GameObject* canvas = ui::MakeCanvas("Canvas");
+    gm = GameObject::Create("GameManager")->AddComponent<GameManager>();
+    gm->endLineTransform = &end->transform();
+    gm->countdownPanel = ui::Object("Countdown", canvas, ui::Anchors::Fill());
+    gm->countdownText = ui::Label(gm->countdownPanel.get(), "", 100);
+    gm->levelText = ui::Label(canvas, "", 60);
+    gm->explanationText = ui::Label(canvas, "", 60);
+    gm->progressionSlider = ui::MakeSlider(canvas, ui::Anchors::Centre({700, 50}));
+    gm->skipIGPanel = ui::Object("Skip", canvas, ui::Anchors::Fill());
+    gm->pausePanel = ui::Object("Pause", canvas, ui::Anchors::Fill());
+    gm->goText = ui::Label(canvas, "", 100);
+    gm->endGamePanel = ui::Object("End", canvas, ui::Anchors::Fill());
+    gm->countdownPanel->SetActive(false);
+    gm->InitPlayers(racers);
+    engine.EndConstruction();
+    return gm;
+  }
+
+  void StartRace() {
+    engine.Step();
+    bus->QueueEvent(GameStartedEvent());
+    engine.Step();
+  }
+
+  void Lose(int id, bool byCounter) {
+    bus->QueueEvent(PlayerLostEvent(id, "R", byCounter, Vector3::zero()));
+    engine.Step();
+  }
+
+  GameManager* gm = nullptr;
+};
+
+TEST_F(GameManagerTest, CountdownShowsEachWordOnTimeAndQueuesItsEvents) {
+  MakeController(2);
+  engine.Step();  // start-up at game time 0
+  EXPECT_FALSE(gm->countdownPanel->activeSelf());
+  struct Step {
+    double at;
+    const char* text;
+  };
+  for (Step step : {Step{0.1, "3"}, Step{0.6, "2"}, Step{1.1, "1"}, Step{1.6, "GO!"}}) {
+    while (Time::timeAsDouble() < step.at - 0.02) engine.Step();
+    EXPECT_NE(gm->countdownText->text(), step.text) << "too early for " << step.text;
+    while (Time::timeAsDouble() < step.at + 0.02) engine.Step();
+    EXPECT_TRUE(gm->countdownPanel->activeSelf());
+    EXPECT_EQ(gm->countdownText->text(), step.text) << "at " << step.at;
+  }
+  engine.Step();
+  ASSERT_EQ(log->Count("FirstStartCounting"), 1);
+  ASSERT_EQ(log->Count("EndOfGo"), 1);
+  // Heard on the frame after each was queued: with "2" and with "GO!".
+  EXPECT_NEAR(log->times[0], 0.6, 0.04);
+  EXPECT_NEAR(log->times[1], 1.6, 0.04);
+  // "GO!" stays up until the race begins.
+  RunSeconds(1);
+  EXPECT_TRUE(gm->countdownPanel->activeSelf());
+  bus->QueueEvent(GameStartedEvent());
+  engine.Step();
+  EXPECT_FALSE(gm->countdownPanel->activeSelf());
+  EXPECT_TRUE(gm->gameHasStarted);
+}
+
+TEST_F(GameManagerTest, TitleReadsLevelAndNumberOrBonus) {
+  EXPECT_EQ(GameManager::LevelTitle(false, 5), "Level \u28005");
+  EXPECT_EQ(GameManager::LevelTitle(true, 4), "Bonus");
+  EXPECT_EQ(GameManager::LevelName(7), "00007");
+  SavedKeys::BonusLevel.Set(1);
+  MakeController(4);
+  engine.Step();
+  EXPECT_EQ(gm->levelText->text(), "Bonus");
+}
+
+struct TutorialCase {
+  int level;
+  bool tutorialDone;
+  bool shown;
+};
+
+class TutorialLineTest : public GameManagerTest,
+                         public ::testing::WithParamInterface<TutorialCase> {};
+
+TEST_P(TutorialLineTest, HoldToRunUntilTheFirstWinAndAlwaysOnLevelOne) {
+  TutorialCase c = GetParam();
+  MakeController(c.level, c.tutorialDone);
+  engine.Step();
+  EXPECT_EQ(gm->explanationText->gameObject().activeSelf(), c.shown);
+  if (c.shown) {
+    EXPECT_EQ(gm->explanationText->text(), "Hold to run!");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, TutorialLineTest,
+                         ::testing::Values(TutorialCase{1, false, true},
+                                           TutorialCase{1, true, true},
+                                           TutorialCase{2, false, true},
+                                           TutorialCase{2, true, false}));
+
+TEST_F(GameManagerTest, SkipOfferComesAfterTheSecondDeathOnlyOnce) {
+  MakeController(2);
+  StartRace();
+  Lose(0, false);
+  Lose(3, true);  // an AI racer's death counts for nothing
+  engine.Step();
+  EXPECT_FALSE(gm->skipIGPanel->activeSelf());
+  Lose(0, true);
+  engine.Step();
+  EXPECT_TRUE(gm->skipIGPanel->activeSelf());
+  EXPECT_EQ(gm->amountOfDeathTotal, 2);
+  gm->ShowSkipIGPanel(false);
+  Lose(0, false);
+  RunSeconds(0.5);
+  EXPECT_FALSE(gm->skipIGPanel->activeSelf());
+}
+
+TEST_F(GameManagerTest, ProgressBarFillsWithTheDistanceAndFallsBackOnRespawn) {
+  MakeController(2);
+  StartRace();
+  EXPECT_FLOAT_EQ(gm->progressionSlider->maxValue, 88);
+  EXPECT_NEAR(gm->progressionSlider->value(), 0, 0.05);
+  EXPECT_TRUE(gm->progressionSlider->gameObject().activeSelf());
+  racers[0]->transform().SetPosition({0, 0.02f, 30});
+  engine.Step();
+  EXPECT_NEAR(gm->progressionSlider->value(), 30, 0.05);
+  EXPECT_NEAR(gm->GetDistanceRunByPlayer(), 30, 0.05);
+  racers[0]->transform().SetPosition({0, 0.02f, 10});
+  engine.Step();
+  EXPECT_NEAR(gm->progressionSlider->value(), 10, 0.05);
+}
+
+// Analytics as one line each: "start D", "complete D D_02 =1".
+std::vector<std::string> Lines(const std::vector<AnalyticsEvent>& events) {
+  std::vector<std::string> out;
+  for (const auto& e : events) {
+    if (e.type != "progression") continue;
+    std::string line = e.status;
+    for (const auto& n : e.names) line += " " + n;
+    if (e.score) line += " =" + std::to_string(*e.score);
+    out.push_back(line);
+  }
+  return out;
+}
+
+TEST_F(GameManagerTest, SectionAnalyticsOfARegularLevel) {
+  MakeController(7);
+  StartRace();
+  analytics->events.clear();
+  bus->QueueEvent(CheckpointCrossedEvent(true));
+  engine.Step();
+  bus->QueueEvent(CheckpointCrossedEvent(false));
+  engine.Step();
+  Lose(0, false);
+  Lose(0, false);
+  Lose(0, true);
+  bus->QueueEvent(CheckpointCrossedEvent(false));
+  engine.Step();
+  bus->QueueEvent(CheckpointCrossedEvent(false));
+  engine.Step();
+  gm->UpdateProgression();  // the race end
+  const std::string d = "00007CheckpointsDeaths", r = "00007CheckpointsRedSeen";
+  std::vector<std::string> expected = {
+      "start " + d,
+      "start " + r,
+      "start " + d + " " + d + "_01",
+      "start " + r + " " + r + "_01",
+      "complete " + d + " " + d + "_01 =0",
+      "complete " + r + " " + r + "_01 =0",
+      "start " + d + " " + d + "_02",
+      "start " + r + " " + r + "_02",
+      "complete " + d + " " + d + "_02 =2",
+      "complete " + r + " " + r + "_02 =1",
+      "start " + d + " " + d + "_03",
+      "start " + r + " " + r + "_03",
+      "complete " + d + " " + d + "_03 =0",
+      "complete " + r + " " + r + "_03 =0",
+      "start " + d + " " + d + "_04",
+      "start " + r + " " + r + "_04",
+      "complete " + d + " " + d + "_04 =0",
+      "complete " + r + " " + r + "_04 =0",
+      "complete " + d,
+      "complete " + r,
+  };
+  EXPECT_EQ(Lines(analytics->events), expected);
+  EXPECT_EQ(gm->amountOfObstacleDeaths, 2);
+  EXPECT_EQ(gm->amountOfRedDeaths, 1);
+  // Further calls send nothing.
+  gm->UpdateProgression();
+  EXPECT_EQ(Lines(analytics->events).size(), expected.size());
+}
+
+TEST_F(GameManagerTest, SectionAnalyticsOfTheTutorialCloseAfterTwoSections) {
+  MakeController(1);
+  StartRace();
+  analytics->events.clear();
+  bus->QueueEvent(CheckpointCrossedEvent(true));
+  engine.Step();
+  Lose(0, true);
+  bus->QueueEvent(CheckpointCrossedEvent(false));
+  engine.Step();
+  gm->UpdateProgression();
+  const std::string d = "00001CheckpointsDeaths", r = "00001CheckpointsRedSeen";
+  std::vector<std::string> expected = {
+      "start " + d,
+      "start " + r,
+      "start " + d + " " + d + "_01",
+      "start " + r + " " + r + "_01",
+      "complete " + d + " " + d + "_01 =0",
+      "complete " + r + " " + r + "_01 =1",
+      "start " + d + " " + d + "_02",
+      "start " + r + " " + r + "_02",
+      "complete " + d + " " + d + "_02 =0",
+      "complete " + r + " " + r + "_02 =0",
+      "complete " + d,
+      "complete " + r,
+  };
+  EXPECT_EQ(Lines(analytics->events), expected);
+}
+
+TEST_F(GameManagerTest, TutorialRaceHasThreeRacers) {
+  MakeController(1);
+  racers[3]->transform().SetPosition({0, 0.02f, 50});  // would lead if it raced
+  StartRace();
+  RunSeconds(0.3);
+  EXPECT_FALSE(racers[3]->gameObject().activeSelf());
+  EXPECT_FALSE(racers[4]->gameObject().activeSelf());
+  EXPECT_NE(gm->GetCurrentlyFirstPlayer(), racers[3]);
+}
+
+TEST_F(GameManagerTest, LeaderAndRunnerUpByDistanceAmongRacersStillIn) {
+  MakeController(2);
+  StartRace();
+  racers[2]->transform().SetPosition({0, 0.02f, 20});
+  racers[4]->transform().SetPosition({1, 0.02f, 12});
+  racers[1]->transform().SetPosition({-1, 0.02f, 30});
+  racers[1]->hasLost = true;  // knocked out: neither leads nor wears the crown
+  gm->SelectCrownWielder();
+  EXPECT_EQ(gm->GetCurrentlyFirstPlayer(), racers[2]);
+  EXPECT_EQ(gm->GetCurrentSecondPlayer(), racers[4]);
+}
+
+TEST_F(GameManagerTest, PlayerFinishEndsTheRaceAndTheEndScreenRanksEveryone) {
+  MakeController(2);
+  StartRace();
+  racers[3]->transform().SetPosition({0, 0.02f, 40});
+  racers[1]->transform().SetPosition({0, 0.02f, 20});
+  racers[2]->hasWon = true;
+  bus->QueueEvent(PlayerHasWonEvent(2));
+  engine.Step();
+  racers[0]->hasWon = true;
+  bus->QueueEvent(PlayerHasWonEvent(0));
+  engine.Step();
+  engine.Step();
+  EXPECT_TRUE(gm->gameIsOver);
+  EXPECT_EQ(gm->playerRanking, 2);
+  EXPECT_TRUE(gm->playerWon);
+  EXPECT_EQ(log->Count("Finished(won)"), 1);
+  EXPECT_EQ(gm->goText->text(), "WIN!\n #2");
+  EXPECT_EQ(publisher->Count("GameFinished(true,2)"), 1u);
+  // The end screen follows 4 s later: finishers first, then the rest by distance.
+  RunSeconds(4.1);
+  EXPECT_TRUE(gm->endGamePanel->activeSelf());
+  std::vector<Character*> expected = {racers[2], racers[0], racers[3], racers[1], racers[4]};
+  EXPECT_EQ(gm->finalPlayerRanking, expected);
+  EXPECT_EQ(SavedKeys::Level.Get(), 3);
+  // Pausing after the finish does nothing.
+  gm->PauseGame(true);
+  EXPECT_FALSE(gm->pausePanel->activeSelf());
+  EXPECT_EQ(Time::timeScale(), 1);
+}
+
+TEST_F(GameManagerTest, FourthPlaceLosesAndKeepsTheLevel) {
+  MakeController(2);
+  StartRace();
+  for (int id : {1, 2, 3}) {
+    racers[static_cast<size_t>(id)]->hasWon = true;
+    bus->QueueEvent(PlayerHasWonEvent(id));
+  }
+  bus->QueueEvent(PlayerHasWonEvent(0));
+  engine.Step();
+  engine.Step();
+  EXPECT_EQ(gm->playerRanking, 4);
+  EXPECT_FALSE(gm->playerWon);
+  EXPECT_EQ(log->Count("Finished(over)"), 1);
+  EXPECT_EQ(gm->goText->text(), "OVER!\n #4");
+  RunSeconds(4.1);
+  EXPECT_EQ(SavedKeys::Level.Get(), 2);
+}
+
+TEST_F(GameManagerTest, PauseStopsTimeAndLosingFocusPausesARunningRace) {
+  MakeController(2);
+  engine.Step();
+  engine.BroadcastApplicationPause(true);  // before the race: nothing
+  EXPECT_FALSE(gm->pausePanel->activeSelf());
+  StartRace();
+  engine.BroadcastApplicationPause(true);
+  EXPECT_TRUE(gm->pausePanel->activeSelf());
+  EXPECT_EQ(Time::timeScale(), 0);
+  gm->PauseGame(false);
+  EXPECT_FALSE(gm->pausePanel->activeSelf());
+  EXPECT_EQ(Time::timeScale(), 1);
+  gm->isWatchingRewardAdd = true;  // a rewarded video keeps the race running
+  engine.BroadcastApplicationPause(true);
+  EXPECT_FALSE(gm->pausePanel->activeSelf());
+}
+
+TEST_F(GameManagerTest, ScreenShakeSettingFlipsAndIsSaved) {
+  MakeController(2);
+  engine.Step();
+  EXPECT_TRUE(gm->IsUsingScreenshakes());
+  gm->ChangeScreenShakePreference();
+  EXPECT_FALSE(gm->IsUsingScreenshakes());
+  EXPECT_EQ(SavedKeys::ScreenShake.Get(), 0);
+  gm->OnEffectSettingsChanged(false);
+  EXPECT_EQ(SavedKeys::Effects.Get(), 0);
+}
+
+class LessAdsTest : public GameManagerTest {
+ protected:
+  LessAdsTest() : GameManagerTest("less_ads") {}
+};
+
+TEST_F(LessAdsTest, StartUpReportsTheGameAndPacesInterstitials) {
+  MakeController(3);
+  engine.Step();
+  EXPECT_EQ(publisher->Count("GameStarted"), 1u);
+  EXPECT_FLOAT_EQ(publisher->conditions.delayBeforeFirst, 45);
+  EXPECT_FLOAT_EQ(publisher->conditions.delayBetween, 45);
+  EXPECT_EQ(publisher->conditions.gamesBetween, 3);
+  ASSERT_GE(analytics->events.size(), 2u);
+  EXPECT_EQ(Lines(analytics->events)[0], "start 00003");
+  EXPECT_EQ(analytics->events[1].type, "level_start");
+}
+
+}  // namespace
+}  // namespace sprint::test

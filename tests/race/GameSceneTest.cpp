@@ -1,0 +1,99 @@
+// The game scene as a whole: what it holds on the tutorial and on a regular level, and a press
+// of the real input reaching the player's racer through the touch surface.
+#include <gtest/gtest.h>
+
+#include "TestEngine.h"
+#include "content/GameContent.h"
+#include "core/SavedKeys.h"
+#include "platform/Engine.h"
+#include "platform/SceneManager.h"
+#include "platform/input/InputSystem.h"
+#include "platform/ui/Text.h"
+#include "race/Checkpoint.h"
+#include "race/GameManager.h"
+#include "racers/PlayerController.h"
+#include "watcher/CountingCharacter.h"
+
+namespace sprint::test {
+namespace {
+
+class GameSceneTest : public ::testing::Test {
+ protected:
+  GameSceneTest() : engine(QuietConfig()) {
+    input = &engine.AddSystem(std::make_unique<InputSystem>());
+    input->SetScreenSize(540, 960);
+    RegisterGameContent(engine);
+  }
+  ~GameSceneTest() override { GameManager::Instance = nullptr; }
+
+  GameManager* Load(int level) {
+    SavedKeys::Level.Set(level);
+    EXPECT_TRUE(engine.scenes().LoadNow("GameScene"));
+    return GameManager::Instance;
+  }
+
+  void RunUntilTheRaceBegins(GameManager* gm) {
+    for (int frame = 0; frame < 600 && !gm->gameHasStarted; ++frame) engine.Step();
+    ASSERT_TRUE(gm->gameHasStarted);
+  }
+
+  Engine engine;
+  InputSystem* input = nullptr;
+};
+
+TEST_F(GameSceneTest, RegularLevelHasFiveRacersFourCheckpointsAndTheWatcher) {
+  GameManager* gm = Load(2);
+  ASSERT_NE(gm, nullptr);
+  engine.Step();
+  ASSERT_EQ(gm->characterScripts.size(), 5u);
+  for (size_t id = 0; id < 5; ++id) {
+    EXPECT_EQ(gm->characterScripts[id]->GetPlayerId(), static_cast<int>(id));
+    EXPECT_TRUE(gm->characterScripts[id]->gameObject().activeSelf());
+  }
+  EXPECT_NE(dynamic_cast<PlayerController*>(gm->characterScripts[0]), nullptr);
+  EXPECT_EQ(FindObjectsOfType<Checkpoint>().size(), 4u);
+  ASSERT_NE(FindObjectOfType<CountingCharacter>(), nullptr);
+  EXPECT_EQ(gm->levelText->text(), "Level \u28002");
+}
+
+TEST_F(GameSceneTest, TutorialHasThreeRacersOnTwoSections) {
+  GameManager* gm = Load(1);
+  engine.Step();
+  ASSERT_EQ(gm->characterScripts.size(), 5u);
+  EXPECT_FALSE(gm->characterScripts[3]->gameObject().activeSelf());
+  EXPECT_FALSE(gm->characterScripts[4]->gameObject().activeSelf());
+  EXPECT_EQ(FindObjectsOfType<Checkpoint>().size(), 2u);
+  // The middle three starting places only.
+  for (size_t id = 0; id < 3; ++id)
+    EXPECT_LE(std::abs(gm->characterScripts[id]->transform().position().x), 0.81f);
+}
+
+TEST_F(GameSceneTest, SpaceRunsThePlayerAndTheFirstPressChangesTheTutorialLine) {
+  GameManager* gm = Load(1);
+  RunUntilTheRaceBegins(gm);
+  auto* player = dynamic_cast<PlayerController*>(gm->characterScripts[0]);
+  EXPECT_EQ(gm->explanationText->text(), "Hold to run!");
+  input->Feed(InputEvent::Key(InputEvent::Type::KeyDown, KeyCode::Space));
+  engine.Step();
+  engine.Step();
+  EXPECT_TRUE(player->screenIsTouched);
+  EXPECT_EQ(gm->explanationText->text(), "You can move left and right too!");
+  float z = player->transform().position().z;
+  engine.RunFrames(30);
+  EXPECT_GT(player->transform().position().z, z + 1);
+  input->Feed(InputEvent::Key(InputEvent::Type::KeyUp, KeyCode::Space));
+  engine.Step();
+  engine.Step();
+  EXPECT_FALSE(player->screenIsTouched);
+}
+
+TEST_F(GameSceneTest, TutorialLineKeepsItsHintOffLevelOne) {
+  GameManager* gm = Load(2);
+  RunUntilTheRaceBegins(gm);
+  input->Feed(InputEvent::Key(InputEvent::Type::KeyDown, KeyCode::Space));
+  engine.RunFrames(3);
+  EXPECT_EQ(gm->explanationText->text(), "Hold to run!");
+}
+
+}  // namespace
+}  // namespace sprint::test
