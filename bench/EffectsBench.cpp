@@ -3,6 +3,8 @@
 // a sound (done once at start-up per clip).
 #include <benchmark/benchmark.h>
 
+#include "BenchEngine.h"
+
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
@@ -14,15 +16,8 @@
 namespace sprint {
 namespace {
 
-EngineConfig EffectsBenchConfig() {
-  EngineConfig c;
-  c.usePrefsFile = false;
-  c.echoLog = false;
-  return c;
-}
-
 void BM_AnimatorsFrame(benchmark::State& state) {
-  Engine engine(EffectsBenchConfig());
+  Engine engine(bench::BenchConfig());
   auto clip = std::make_shared<AnimationClip>("Run");
   for (const char* limb : {"Body/ArmL", "Body/ArmR", "Body/LegL", "Body/LegR"}) {
     clip->EulerKey(limb, 0, {-30, 0, 0}).EulerKey(limb, 0.3f, {30, 0, 0});
@@ -49,7 +44,7 @@ void BM_AnimatorsFrame(benchmark::State& state) {
 BENCHMARK(BM_AnimatorsFrame)->Arg(12)->Arg(100);
 
 void BM_ParticlesFrame(benchmark::State& state) {
-  Engine engine(EffectsBenchConfig());
+  Engine engine(bench::BenchConfig());
   bool collide = state.range(1) != 0;
   if (collide) {
     auto* ground = GameObject::Create("Ground");

@@ -4,6 +4,8 @@
 // with a replaced operator new; BM_EventBusRatios reports the speed ratios of the runs above it.
 #include <benchmark/benchmark.h>
 
+#include "BenchEngine.h"
+
 #include <atomic>
 #include <boost/signals2.hpp>
 #include <chrono>
@@ -41,13 +43,6 @@ namespace {
 
 constexpr int kBatch = 64;
 
-EngineConfig BenchConfig() {
-  EngineConfig c;
-  c.usePrefsFile = false;
-  c.echoLog = false;
-  return c;
-}
-
 struct Counter : Behaviour {
   long long sum = 0;
   void OnMoving(const MovingPlayerEvent& e) { sum += e.playerId; }
@@ -77,7 +72,7 @@ void Measure(benchmark::State& state, Kind kind, Body&& body) {
 }
 
 void BM_EventBus(benchmark::State& state) {
-  Engine engine(BenchConfig());
+  Engine engine(bench::BenchConfig());
   EventManager* bus = GameObject::Create("EventManager")->AddComponent<EventManager>();
   std::vector<Counter*> counters;
   for (int i = 0; i < state.range(0); ++i) {

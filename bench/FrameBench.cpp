@@ -1,18 +1,13 @@
 // Cost of one headless frame: an empty scene, and 500 objects with one Update each.
 #include <benchmark/benchmark.h>
 
+#include "BenchEngine.h"
+
 #include "platform/Component.h"
 #include "platform/Engine.h"
 
 namespace sprint {
 namespace {
-
-EngineConfig BenchConfig() {
-  EngineConfig c;
-  c.usePrefsFile = false;
-  c.echoLog = false;
-  return c;
-}
 
 struct Spinner : Behaviour {
   float angle = 0;
@@ -23,13 +18,13 @@ struct Spinner : Behaviour {
 };
 
 void BM_EmptySceneFrame(benchmark::State& state) {
-  Engine engine(BenchConfig());
+  Engine engine(bench::BenchConfig());
   for (auto _ : state) engine.Step();
 }
 BENCHMARK(BM_EmptySceneFrame);
 
 void BM_FiveHundredUpdatesFrame(benchmark::State& state) {
-  Engine engine(BenchConfig());
+  Engine engine(bench::BenchConfig());
   for (int i = 0; i < 500; ++i) GameObject::Create("spinner")->AddComponent<Spinner>();
   engine.Step();
   for (auto _ : state) engine.Step();

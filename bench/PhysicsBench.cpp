@@ -2,6 +2,8 @@
 // position writes), 100 static and 100 moving kinematic boxes, 50 trigger zones.
 #include <benchmark/benchmark.h>
 
+#include "BenchEngine.h"
+
 #include <cmath>
 #include <vector>
 
@@ -15,13 +17,6 @@
 namespace sprint {
 namespace {
 
-EngineConfig BenchConfig() {
-  EngineConfig c;
-  c.usePrefsFile = false;
-  c.echoLog = false;
-  return c;
-}
-
 GameObject* Box(Vector3 position, Vector3 size, bool trigger, bool kinematic) {
   GameObject* go = GameObject::Create("Box");
   go->transform().SetPosition(position);
@@ -33,7 +28,7 @@ GameObject* Box(Vector3 position, Vector3 size, bool trigger, bool kinematic) {
 }
 
 void BM_PhysicsStepRaceCourse(benchmark::State& state) {
-  Engine engine(BenchConfig());
+  Engine engine(bench::BenchConfig());
   Box({0, -0.5f, 100}, {12, 1, 220}, false, false);  // the course floor
   std::vector<GameObject*> racers, movers;
   for (int i = 0; i < 5; ++i) {

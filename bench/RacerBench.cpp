@@ -2,6 +2,8 @@
 // their physics, animators, effects and name tags, the camera follow and the event bus.
 #include <benchmark/benchmark.h>
 
+#include "BenchEngine.h"
+
 #include "content/GameContent.h"
 #include "platform/Engine.h"
 #include "platform/SceneManager.h"
@@ -11,10 +13,7 @@ namespace sprint {
 namespace {
 
 void BM_RacerSceneFrame(benchmark::State& state) {
-  EngineConfig config;
-  config.usePrefsFile = false;
-  config.echoLog = false;
-  Engine engine(config);
+  Engine engine(bench::BenchConfig());
   RegisterGameContent(engine);
   engine.scenes().LoadNow("RacerTestScene");
   engine.RunFrames(240);  // the camera has flown in and the racers run
@@ -23,10 +22,7 @@ void BM_RacerSceneFrame(benchmark::State& state) {
 BENCHMARK(BM_RacerSceneFrame)->Iterations(600);
 
 void BM_RacerTemplateInstantiate(benchmark::State& state) {
-  EngineConfig config;
-  config.usePrefsFile = false;
-  config.echoLog = false;
-  Engine engine(config);
+  Engine engine(bench::BenchConfig());
   RegisterGameContent(engine);
   for (auto _ : state) {
     benchmark::DoNotOptimize(engine.templates().Instantiate("Racers/AI_3"));

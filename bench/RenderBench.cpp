@@ -4,6 +4,8 @@
 // settings.
 #include <benchmark/benchmark.h>
 
+#include "BenchEngine.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -58,10 +60,7 @@ void BM_ShadowedSceneFrame(benchmark::State& state) {
     state.SkipWithError(error.c_str());
     return;
   }
-  EngineConfig config;
-  config.usePrefsFile = false;
-  config.echoLog = false;
-  Engine engine(config);
+  Engine engine(bench::BenchConfig());
   auto& render = engine.AddSystem(std::make_unique<RenderSystem>());
   render.SetDevice(std::move(device));
   render.settings().shadowMapSize = static_cast<int>(state.range(1));
@@ -101,10 +100,7 @@ namespace {
 
 // The engine side alone: gathering the same scene into a frame for the null device.
 void BM_GatherSceneFrame(benchmark::State& state) {
-  EngineConfig config;
-  config.usePrefsFile = false;
-  config.echoLog = false;
-  Engine engine(config);
+  Engine engine(bench::BenchConfig());
   engine.AddSystem(std::make_unique<RenderSystem>());
   BuildCourse(299);
   engine.Step();

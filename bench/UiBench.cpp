@@ -2,19 +2,14 @@
 // with labels in a scrolling grid, and a few texts in several scripts).
 #include <benchmark/benchmark.h>
 
+#include "BenchEngine.h"
+
 #include "platform/Engine.h"
 #include "platform/ui/UiBuilder.h"
 #include "platform/ui/UiSystem.h"
 
 namespace sprint {
 namespace {
-
-EngineConfig UiBenchConfig() {
-  EngineConfig c;
-  c.usePrefsFile = false;
-  c.echoLog = false;
-  return c;
-}
 
 void BuildMenu() {
   GameObject* canvas = ui::MakeCanvas("Menu");
@@ -30,7 +25,7 @@ void BuildMenu() {
 }
 
 void BM_UiMenuFrame(benchmark::State& state) {
-  Engine engine(UiBenchConfig());
+  Engine engine(bench::BenchConfig());
   BuildMenu();
   engine.Step();
   for (auto _ : state) engine.Step();
@@ -40,7 +35,7 @@ void BM_UiMenuFrame(benchmark::State& state) {
 BENCHMARK(BM_UiMenuFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_UiMenuBuildOnly(benchmark::State& state) {
-  Engine engine(UiBenchConfig());
+  Engine engine(bench::BenchConfig());
   BuildMenu();
   engine.Step();
   UiSystem& ui = *engine.GetSystem<UiSystem>();

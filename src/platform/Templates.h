@@ -26,6 +26,8 @@ class Templates {
                           Transform* parent = nullptr);
 
  private:
+  GameObject* Build(const std::string& name, Transform* parent, const Vector3* position,
+                    const Quaternion* rotation);
   std::unordered_map<std::string, Builder> builders_;
 };
 
