@@ -95,5 +95,16 @@ TEST_F(GameSceneTest, TutorialLineKeepsItsHintOffLevelOne) {
   EXPECT_EQ(gm->explanationText->text(), "Hold to run!");
 }
 
+TEST_F(GameSceneTest, PlayButtonOfTheMenuStartsTheRace) {
+  ASSERT_TRUE(engine.scenes().LoadNow("MenuScene"));
+  engine.Step();
+  input->Feed(InputEvent::Key(InputEvent::Type::KeyDown, KeyCode::Space));
+  engine.Step();
+  input->Feed(InputEvent::Key(InputEvent::Type::KeyUp, KeyCode::Space));
+  engine.RunFrames(3);
+  EXPECT_EQ(engine.scenes().activeScene().name, "GameScene");
+  EXPECT_NE(GameManager::Instance, nullptr);
+}
+
 }  // namespace
 }  // namespace sprint::test

@@ -87,6 +87,7 @@ WatcherBubble BuildBubble(GameObject* canvas) {
   b.bubble = root;
   b.animator = root->AddComponent<Animator>(BubbleController());
   Image* background = ui::Panel(root, Anchors::Fill(), Palette::Go, 70);
+  background->raycastTarget = false;
   background->gradient = false;
   b.image = background;
   // The eye: open (white with a pupil) while the watcher faces the racers, shut while it counts.
@@ -239,6 +240,7 @@ WatcherBubble BuildGameHud(GameManager& gm) {
 
   Image* countdown = ui::Panel(panel, Anchors::Centre({380, 380}, {0, 120}), Palette::Accent, 190);
   countdown->gradient = true;
+  countdown->raycastTarget = false;  // a press during "GO!" already runs
   countdown->gradientBottom = Color::Hex(0xff9800);
   gm.countdownPanel = &countdown->gameObject();
   gm.countdownText = Headline(&countdown->gameObject(), "", 190, Anchors::Fill());
