@@ -12,6 +12,8 @@ void FollowTarget::Awake() {
 void FollowTarget::LateUpdate() {
   if (Transform* followed = target.get()) transform().SetPosition(followed->position() + offset);
   if (!shouldFaceCamera) return;
+  // A follower made before the camera takes the camera as soon as there is one.
+  if (!cameraTransform) cameraTransform = MainCameraTransform();
   Transform* camera = cameraTransform.get();
   if (!camera) return;
   Vector3 away = transform().position() - camera->position();

@@ -60,5 +60,17 @@ TEST_F(FollowTargetTest, FacingFollowerPointsAwayFromTheCameraAsTheCameraMoves) 
   }
 }
 
+TEST(FollowTarget, FollowerMadeBeforeTheCameraFacesItOnceItExists) {
+  Engine engine{test::QuietConfig()};
+  GameObject* tag = GameObject::Create("NameTag");
+  tag->AddComponent<FollowTarget>()->shouldFaceCamera = true;
+  GameObject* camera = GameObject::Create("Main Camera");
+  camera->SetTag("MainCamera");
+  camera->transform().SetPosition({10, 0, 0});
+  engine.Step();
+  Vector3 forward = tag->transform().forward();
+  EXPECT_NEAR(forward.x, -1, 1e-4f);
+}
+
 }  // namespace
 }  // namespace sprint
