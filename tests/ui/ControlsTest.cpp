@@ -1,4 +1,5 @@
 #include "UiTestFixture.h"
+#include "platform/SceneManager.h"
 
 namespace sprint::test {
 namespace {
@@ -22,7 +23,7 @@ TEST_F(ControlsTest, DropdownValueSetFromCodeNotifiesLikeAChoice) {
   Click(CentreOf(d));
   ASSERT_TRUE(d->isExpanded());
   engine.Step();
-  Transform* item = canvas->transform().Find("Dropdown List/List/Item 2");
+  Transform* item = canvas->transform().Find("Dropdown List/List/Viewport/Content/Item 2");
   ASSERT_NE(item, nullptr);
   Click(CentreOf(item));
   EXPECT_EQ(seen.back(), 2);
@@ -36,6 +37,27 @@ TEST_F(ControlsTest, DropdownValueSetFromCodeNotifiesLikeAChoice) {
   Click({5, 5});
   EXPECT_FALSE(d->isExpanded());
   EXPECT_EQ(seen.size(), 3u);
+}
+
+TEST_F(ControlsTest, LongDropdownListScrollsWithinTheScreen) {
+  std::vector<std::string> skins;
+  for (int i = 0; i < 40; ++i) skins.push_back("Skin " + std::to_string(i));
+  Dropdown* d = ui::MakeDropdown(canvas, skins, ui::Anchors::Centre({600, 110}, {0, 400}));
+  d->SetValueWithoutNotify(30);
+  engine.Step();
+  Click(CentreOf(d));
+  engine.Step();
+  auto* list = RectOf(&canvas->transform().Find("Dropdown List/List")->gameObject());
+  auto corners = list->GetWorldCorners();
+  EXPECT_GE(corners[0].y, 0);  // inside the 960 px screen
+  EXPECT_LE(corners[2].y, 960);
+  // The chosen entry is scrolled into view and can be picked again at once.
+  Transform* chosen = canvas->transform().Find("Dropdown List/List/Viewport/Content/Item 30");
+  Vector2 at = CentreOf(chosen);
+  EXPECT_GT(at.y, corners[0].y);
+  EXPECT_LT(at.y, corners[2].y);
+  Click(CentreOf(canvas->transform().Find("Dropdown List/List/Viewport/Content/Item 31")));
+  EXPECT_EQ(d->value(), 31);
 }
 
 TEST_F(ControlsTest, InputFieldEndsEditWithTypedText) {
@@ -60,6 +82,29 @@ TEST_F(ControlsTest, InputFieldEndsEditWithTypedText) {
   UiSystem::FeedText("!");
   Click({5, 5});
   EXPECT_EQ(ended.back(), "Ёжии 🙂!");
+}
+
+TEST_F(ControlsTest, FieldOfAnUnloadedSceneDoesNotReportAnEdit) {
+  int ended = 0;
+  InputField* field = nullptr;
+  engine.scenes().AddToBuild("Menu", [&] {
+    GameObject* c = ui::MakeCanvas("Scene Canvas");
+    field = ui::MakeInputField(c, "Name", ui::Anchors::Centre({600, 110}));
+    field->onEndEdit.AddListener([&](std::string) { ++ended; });
+  });
+  engine.scenes().LoadNow(0);
+  engine.Step();
+  Click(CentreOf(field));
+  ASSERT_TRUE(field->isFocused());
+  engine.scenes().RequestLoad(0);
+  engine.Step();
+  EXPECT_EQ(ended, 0);
+  EXPECT_FALSE(ui.wantsTextInput());
+  // Closing the panel of a field being edited does end the edit.
+  engine.Step();
+  Click(CentreOf(field));
+  field->gameObject().SetActive(false);
+  EXPECT_EQ(ended, 1);
 }
 
 TEST_F(ControlsTest, IntegerFieldKeepsDigitsWithinTheLimit) {

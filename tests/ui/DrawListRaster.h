@@ -61,11 +61,12 @@ inline RasterImage Rasterise(const std::vector<const DrawList2D*>& lists, int wi
         int y1 = std::min(cy1 - 1, static_cast<int>(std::ceil(std::max({a.y, b.y, c.y}))));
         for (int y = y0; y <= y1; ++y)
           for (int x = x0; x <= x1; ++x) {
-            float px = x + 0.5f, py = y + 0.5f;
+            // Off-centre by a hair so a pixel on the shared edge of two triangles is drawn once.
+            float px = x + 0.5013f, py = y + 0.5029f;
             float w0 = ((b.x - px) * (c.y - py) - (b.y - py) * (c.x - px)) / area;
             float w1 = ((c.x - px) * (a.y - py) - (c.y - py) * (a.x - px)) / area;
             float w2 = 1 - w0 - w1;
-            if (w0 < -1e-4f || w1 < -1e-4f || w2 < -1e-4f) continue;
+            if (w0 < 0 || w1 < 0 || w2 < 0) continue;
             float u = w0 * a.u + w1 * b.u + w2 * c.u, v = w0 * a.v + w1 * b.v + w2 * c.v;
             auto ch = [&](uint8_t p, uint8_t q, uint8_t r) {
               return (w0 * p + w1 * q + w2 * r) / 255.f;

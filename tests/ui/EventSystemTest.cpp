@@ -128,6 +128,9 @@ TEST_F(EventSystemTest, SliderFollowsThePointerAndNotifies) {
   slider->SetValue(99);
   EXPECT_EQ(slider->value(), 10);
   EXPECT_FLOAT_EQ(slider->fillRect->anchorMax().x, 1);
+  slider->SetMaxValue(4);  // a shorter course: the value follows and says so
+  EXPECT_EQ(slider->value(), 4);
+  EXPECT_EQ(seen.back(), 4);
 }
 
 TEST_F(EventSystemTest, ToggleFlipsOnClick) {
@@ -140,6 +143,23 @@ TEST_F(EventSystemTest, ToggleFlipsOnClick) {
   EXPECT_FALSE(toggle->graphic->enabled());
   toggle->SetIsOn(false);  // unchanged: no second call
   EXPECT_EQ(seen, (std::vector<bool>{false}));
+}
+
+TEST_F(EventSystemTest, RadioGroupKeepsExactlyOneOn) {
+  auto* group = canvas->AddComponent<ToggleGroup>();
+  std::vector<Toggle*> modes;
+  for (int i = 0; i < 3; ++i) {
+    modes.push_back(
+        ui::MakeToggle(canvas, "Mode", i == 0, ui::Anchors::Centre({600, 100}, {0, i * 150.f})));
+    modes.back()->SetGroup(group);
+  }
+  engine.Step();
+  Click(CentreOf(modes[2]));
+  EXPECT_FALSE(modes[0]->isOn());
+  EXPECT_TRUE(modes[2]->isOn());
+  Click(CentreOf(modes[2]));  // the one that is on stays on
+  EXPECT_TRUE(modes[2]->isOn());
+  EXPECT_EQ(group->activeToggle(), modes[2]);
 }
 
 }  // namespace

@@ -164,3 +164,76 @@ TEST_F(LayoutTest, GridPlacesCellsRowByRowAndGrowsToFit) {
 
 }  // namespace
 }  // namespace sprint::test
+
+namespace sprint::test {
+namespace {
+
+TEST_F(LayoutTest, VerticalGroupStacksRowsAndFadesWithItsCanvasGroup) {
+  GameObject* column = ui::Object("Ranking", canvas, ui::Anchors::Top(0, 100));
+  auto* stack = column->AddComponent<VerticalLayoutGroup>();
+  stack->spacing = 10;
+  stack->paddingLeft = stack->paddingRight = 40;
+  stack->fitHeight = true;
+  std::vector<Image*> rows;
+  for (float h : {100.f, 60.f, 80.f})
+    rows.push_back(ui::Panel(column, ui::Anchors::Centre({10, h}), Color::white(), 0));
+  rows[1]->gameObject().SetActive(false);  // a hidden row leaves no gap
+  engine.Step();
+  EXPECT_FLOAT_EQ(RectOf(column)->rect().height, 190);
+  EXPECT_EQ(RectOf(rows[2])->anchoredPosition(), (Vector2{0, -110}));
+  EXPECT_FLOAT_EQ(RectOf(rows[2])->rect().width, 1080 - 80);
+
+  auto* group = column->AddComponent<CanvasGroup>();
+  group->alpha = 0.5f;
+  group->blocksRaycasts = false;
+  engine.Step();
+  EXPECT_EQ(ui.drawLists()[0]->vertices[0].a, 128);
+  EXPECT_EQ(events.RaycastAt(CentreOf(rows[0])), nullptr);
+}
+
+TEST_F(LayoutTest, ImageFillsFromTheLeftAndKeepsItsAspect) {
+  Image* bar = ui::Panel(canvas, ui::Anchors::Centre({400, 100}), Color::white(), 0);
+  bar->shadow = false;
+  bar->filled = true;
+  bar->fillAmount = 0.25f;
+  engine.Step();
+  const DrawList2D& list = *ui.drawLists()[0];
+  ASSERT_EQ(list.vertices.size(), 4u);
+  EXPECT_FLOAT_EQ(list.vertices[1].x - list.vertices[0].x, 50);  // a quarter of 200 px
+  EXPECT_FLOAT_EQ(list.vertices[1].u, 0.25f);
+  bar->fillAmount = 0;
+  engine.Step();
+  EXPECT_TRUE(ui.drawLists()[0]->vertices.empty());
+
+  bar->filled = false;
+  bar->texture = std::make_shared<Texture2D>(200, 100);
+  bar->preserveAspect = true;
+  RectOf(bar)->SetSizeDelta({300, 300});
+  UiRect drawn = bar->drawnRect();
+  EXPECT_FLOAT_EQ(drawn.width, 300);
+  EXPECT_FLOAT_EQ(drawn.height, 150);
+  EXPECT_FLOAT_EQ(drawn.y, -75);
+}
+
+TEST_F(LayoutTest, HigherSortingOrderCanvasIsOnTopForDrawingAndPointer) {
+  GameObject* popup = ui::MakeCanvas("Popup", 10);
+  int front = 0, back = 0;
+  ui::MakeButton(
+      popup, "Front", [&] { ++front; }, ui::Anchors::Centre({400, 200}));
+  Button* b = ui::MakeButton(
+      canvas, "Back", [&] { ++back; }, ui::Anchors::Centre({400, 200}));
+  engine.Step();
+  ASSERT_EQ(ui.drawLists().size(), 2u);
+  EXPECT_EQ(ui.drawLists()[1]->sortOrder, 10);
+  Click(CentreOf(b));
+  EXPECT_EQ(front, 1);
+  EXPECT_EQ(back, 0);
+  popup->SetActive(false);
+  engine.Step();
+  EXPECT_EQ(ui.drawLists().size(), 1u);
+  Click(CentreOf(b));
+  EXPECT_EQ(back, 1);
+}
+
+}  // namespace
+}  // namespace sprint::test

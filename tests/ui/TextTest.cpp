@@ -1,3 +1,5 @@
+#include <set>
+
 #include "UiTestFixture.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/TextLayout.h"
@@ -95,6 +97,35 @@ TEST_F(TextDrawTest, OutlineDrawsBehindTheLetters) {
   label->outlineWidth = 2;
   engine.Step();
   EXPECT_EQ(ui.drawLists()[0]->vertices.size(), plain * 9);
+}
+
+}  // namespace
+}  // namespace sprint::test
+
+namespace sprint::test {
+namespace {
+
+TEST_F(TextDrawTest, ScalingTextDrawsAtAFewAtlasSizesOnly) {
+  std::set<int> sizes;
+  for (float s = 33; s < 130; s += 0.37f) sizes.insert(Font::AtlasPixelSize(s));
+  EXPECT_LT(sizes.size(), 45u);
+  EXPECT_EQ(Font::AtlasPixelSize(20.4f), 20);  // small sizes stay exact
+}
+
+TEST_F(TextDrawTest, FullAtlasIsEmptiedBetweenFramesAndTextStillDraws) {
+  Text* label = ui::Label(canvas, "你好", 64, ui::Anchors::Centre({400, 200}));
+  engine.Step();
+  Font& font = Font::Regular();
+  for (char32_t c = 0x4E00; font.pageCount() <= Font::kMaxPages; ++c) font.Glyph(c, 200);
+  uint64_t generation = font.generation();
+  engine.Step();
+  EXPECT_EQ(font.pageCount(), 1u);
+  EXPECT_GT(font.generation(), generation);
+  const DrawList2D& list = *ui.drawLists()[0];
+  ASSERT_EQ(list.commands.size(), 1u);
+  EXPECT_EQ(list.commands[0].texture, font.page(0));
+  EXPECT_EQ(list.vertices.size(), 8u);
+  EXPECT_EQ(label->text(), "你好");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/ScrollRect.h"
 
 namespace sprint {
 
@@ -83,11 +84,15 @@ void Dropdown::Show() {
   float width = topRight.x - bottomLeft.x;
   float rowHeight = itemHeight > 0 ? itemHeight : topRight.y - bottomLeft.y;
   float pad = rowHeight * 0.12f;
-  float height = rowHeight * static_cast<float>(options.size()) + pad * 2;
+  float fullHeight = rowHeight * static_cast<float>(options.size()) + pad * 2;
   UiRect canvasRect = root->rect();
-  float top = bottomLeft.y - pad;
-  if (top - height < canvasRect.y)
-    top = std::min(canvasRect.y + canvasRect.height, topRight.y + height + pad);
+  // Below the dropdown when it fits, else above; a list taller than the room scrolls.
+  float margin = rowHeight * 0.5f;  // keep clear of the screen's edge
+  float roomBelow = bottomLeft.y - pad - canvasRect.y - margin;
+  float roomAbove = canvasRect.y + canvasRect.height - topRight.y - pad - margin;
+  bool below = fullHeight <= roomBelow || roomBelow >= roomAbove;
+  float height = std::min(fullHeight, std::max(rowHeight * 3, below ? roomBelow : roomAbove));
+  float top = below ? bottomLeft.y - pad : topRight.y + pad + height;
 
   GameObject* list = UiObject("List", popup);
   auto* listRect = RectOf(list);
@@ -99,13 +104,29 @@ void Dropdown::Show() {
   panel->cornerRadius = rowHeight * 0.3f;
   panel->shadow = true;
 
+  GameObject* viewport = UiObject("Viewport", list);
+  RectOf(viewport)->SetAnchors({0, 0}, {1, 1});
+  RectOf(viewport)->SetSizeDelta({0, -pad * 2});
+  viewport->AddComponent<RectMask2D>();
+  GameObject* content = UiObject("Content", viewport);
+  auto* contentRect = RectOf(content);
+  contentRect->SetAnchors({0, 1}, {1, 1});
+  contentRect->SetPivot({0.5f, 1});
+  contentRect->SetSizeDelta({0, fullHeight - pad * 2});
+  auto* scroll = viewport->AddComponent<ScrollRect>();
+  scroll->content = contentRect;
+  // Show the chosen entry near the top of a scrolling list.
+  float scrollRange = std::max(0.f, fullHeight - height);
+  contentRect->SetAnchoredPosition(
+      {0, std::min(scrollRange, rowHeight * static_cast<float>(value_))});
+
   for (size_t i = 0; i < options.size(); ++i) {
-    GameObject* item = UiObject("Item " + std::to_string(i), list);
+    GameObject* item = UiObject("Item " + std::to_string(i), content);
     auto* itemRect = RectOf(item);
     itemRect->SetAnchors({0, 1}, {1, 1});
     itemRect->SetPivot({0.5f, 1});
     itemRect->SetSizeDelta({-pad * 2, rowHeight});
-    itemRect->SetAnchoredPosition({0, -pad - rowHeight * static_cast<float>(i)});
+    itemRect->SetAnchoredPosition({0, -rowHeight * static_cast<float>(i)});
     auto* background = item->AddComponent<Image>();
     bool selected = static_cast<int>(i) == value_;
     background->color = selected ? selectedItemColor : listColor;

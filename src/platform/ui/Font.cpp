@@ -139,16 +139,50 @@ const GlyphInfo& Font::Glyph(char32_t cp, int px) {
   return glyphs_.emplace(Key(cp, px), Rasterise(cp, px)).first->second;
 }
 
-GlyphInfo Font::Rasterise(char32_t cp, int px) {
-  const Face* face = nullptr;
-  int glyph = 0;
+const Font::Face* Font::FaceFor(char32_t cp, int& glyph) const {
   for (auto& f : faces_) {
     glyph = stbtt_FindGlyphIndex(&f->info, static_cast<int>(cp));
-    if (glyph != 0) {
-      face = f.get();
-      break;
-    }
+    if (glyph != 0) return f.get();
   }
+  return nullptr;
+}
+
+int Font::AtlasPixelSize(float pixels) {
+  int px = static_cast<int>(std::lround(pixels));
+  if (px <= 32) return std::max(2, px);
+  int step = px <= 64 ? 2 : px <= 128 ? 4 : 8;
+  return std::min(512, (px + step / 2) / step * step);
+}
+
+float Font::Advance(char32_t cp, int px) {
+  px = std::clamp(px, 2, 512);
+  auto it = advances_.find(Key(cp, px));
+  if (it != advances_.end()) return it->second;
+  int glyph = 0;
+  const Face* face = FaceFor(cp, glyph);
+  float advance = 0;
+  if (face) {
+    int a = 0, bearing = 0;
+    stbtt_GetGlyphHMetrics(&face->info, glyph, &a, &bearing);
+    advance = a * face->Scale(px);
+  } else {
+    advance = std::max(3.f, std::round(px * 0.5f)) + px * 0.15f;  // the box
+  }
+  advances_.emplace(Key(cp, px), advance);
+  return advance;
+}
+
+void Font::TrimAtlas() {
+  if (pages_.size() <= kMaxPages) return;
+  glyphs_.clear();
+  pages_.clear();
+  NewPage();
+  ++generation_;
+}
+
+GlyphInfo Font::Rasterise(char32_t cp, int px) {
+  int glyph = 0;
+  const Face* face = FaceFor(cp, glyph);
   if (!face) {
     auto it = glyphs_.find(Key(kMissingKey, px));
     if (it != glyphs_.end()) return it->second;
@@ -191,7 +225,7 @@ GlyphInfo Font::MissingBox(int px) {
   int w = std::max(3, static_cast<int>(std::lround(px * 0.5f)));
   int h = std::max(4, static_cast<int>(std::lround(px * 0.7f)));
   int stroke = std::max(1, px / 14);
-  g.advance = w + px * 0.15f;
+  g.advance = static_cast<float>(w) + px * 0.15f;
   int ax = 0, ay = 0;
   if (!Reserve(w, h, ax, ay)) return g;
   Texture2D& page = *pages_.back();

@@ -40,7 +40,13 @@ class Font {
   static Font& Bold() { return Get(Style::Bold); }
 
   ~Font();
+  // The glyph rasterised at the pixel size (the first use draws it into an atlas page).
   const GlyphInfo& Glyph(char32_t codepoint, int pixelSize);
+  // Only the advance, without rasterising (for measuring text at trial sizes).
+  float Advance(char32_t codepoint, int pixelSize);
+  // Glyphs are drawn at a few pixel sizes only, so animated or best-fit text does not fill the
+  // atlas with every size it passes through: exact up to 32 px, then in steps.
+  static int AtlasPixelSize(float pixels);
   FontMetrics Metrics(int pixelSize) const;
   float Kerning(char32_t left, char32_t right, int pixelSize) const;
   bool HasGlyph(char32_t codepoint) const;
@@ -48,8 +54,14 @@ class Font {
   size_t pageCount() const { return pages_.size(); }
   // Whether the main face loaded (false on a machine without the font packages: boxes only).
   bool loaded() const;
+  // Increases when the atlas is emptied; glyph references from before are stale then.
+  uint64_t generation() const { return generation_; }
+  // Empties the atlas when it has outgrown kMaxPages (called between frames, never while a
+  // frame's text is being built).
+  void TrimAtlas();
 
   static constexpr int kPageSize = 1024;
+  static constexpr size_t kMaxPages = 3;
 
  private:
   struct Face;
@@ -61,7 +73,10 @@ class Font {
 
   std::vector<std::unique_ptr<Face>> faces_;
   std::vector<TexturePtr> pages_;
+  const Face* FaceFor(char32_t codepoint, int& glyph) const;
   std::unordered_map<uint64_t, GlyphInfo> glyphs_;
+  std::unordered_map<uint64_t, float> advances_;
+  uint64_t generation_ = 1;
   int shelfX_ = 0, shelfY_ = 0, shelfHeight_ = 0;
 };
 

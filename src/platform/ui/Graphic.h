@@ -28,4 +28,11 @@ class Graphic : public Behaviour {
 // the pointer alike.
 class RectMask2D : public Behaviour {};
 
+// Fades everything below it (alpha multiplies down the tree) and can let the pointer through.
+class CanvasGroup : public Behaviour {
+ public:
+  float alpha = 1;
+  bool blocksRaycasts = true;
+};
+
 }  // namespace sprint

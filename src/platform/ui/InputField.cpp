@@ -94,7 +94,10 @@ void InputField::OnFocusLost() {
 
 void InputField::OnDisable() {
   Selectable::OnDisable();
-  if (editing_) DeactivateInputField();
+  // Closing the panel of the field being edited ends the edit; a field that lost the focus
+  // without a word (its scene is unloading) just stops.
+  if (isFocused()) DeactivateInputField();
+  editing_ = false;
 }
 
 void InputField::Refresh() {

@@ -5,7 +5,9 @@
 // Units are canvas units with y up. Writing any value lays out this subtree at once, so
 // localPosition, rect() and world corners are always current.
 #include <array>
+#include <cstddef>
 #include <string>
+#include <utility>
 
 #include "platform/Transform.h"
 #include "platform/Vector3.h"
@@ -63,6 +65,9 @@ class GameObject;
 // A new UI object (with a RectTransform) under the given parent.
 GameObject* UiObject(std::string name, Transform* parent);
 GameObject* UiObject(std::string name, GameObject* parent);
+inline GameObject* UiObject(std::string name, std::nullptr_t = nullptr) {
+  return UiObject(std::move(name), static_cast<Transform*>(nullptr));
+}
 // The RectTransform of a UI object (null when the object has a plain Transform).
 RectTransform* RectOf(GameObject* object);
 RectTransform* RectOf(const Component* component);

@@ -22,6 +22,16 @@ void Slider::SetValue(float v) {
   if (value_ != before) onValueChanged.Invoke(value_);
 }
 
+void Slider::SetMinValue(float v) {
+  minValue = v;
+  SetValue(value_);
+}
+
+void Slider::SetMaxValue(float v) {
+  maxValue = v;
+  SetValue(value_);
+}
+
 void Slider::SetValueWithoutNotify(float v) {
   value_ = Clamp(v);
   UpdateVisuals();

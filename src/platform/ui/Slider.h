@@ -16,6 +16,9 @@ class Slider : public Selectable, public IDragHandler, public IBeginDragHandler 
   Ref<RectTransform> handleRect;
 
   float value() const { return value_; }
+  // Changing the range clamps the value again (notifying when it moves).
+  void SetMinValue(float v);
+  void SetMaxValue(float v);
   float normalizedValue() const;
   // Clamped (and rounded with wholeNumbers); notifies when the value changes.
   void SetValue(float v);

@@ -8,12 +8,6 @@
 
 namespace sprint {
 
-namespace {
-int PixelSize(float size, float ppu) {
-  return std::clamp(static_cast<int>(std::lround(size * ppu)), 2, 512);
-}
-}  // namespace
-
 void Text::SetText(std::string text) {
   if (text == text_) return;
   text_ = std::move(text);
@@ -21,54 +15,53 @@ void Text::SetText(std::string text) {
   ++textVersion_;
 }
 
+// Measured at the size in canvas units (one pixel a unit), without rasterising.
 float Text::preferredWidth() const {
-  auto r =
-      LayoutText(Font::Get(fontStyle), codepoints_, PixelSize(fontSize, 1), 0, false, lineSpacing);
-  return r.width;
+  int px = std::max(2, static_cast<int>(std::lround(fontSize)));
+  auto r = LayoutText(Font::Get(fontStyle), codepoints_, px, 0, false, lineSpacing, true);
+  return r.width * fontSize / static_cast<float>(px);
 }
 
 float Text::preferredHeight() const {
   auto* rt = rectTransform();
   float w = rt ? rt->rect().width : 0;
-  auto r =
-      LayoutText(Font::Get(fontStyle), codepoints_, PixelSize(fontSize, 1), w, wrap, lineSpacing);
-  return r.height;
+  int px = std::max(2, static_cast<int>(std::lround(fontSize)));
+  float k = static_cast<float>(px) / std::max(1e-3f, fontSize);
+  auto r = LayoutText(Font::Get(fontStyle), codepoints_, px, w * k, wrap, lineSpacing, true);
+  return r.height / k;
 }
 
 const TextLayoutResult& Text::CurrentLayout(const UiRect& rect, float ppu, int& px) {
-  LayoutKey key{textVersion_, fontSize, rect.width, rect.height, ppu,
-                lineSpacing,  minSize,  wrap,       bestFit,     fontStyle};
+  Font& font = Font::Get(fontStyle);
+  LayoutKey key{textVersion_, fontSize, rect.width, rect.height,       ppu,      lineSpacing,
+                minSize,      wrap,     bestFit,    font.generation(), fontStyle};
   if (key == cachedKey_) {
     px = cachedPixelSize_;
     return cached_;
   }
-  Font& font = Font::Get(fontStyle);
   float size = fontSize;
-  px = PixelSize(size, ppu);
-  TextLayoutResult layout = LayoutText(font, codepoints_, px, rect.width * ppu, wrap, lineSpacing);
   if (bestFit) {
-    // Halve the range of sizes until the largest one that fits is found.
-    auto fits = [&](const TextLayoutResult& l) {
+    // Halve the range of sizes, measuring without rasterising, to the largest that fits.
+    auto fits = [&](float s) {
+      auto l = LayoutText(font, codepoints_, std::max(2, static_cast<int>(s * ppu)),
+                          rect.width * ppu, wrap, lineSpacing, true);
       return l.height <= rect.height * ppu + 0.5f && l.width <= rect.width * ppu + 0.5f;
     };
-    if (!fits(layout)) {
+    if (!fits(size)) {
       float lo = std::min(minSize, fontSize), hi = fontSize;
       for (int i = 0; i < 8 && hi - lo > 0.5f; ++i) {
         float mid = (lo + hi) * 0.5f;
-        if (fits(LayoutText(font, codepoints_, PixelSize(mid, ppu), rect.width * ppu, wrap,
-                            lineSpacing)))
-          lo = mid;
-        else
-          hi = mid;
+        (fits(mid) ? lo : hi) = mid;
       }
       size = lo;
-      px = PixelSize(size, ppu);
-      layout = LayoutText(font, codepoints_, px, rect.width * ppu, wrap, lineSpacing);
     }
   }
+  px = Font::AtlasPixelSize(size * ppu);
+  // The layout is in atlas pixels: px of them span `size` canvas units.
+  float pixelsPerUnit = static_cast<float>(px) / std::max(1e-3f, size);
+  cached_ = LayoutText(font, codepoints_, px, rect.width * pixelsPerUnit, wrap, lineSpacing);
   shownSize_ = size;
   cachedKey_ = key;
-  cached_ = std::move(layout);
   cachedPixelSize_ = px;
   return cached_;
 }
@@ -81,30 +74,32 @@ void Text::Populate(UiMesh& mesh, const UiBuildContext& context) {
   Font& font = Font::Get(fontStyle);
   int px = 0;
   const TextLayoutResult& layout = CurrentLayout(rect, ppu, px);
+  float unit = shownSize_ / static_cast<float>(px);  // canvas units per atlas pixel
 
   int column = static_cast<int>(alignment) % 3;
   int row = static_cast<int>(alignment) / 3;
-  float blockHeight = layout.height / ppu;
+  float blockHeight = layout.height * unit;
   float top = row == 0   ? rect.y + rect.height
               : row == 1 ? rect.y + (rect.height + blockHeight) * 0.5f
                          : rect.y + blockHeight;
-  // Snap the block to whole pixels vertically so glyphs sample their atlas texels one to one.
-  top = std::round(top * ppu) / ppu;
+  // Snap to whole screen pixels so glyphs drawn at their own size sample texels one to one.
+  auto snap = [ppu](float v) { return std::round(v * ppu) / ppu; };
+  top = snap(top);
 
   auto emit = [&](Vector2 offset, Color c) {
     for (const TextLine& line : layout.lines) {
-      float lineWidth = line.width / ppu;
+      float lineWidth = line.width * unit;
       float left = column == 0   ? rect.x
                    : column == 1 ? rect.x + (rect.width - lineWidth) * 0.5f
                                  : rect.x + rect.width - lineWidth;
-      left = std::round(left * ppu) / ppu;
+      left = snap(left);
       for (size_t i = line.first; i < line.first + line.count; ++i) {
         const PlacedGlyph& pg = layout.glyphs[i];
         const GlyphInfo& g = *pg.glyph;
         if (g.page < 0) continue;
-        float x = left + (std::round(pg.x) + g.left) / ppu + offset.x;
-        float y = top - (pg.baseline - g.top) / ppu + offset.y;  // the bitmap's top edge
-        UiRect q{x, y - g.height / ppu, g.width / ppu, g.height / ppu};
+        float x = left + (std::round(pg.x) + g.left) * unit + offset.x;
+        float y = top - (pg.baseline - g.top) * unit + offset.y;  // the bitmap's top edge
+        UiRect q{x, y - g.height * unit, g.width * unit, g.height * unit};
         mesh.AddQuad(q, g.uv, c, c, font.page(g.page), true);
       }
     }

@@ -53,6 +53,7 @@ class Text : public Graphic {
     uint64_t textVersion = 0;
     float fontSize = 0, width = 0, height = 0, ppu = 0, lineSpacing = 0, minSize = 0;
     bool wrap = false, bestFit = false;
+    uint64_t fontGeneration = 0;
     Font::Style style = Font::Style::Regular;
     bool operator==(const LayoutKey&) const = default;
   };

@@ -19,7 +19,7 @@ struct Item {
 }  // namespace
 
 TextLayoutResult LayoutText(Font& font, const std::u32string& text, int px, float maxWidth,
-                            bool wrap, float lineSpacing) {
+                            bool wrap, float lineSpacing, bool measureOnly) {
   TextLayoutResult out;
   out.metrics = font.Metrics(px);
   float lineHeight = out.metrics.lineHeight * lineSpacing;
@@ -34,10 +34,8 @@ TextLayoutResult LayoutText(Font& font, const std::u32string& text, int px, floa
     }
     if (c < 0x20 || c == 0x7F) continue;
     if (c == U'\t') c = U' ';
-    const GlyphInfo& g = font.Glyph(c, px);
-    float adv = g.advance;
-    if (!lines.back().empty()) adv += 0;  // kerning is applied when placing
-    lines.back().push_back({c, &g, adv});
+    const GlyphInfo* g = measureOnly ? nullptr : &font.Glyph(c, px);
+    lines.back().push_back({c, g, g ? g->advance : font.Advance(c, px)});
   }
 
   std::vector<std::vector<Item>> wrapped;

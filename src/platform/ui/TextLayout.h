@@ -28,7 +28,8 @@ struct TextLayoutResult {
   FontMetrics metrics;
 };
 
+// With measureOnly the glyphs are not rasterised (glyph pointers stay null): for trial sizes.
 TextLayoutResult LayoutText(Font& font, const std::u32string& text, int pixelSize, float maxWidth,
-                            bool wrap, float lineSpacing = 1);
+                            bool wrap, float lineSpacing = 1, bool measureOnly = false);
 
 }  // namespace sprint

@@ -28,7 +28,7 @@ void Anchors::ApplyTo(RectTransform& rect) const {
 }
 
 GameObject* MakeCanvas(const std::string& name, int sortingOrder) {
-  GameObject* go = UiObject(name, static_cast<Transform*>(nullptr));
+  GameObject* go = UiObject(name);
   auto* canvas = go->AddComponent<Canvas>();
   canvas->sortingOrder = sortingOrder;
   go->AddComponent<CanvasScaler>();

@@ -9,8 +9,12 @@ namespace {
 uint8_t Byte(float v) {
   return static_cast<uint8_t>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f);
 }
-UiVertex Vertex(Vector2 p, float u, float v, Color c) {
-  return {p.x, p.y, u, v, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
+struct Rgba8 {
+  uint8_t r, g, b, a;
+  explicit Rgba8(Color c) : r(Byte(c.r)), g(Byte(c.g)), b(Byte(c.b)), a(Byte(c.a)) {}
+};
+UiVertex Vertex(Vector2 p, float u, float v, Rgba8 c) {
+  return {p.x, p.y, u, v, c.r, c.g, c.b, c.a};
 }
 }  // namespace
 
@@ -36,14 +40,17 @@ void UiMesh::UseCommand(const TexturePtr& texture, bool coverage) {
 
 void UiMesh::AddQuad(const UiRect& r, const UiRect& uv, Color top, Color bottom,
                      const TexturePtr& texture, bool coverage) {
+  top.a *= alpha_;
+  bottom.a *= alpha_;
   if (r.width == 0 || r.height == 0 || (top.a <= 0 && bottom.a <= 0)) return;
   UseCommand(texture, coverage);
   auto base = static_cast<uint32_t>(list_.vertices.size());
   float u0 = uv.x, u1 = uv.x + uv.width, v0 = uv.y, v1 = uv.y + uv.height;
-  list_.vertices.push_back(Vertex(mapping_.Map(r.x, r.y + r.height), u0, v0, top));
-  list_.vertices.push_back(Vertex(mapping_.Map(r.x + r.width, r.y + r.height), u1, v0, top));
-  list_.vertices.push_back(Vertex(mapping_.Map(r.x + r.width, r.y), u1, v1, bottom));
-  list_.vertices.push_back(Vertex(mapping_.Map(r.x, r.y), u0, v1, bottom));
+  Rgba8 t(top), b = bottom == top ? t : Rgba8(bottom);
+  list_.vertices.push_back(Vertex(mapping_.Map(r.x, r.y + r.height), u0, v0, t));
+  list_.vertices.push_back(Vertex(mapping_.Map(r.x + r.width, r.y + r.height), u1, v0, t));
+  list_.vertices.push_back(Vertex(mapping_.Map(r.x + r.width, r.y), u1, v1, b));
+  list_.vertices.push_back(Vertex(mapping_.Map(r.x, r.y), u0, v1, b));
   for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) list_.indices.push_back(base + i);
   list_.commands.back().indexCount += 6;
 }

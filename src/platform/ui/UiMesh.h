@@ -23,12 +23,21 @@ struct UiClip {
   UiRect rect;  // screen pixels, origin bottom-left
 };
 
+// What a graphic gets from the objects above it: masks' clipping and canvas groups' alpha.
+struct UiInherited {
+  UiClip clip;
+  float alpha = 1;
+  bool blocksRaycasts = true;
+};
+
 class UiMesh {
  public:
   UiMesh(DrawList2D& list, float screenHeight) : list_(list), screenHeight_(screenHeight) {}
 
   void SetMapping(const UiMapping& mapping) { mapping_ = mapping; }
   void SetClip(const UiClip& clip) { clip_ = clip; }
+  // Multiplies the alpha of everything added next (a fading canvas group).
+  void SetAlpha(float alpha) { alpha_ = alpha; }
 
   // An axis-aligned quad of the local rectangle; uv is (u, v, du, dv) with v down, so the quad's
   // top-left corner takes (u, v). Colours run from the top edge to the bottom edge.
@@ -46,6 +55,7 @@ class UiMesh {
   float screenHeight_;
   UiMapping mapping_;
   UiClip clip_;
+  float alpha_ = 1;
 };
 
 // Shared textures for good-looking panels, made once per process.

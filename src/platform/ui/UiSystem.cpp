@@ -6,7 +6,9 @@
 #include "platform/Engine.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/Font.h"
 #include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/VerticalLayoutGroup.h"
 
 namespace sprint {
 
@@ -56,6 +58,8 @@ void RunLayoutGroups(Transform& t) {
   if (!t.gameObject().activeInHierarchy()) return;
   if (auto* grid = t.gameObject().GetComponent<GridLayoutGroup>(); grid && grid->enabled())
     grid->ApplyLayout();
+  if (auto* stack = t.gameObject().GetComponent<VerticalLayoutGroup>(); stack && stack->enabled())
+    stack->ApplyLayout();
   for (Transform* child : t.children()) RunLayoutGroups(*child);
 }
 }  // namespace
@@ -81,9 +85,14 @@ void UiSystem::Layout() {
   for (Canvas* c : rootCanvases()) LayoutCanvas(*c);
 }
 
-void UiSystem::VisitObject(GameObject& object, UiClip clip, bool overlay,
-                           const std::function<void(Graphic&, const UiClip&)>& fn) const {
+void UiSystem::VisitObject(GameObject& object, UiInherited inherited, bool overlay,
+                           const std::function<void(Graphic&, const UiInherited&)>& fn) const {
   if (!object.activeInHierarchy()) return;
+  if (auto* group = object.GetComponent<CanvasGroup>(); group && group->enabled()) {
+    inherited.alpha *= std::clamp(group->alpha, 0.f, 1.f);
+    inherited.blocksRaycasts = inherited.blocksRaycasts && group->blocksRaycasts;
+  }
+  UiClip& clip = inherited.clip;
   if (auto* mask = object.GetComponent<RectMask2D>(); overlay && mask && mask->enabled()) {
     if (auto* rt = RectOf(&object)) {
       auto corners = rt->GetWorldCorners();
@@ -98,14 +107,14 @@ void UiSystem::VisitObject(GameObject& object, UiClip clip, bool overlay,
     }
   }
   for (auto& component : object.components())
-    if (auto* g = dynamic_cast<Graphic*>(component.get()); g && g->enabled()) fn(*g, clip);
+    if (auto* g = dynamic_cast<Graphic*>(component.get()); g && g->enabled()) fn(*g, inherited);
   // Children may change while a graphic runs (it should not), so walk a copy.
   std::vector<Transform*> children = object.transform().children();
-  for (Transform* child : children) VisitObject(child->gameObject(), clip, overlay, fn);
+  for (Transform* child : children) VisitObject(child->gameObject(), inherited, overlay, fn);
 }
 
 void UiSystem::VisitGraphics(Canvas& canvas,
-                             const std::function<void(Graphic&, const UiClip&)>& fn) const {
+                             const std::function<void(Graphic&, const UiInherited&)>& fn) const {
   VisitObject(canvas.gameObject(), {}, canvas.renderMode == Canvas::RenderMode::ScreenSpaceOverlay,
               fn);
 }
@@ -136,6 +145,8 @@ std::array<float, 16> WorldMatrix(const Transform& t) {
 }  // namespace
 
 void UiSystem::Build() {
+  Font::Regular().TrimAtlas();
+  Font::Bold().TrimAtlas();
   std::vector<Canvas*> canvases = rootCanvases();
   while (lists_.size() < canvases.size()) lists_.push_back(std::make_unique<DrawList2D>());
   lists_.resize(canvases.size());
@@ -148,12 +159,13 @@ void UiSystem::Build() {
     list.sortOrder = canvas.sortingOrder;
     if (world) list.worldMatrix = WorldMatrix(canvas.transform());
     UiMesh mesh(list, screenSize_.y);
-    VisitGraphics(canvas, [&](Graphic& g, const UiClip& clip) {
+    VisitGraphics(canvas, [&](Graphic& g, const UiInherited& inherited) {
       UiMapping mapping = MappingFor(g, canvas, screenSize_.y);
       float ppu = std::hypot(mapping.axisY.x, mapping.axisY.y);
       if (world) ppu *= canvas.dynamicPixelsPerUnit;
       mesh.SetMapping(mapping);
-      mesh.SetClip(clip);
+      mesh.SetClip(inherited.clip);
+      mesh.SetAlpha(inherited.alpha);
       g.Populate(mesh, {ppu});
     });
   }
@@ -188,14 +200,20 @@ GameObject* UiSystem::Raycast(Vector2 p) {
   GameObject* hit = nullptr;
   for (Canvas* canvas : rootCanvases()) {
     if (canvas->renderMode != Canvas::RenderMode::ScreenSpaceOverlay) continue;
-    VisitGraphics(*canvas, [&](Graphic& g, const UiClip& clip) {
-      if (!g.raycastTarget) return;
+    VisitGraphics(*canvas, [&](Graphic& g, const UiInherited& inherited) {
+      if (!g.raycastTarget || !inherited.blocksRaycasts) return;
+      const UiClip& clip = inherited.clip;
       if (clip.enabled && !clip.rect.Contains(p)) return;
       auto* rt = g.rectTransform();
       if (rt && InsideQuad(rt->GetWorldCorners(), p)) hit = &g.gameObject();
     });
   }
   return hit;
+}
+
+void UiSystem::OnSceneUnloading() {
+  focusOwner_ = nullptr;
+  focusSink_ = nullptr;
 }
 
 void UiSystem::FeedText(std::string utf8) {

@@ -42,11 +42,14 @@ class UiSystem : public EngineSystem {
   void Build();
   const std::vector<std::unique_ptr<DrawList2D>>& drawLists() const { return lists_; }
   void OnAfterLateUpdate() override;
+  // The old scene's fields are going: drop the focus without ending an edit on them.
+  void OnSceneUnloading() override;
 
   // The topmost raycast target under a screen point (pixels, origin bottom-left), or null.
   GameObject* Raycast(Vector2 screenPosition);
-  // Calls fn for each drawn graphic of the canvas in drawing order, with its clip.
-  void VisitGraphics(Canvas& canvas, const std::function<void(Graphic&, const UiClip&)>& fn) const;
+  // Calls fn for each drawn graphic of the canvas in drawing order, with what it inherits.
+  void VisitGraphics(Canvas& canvas,
+                     const std::function<void(Graphic&, const UiInherited&)>& fn) const;
 
   // Keyboard entry.
   static void FeedText(std::string utf8);
@@ -59,8 +62,8 @@ class UiSystem : public EngineSystem {
   bool wantsTextInput() const { return focusOwner_.valid(); }
 
  private:
-  void VisitObject(GameObject& object, UiClip clip, bool overlay,
-                   const std::function<void(Graphic&, const UiClip&)>& fn) const;
+  void VisitObject(GameObject& object, UiInherited inherited, bool overlay,
+                   const std::function<void(Graphic&, const UiInherited&)>& fn) const;
   void LayoutCanvas(Canvas& canvas);
 
   Vector2 screenSize_ = kDefaultScreenSize;
