@@ -58,7 +58,8 @@ void RunWindowed(Engine& engine, SdlPlatform& platform, const AppOptions& option
   using Clock = std::chrono::steady_clock;
   auto last = Clock::now();
   auto nextFrame = last;
-  const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrameSeconds));
+  const auto period =
+      std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrameSeconds));
   for (int frame = 0; !options.frames || frame < *options.frames; ++frame) {
     if (!platform.PumpEvents(&input)) break;
     render.SetScreenSize(platform.width(), platform.height());
@@ -111,13 +112,17 @@ int RunGame(const AppOptions& options) {
       std::fprintf(stderr, "spotlight-sprint: %s\n", error.c_str());
       return 1;
     }
-    auto device = platform.CreateRenderDevice(error);
+    // Multisampling is the smoothest edge, but a CPU rasteriser cannot afford it at 60 fps;
+    // a screenshot is a single frame, so it always gets it.
+    int samples = screenshot || !platform.softwareRenderer() ? 4 : 0;
+    auto device = platform.CreateRenderDevice(error, samples);
     if (!device) {
       std::fprintf(stderr, "spotlight-sprint: the OpenGL renderer does not start: %s\n",
                    error.c_str());
       return 1;
     }
     render.SetDevice(std::move(device));
+    if (!screenshot && platform.softwareRenderer()) render.settings().shadowMapSize = 1024;
     if (!screenshot) {
       render.SetScreenSize(platform.width(), platform.height());
       input.SetScreenSize(platform.width(), platform.height());

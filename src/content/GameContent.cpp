@@ -41,12 +41,17 @@ void BuildPlaceholderScene(const char* title) {
   sun->transform().SetEulerAngles({50, -35, 0});
   Light* light = sun->AddComponent<Light>();
   light->color = Color::Hex(0xfff4e0);
-  light->intensity = 0.95f;
+  light->intensity = 0.8f;
 
-  AddShape("Ground", Mesh::Plane({80, 240}, 1), Color::Hex(0x8fd16a), {0, 0, 60});
-  AddShape("Track", Mesh::Box({6, 0.2f, 200}), Color::Hex(0xf2e6d0), {0, 0.1f, 60});
+  AddShape("Ground", Mesh::Plane({80, 240}, 1), Color::Hex(0x8fd16a), {0, 0, 60})
+      ->GetComponent<MeshRenderer>()
+      ->castShadows = false;  // nothing lies under it
+  AddShape("Track", Mesh::Box({6, 0.2f, 200}), Color::Hex(0xf4b98a), {0, 0.1f, 60});
   MeshBuilder lanes;
   for (float x : {-1.f, 1.f}) lanes.Add(Mesh::Box({0.12f, 0.02f, 200}), {x, 0, 0});
+  for (float x : {-3.1f, 3.1f})  // kerbs along both edges
+    lanes.Add(Mesh::Box({0.3f, 0.3f, 200}), {x, 0, 0}, Quaternion::identity(), Vector3::one(),
+              Color::Hex(0xfff6ea));
   AddShape("Lanes", lanes.Build(), Color::Hex(0xffffff), {0, 0.21f, 60});
 
   const Color palette[] = {Color::Hex(0xff5a5f), Color::Hex(0x3fa7ff), Color::Hex(0xffc93c),

@@ -28,10 +28,19 @@ TEST(CommandLineTest, BadOptionsSayWhatIsWrong) {
     const char* fragment;
   };
   const Case cases[] = {
-      {{"--fly"}, "unknown option"},          {{"--frames"}, "needs a value"},
-      {{"--frames", "ten"}, "whole number"},  {{"--frames", "-3"}, "whole number"},
-      {{"--seed", "1x"}, "whole number"},     {{"--language", "Klingon"}, "unknown language"},
+      {{"--fly"}, "unknown option"},
+      {{"--frames"}, "needs a value"},
+      {{"--frames", "ten"}, "whole number"},
+      {{"--frames", "-3"}, "whole number"},
+      {{"--seed", "1x"}, "whole number"},
+      {{"--language", "Klingon"}, "unknown language"},
       {{"--headless=yes"}, "takes no value"},
+      {{"--window", "540"}, "WIDTHxHEIGHT"},
+      {{"--window", "10x10"}, "64 to 8192"},
+      {{"--window", "540x-9"}, "WIDTHxHEIGHT"},
+      {{"--screenshot", "shot.jpg"}, "ending in .png"},
+      {{"--screenshot", "a.png", "--at", "-1"}, "seconds"},
+      {{"--at", "2"}, "goes with --screenshot"},
   };
   for (const auto& c : cases) {
     auto r = ParseCommandLine(c.args);

@@ -10,11 +10,17 @@ namespace sprint {
 
 struct InputEvent {
   enum class Type {
-    MouseDown, MouseUp, MouseMove,  // button: 0 left, 1 right, 2 middle
-    TouchDown, TouchMove, TouchUp,  // finger: the window system's id of the finger
-    KeyDown, KeyUp,
-    FocusLost, FocusGained,  // also minimise and restore
-    Resize,                  // x, y: the new size
+    MouseDown,
+    MouseUp,
+    MouseMove,  // button: 0 left, 1 right, 2 middle
+    TouchDown,
+    TouchMove,
+    TouchUp,  // finger: the window system's id of the finger
+    KeyDown,
+    KeyUp,
+    FocusLost,
+    FocusGained,  // also minimise and restore
+    Resize,       // x, y: the new size
   };
   Type type = Type::MouseMove;
   float x = 0, y = 0;
@@ -42,6 +48,13 @@ struct InputEvent {
     InputEvent e;
     e.type = t;
     e.key = key;
+    return e;
+  }
+  static InputEvent Resized(int width, int height) {
+    InputEvent e;
+    e.type = Type::Resize;
+    e.x = static_cast<float>(width);
+    e.y = static_cast<float>(height);
     return e;
   }
   static InputEvent Of(Type t) {

@@ -48,7 +48,8 @@ void InputSystem::Begin(Source source, int64_t id, Vector2 position) {
   if (FindPointer(source, id) >= 0) return;
   int fingerId = 0;  // the lowest id no live touch holds
   auto used = [&](int f) {
-    return std::any_of(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.fingerId == f; });
+    return std::any_of(touches_.begin(), touches_.end(),
+                       [&](const Touch& t) { return t.fingerId == f; });
   };
   while (used(fingerId)) ++fingerId;
   touches_.push_back({fingerId, position, Vector2::zero(), TouchPhase::Began});
@@ -151,7 +152,8 @@ bool InputSystem::Apply(const InputEvent& e) {
 void InputSystem::SlideKeyboardFinger() {
   int i = FindPointer(Source::Keyboard, 0);
   if (i < 0) return;
-  float direction = (GetKey(KeyCode::RightArrow) ? 1.f : 0.f) - (GetKey(KeyCode::LeftArrow) ? 1.f : 0.f);
+  float direction =
+      (GetKey(KeyCode::RightArrow) ? 1.f : 0.f) - (GetKey(KeyCode::LeftArrow) ? 1.f : 0.f);
   if (direction == 0) return;
   Engine* engine = Engine::Current();
   float dt = engine ? engine->time().unscaledDeltaTime : 1.f / 60.f;

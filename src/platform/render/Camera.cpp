@@ -16,8 +16,12 @@ Camera* Camera::main() {
   return nullptr;
 }
 
-int Camera::pixelWidth() const { return RenderSystem::ScreenSize().first; }
-int Camera::pixelHeight() const { return RenderSystem::ScreenSize().second; }
+int Camera::pixelWidth() const {
+  return RenderSystem::ScreenSize().first;
+}
+int Camera::pixelHeight() const {
+  return RenderSystem::ScreenSize().second;
+}
 
 glm::mat4 Camera::viewMatrix() const {
   return ViewMatrix(transform().position(), transform().rotation());
@@ -50,8 +54,8 @@ Ray Camera::ViewportPointToRay(Vector2 viewport) const {
 }
 
 Ray Camera::ScreenPointToRay(Vector2 screen) const {
-  return ViewportPointToRay({screen.x / static_cast<float>(pixelWidth()),
-                             screen.y / static_cast<float>(pixelHeight())});
+  return ViewportPointToRay(
+      {screen.x / static_cast<float>(pixelWidth()), screen.y / static_cast<float>(pixelHeight())});
 }
 
 Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {

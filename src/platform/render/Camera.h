@@ -19,14 +19,16 @@ class Camera : public Behaviour {
   float farClipPlane = 500;
   Color backgroundColor = Color::Hex(0x8fd3ff);
   ClearFlags clearFlags = ClearFlags::Skybox;
-  int depth = 0;                  // cameras draw in increasing depth
-  uint32_t cullingMask = ~0u;     // layers this camera draws
+  int depth = 0;               // cameras draw in increasing depth
+  uint32_t cullingMask = ~0u;  // layers this camera draws
 
   static Camera* main();
 
   int pixelWidth() const;
   int pixelHeight() const;
-  float aspect() const { return static_cast<float>(pixelWidth()) / static_cast<float>(pixelHeight()); }
+  float aspect() const {
+    return static_cast<float>(pixelWidth()) / static_cast<float>(pixelHeight());
+  }
 
   // Pixels (origin bottom-left); z is the distance along the view direction.
   Vector3 WorldToScreenPoint(Vector3 world) const;

@@ -13,16 +13,16 @@
 namespace sprint {
 
 struct UiVertex {
-  float x, y;        // canvas units
-  float u, v;        // texture coordinates (0..1, v down)
+  float x, y;  // canvas units
+  float u, v;  // texture coordinates (0..1, v down)
   uint8_t r, g, b, a;
 };
 
 struct UiDrawCommand {
-  TexturePtr texture;      // null: a plain white texture (solid colour)
+  TexturePtr texture;  // null: a plain white texture (solid colour)
   uint32_t firstIndex = 0;
   uint32_t indexCount = 0;
-  bool clip = false;       // scissor to clipRect (screen pixels: x, y, width, height)
+  bool clip = false;  // scissor to clipRect (screen pixels: x, y, width, height)
   std::array<float, 4> clipRect{0, 0, 0, 0};
   bool alphaIsCoverage = false;  // the texture's alpha channel is a glyph mask (text)
 };

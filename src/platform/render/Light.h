@@ -13,10 +13,10 @@ class Light : public Behaviour {
   Type type = Type::Directional;
   Color color = Color::white();
   float intensity = 1;
-  float range = 10;      // spot and point: the light fades to nothing at this distance
-  float spotAngle = 30;  // spot: full cone angle, degrees
+  float range = 10;                 // spot and point: the light fades to nothing at this distance
+  float spotAngle = 30;             // spot: full cone angle, degrees
   Shadows shadows = Shadows::Soft;  // directional only
-  float shadowStrength = 0.75f;     // 0: no darkening, 1: shadowed areas get only ambient light
+  float shadowStrength = 0.85f;     // 0: no darkening, 1: shadowed areas get only ambient light
 };
 
 }  // namespace sprint

@@ -26,7 +26,8 @@ void AddRevolution(Mesh& m, const std::vector<Row>& rows, int segments) {
       float c = std::cos(phi), sn = std::sin(phi);
       const Row& row = rows[r];
       m.vertices.push_back({row.radius * c, row.y, row.radius * sn});
-      m.normals.push_back(Vector3{row.normalRadial * c, row.normalUp, row.normalRadial * sn}.normalized());
+      m.normals.push_back(
+          Vector3{row.normalRadial * c, row.normalUp, row.normalRadial * sn}.normalized());
       m.uv.push_back({static_cast<float>(s) / static_cast<float>(segments),
                       1 - static_cast<float>(r) / static_cast<float>(rows.size() - 1)});
     }
@@ -112,9 +113,10 @@ std::shared_ptr<Mesh> Mesh::Box(Vector3 size) {
   auto m = std::make_shared<Mesh>();
   Vector3 h = size * 0.5f;
   // Each face: its normal n and two edge axes u, v with cross(u, v) = n.
-  const Vector3 faces[6][3] = {{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}},  {{-1, 0, 0}, {0, 0, 1}, {0, 1, 0}},
-                               {{0, 1, 0}, {0, 0, 1}, {1, 0, 0}},  {{0, -1, 0}, {1, 0, 0}, {0, 0, 1}},
-                               {{0, 0, 1}, {1, 0, 0}, {0, 1, 0}},  {{0, 0, -1}, {0, 1, 0}, {1, 0, 0}}};
+  const Vector3 faces[6][3] = {
+      {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}, {{-1, 0, 0}, {0, 0, 1}, {0, 1, 0}},
+      {{0, 1, 0}, {0, 0, 1}, {1, 0, 0}}, {{0, -1, 0}, {1, 0, 0}, {0, 0, 1}},
+      {{0, 0, 1}, {1, 0, 0}, {0, 1, 0}}, {{0, 0, -1}, {0, 1, 0}, {1, 0, 0}}};
   for (const auto& f : faces) {
     auto base = static_cast<uint32_t>(m->vertices.size());
     Vector3 n = f[0], u = f[1], v = f[2];
@@ -137,8 +139,8 @@ std::shared_ptr<Mesh> Mesh::Sphere(float radius, int segments, int rings) {
   std::vector<Row> rows;
   for (int i = 0; i <= rings; ++i) {
     float theta = Mathf::PI * static_cast<float>(i) / static_cast<float>(rings);
-    rows.push_back({radius * std::cos(theta), radius * std::sin(theta), std::sin(theta),
-                    std::cos(theta)});
+    rows.push_back(
+        {radius * std::cos(theta), radius * std::sin(theta), std::sin(theta), std::cos(theta)});
   }
   AddRevolution(*m, rows, segments);
   return Finish(m);

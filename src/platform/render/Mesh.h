@@ -21,16 +21,19 @@ class Mesh {
   Mesh();
 
   std::vector<Vector3> vertices;
-  std::vector<Vector3> normals;  // empty: computed by RecalculateNormals()
-  std::vector<Vector2> uv;       // optional
-  std::vector<Color> colors;     // optional, multiplied with the material colour
-  std::vector<uint32_t> indices; // triangles, clockwise seen from the front (left-handed)
+  std::vector<Vector3> normals;    // empty: computed by RecalculateNormals()
+  std::vector<Vector2> uv;         // optional
+  std::vector<Color> colors;       // optional, multiplied with the material colour
+  std::vector<uint32_t> indices;   // triangles, clockwise seen from the front (left-handed)
   std::vector<SubMesh> subMeshes;  // empty: the whole index list is one part
 
   uint64_t id() const { return id_; }
   uint64_t version() const { return version_; }
   // Marks the arrays changed so the device uploads them again.
-  void Apply() { ++version_; RecalculateBounds(); }
+  void Apply() {
+    ++version_;
+    RecalculateBounds();
+  }
   void RecalculateNormals();  // smooth normals over shared vertices
   void RecalculateBounds();
   Vector3 boundsCenter() const { return boundsCenter_; }

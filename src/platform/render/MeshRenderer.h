@@ -14,7 +14,7 @@ class MeshRenderer : public Behaviour {
   MeshRenderer(MeshPtr m, MaterialPtr mat) : mesh(std::move(m)), material(std::move(mat)) {}
 
   MeshPtr mesh;
-  MaterialPtr material;              // the whole mesh, or sub-mesh 0
+  MaterialPtr material;                // the whole mesh, or sub-mesh 0
   std::vector<MaterialPtr> materials;  // when set: one per sub-mesh (overrides material)
   bool castShadows = true;
   bool receiveShadows = true;

@@ -16,6 +16,8 @@ class RenderDevice {
   // The last rendered frame as RGBA rows from the top; false when the device keeps no pixels.
   virtual bool ReadPixels(int& width, int& height, std::vector<uint8_t>& rgba) = 0;
   virtual std::string name() const = 0;
+  // Blocks until the GPU has finished the frames handed over (for timing).
+  virtual void WaitIdle() {}
 };
 
 class NullRenderDevice : public RenderDevice {

@@ -46,7 +46,7 @@ struct ViewItem {
   Color background;
   uint32_t cullingMask = ~0u;
   std::vector<uint32_t> opaque, transparent;  // indices into RenderFrame::items, sorted
-  std::vector<EffectVertex> effects;  // triangles
+  std::vector<EffectVertex> effects;          // triangles
 };
 
 struct RenderFrame {

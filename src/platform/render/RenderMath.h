@@ -11,9 +11,15 @@ namespace sprint {
 
 class Transform;
 
-inline glm::vec3 ToGlm(Vector3 v) { return {v.x, v.y, v.z}; }
-inline Vector3 FromGlm(glm::vec3 v) { return {v.x, v.y, v.z}; }
-inline glm::vec4 ToGlm(Color c) { return {c.r, c.g, c.b, c.a}; }
+inline glm::vec3 ToGlm(Vector3 v) {
+  return {v.x, v.y, v.z};
+}
+inline Vector3 FromGlm(glm::vec3 v) {
+  return {v.x, v.y, v.z};
+}
+inline glm::vec4 ToGlm(Color c) {
+  return {c.r, c.g, c.b, c.a};
+}
 
 // Translation * rotation * scale, the rotation built from the engine's own quaternion maths.
 glm::mat4 TrsMatrix(Vector3 position, Quaternion rotation, Vector3 scale);

@@ -11,7 +11,7 @@ struct RenderSettings {
   // Hemisphere ambient: surfaces facing up get the sky colour, facing down the ground colour.
   Color ambientSkyColor = Color::Hex(0xbfe0ff);
   Color ambientGroundColor = Color::Hex(0x9c8f80);
-  float ambientIntensity = 0.55f;
+  float ambientIntensity = 0.5f;
   bool fog = true;
   Color fogColor = Color::Hex(0xcdeeff);
   float fogStartDistance = 45;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/Engine.h"
@@ -134,21 +135,52 @@ void RenderSystem::BuildView(const Camera& camera, ViewItem& view) {
   view.opaque.clear();
   view.transparent.clear();
   Planes planes = FrustumPlanes(view.projection * view.view);
-  std::vector<std::pair<float, uint32_t>> blended;
+  std::vector<std::pair<float, uint32_t>> blended, solid;
   for (uint32_t i = 0; i < frame_.items.size(); ++i) {
     DrawItem& item = frame_.items[i];
     if (!(frame_.itemLayers[i] & camera.cullingMask)) continue;
     glm::vec3 centre = item.model * glm::vec4(ToGlm(item.mesh->boundsCenter()), 1);
-    float scale = std::max({glm::length(glm::vec3(item.model[0])), glm::length(glm::vec3(item.model[1])),
-                            glm::length(glm::vec3(item.model[2]))});
+    float scale =
+        std::max({glm::length(glm::vec3(item.model[0])), glm::length(glm::vec3(item.model[1])),
+                  glm::length(glm::vec3(item.model[2]))});
     float radius = item.mesh->boundsExtents().magnitude() * scale;
     if (!SphereVisible(planes, centre, radius)) continue;
     float depth = (view.view * glm::vec4(centre, 1)).z;
     if (item.material->transparent || item.material->color.a < 0.999f)
       blended.push_back({depth, i});
     else
-      view.opaque.push_back(i);
+      solid.push_back({depth, i});
   }
+  // Opaque grouped by material and mesh (one instanced draw each on the device), front to back
+  // inside a group so that hidden surfaces fail the depth test before they are shaded.
+  std::stable_sort(solid.begin(), solid.end(), [&](const auto& a, const auto& b) {
+    const DrawItem &x = frame_.items[a.second], &y = frame_.items[b.second];
+    if (x.material != y.material) return std::less<>()(x.material, y.material);
+    if (x.mesh != y.mesh) return std::less<>()(x.mesh, y.mesh);
+    if (x.part.firstIndex != y.part.firstIndex) return x.part.firstIndex < y.part.firstIndex;
+    return a.first < b.first;
+  });
+  // Then the groups themselves front to back by their nearest part, so a wide ground is
+  // shaded only where the shapes standing on it leave it visible.
+  struct Group {
+    size_t begin, end;
+    float nearest;
+  };
+  std::vector<Group> groups;
+  auto sameGroup = [&](uint32_t a, uint32_t b) {
+    const DrawItem &x = frame_.items[a], &y = frame_.items[b];
+    return x.material == y.material && x.mesh == y.mesh && x.part.firstIndex == y.part.firstIndex;
+  };
+  for (size_t i = 0; i < solid.size();) {
+    Group g{i, i, solid[i].first};
+    while (g.end < solid.size() && sameGroup(solid[g.begin].second, solid[g.end].second)) ++g.end;
+    groups.push_back(g);
+    i = g.end;
+  }
+  std::stable_sort(groups.begin(), groups.end(),
+                   [](const Group& a, const Group& b) { return a.nearest < b.nearest; });
+  for (const Group& g : groups)
+    for (size_t i = g.begin; i < g.end; ++i) view.opaque.push_back(solid[i].second);
   std::stable_sort(blended.begin(), blended.end(),
                    [](const auto& a, const auto& b) { return a.first > b.first; });
   for (auto& b : blended) view.transparent.push_back(b.second);
@@ -174,7 +206,8 @@ void RenderSystem::ExpandEffects(ViewItem& view) const {
     std::vector<glm::vec3> left(n), rightSide(n);
     for (size_t i = 0; i < n; ++i) {
       glm::vec3 p = ToGlm(ribbon.points[i]);
-      glm::vec3 tangent = ToGlm(ribbon.points[std::min(i + 1, n - 1)]) - ToGlm(ribbon.points[i > 0 ? i - 1 : 0]);
+      glm::vec3 tangent =
+          ToGlm(ribbon.points[std::min(i + 1, n - 1)]) - ToGlm(ribbon.points[i > 0 ? i - 1 : 0]);
       glm::vec3 side = glm::cross(tangent, view.position - p);
       float len = glm::length(side);
       side = len > 1e-6f ? side / len * (0.5f * width(i)) : glm::vec3(0);
@@ -302,8 +335,9 @@ void RenderSystem::OnRender() {
   if (auto* queue = engine->GetSystem<DrawList2DQueue>()) {
     for (const DrawList2D* list : queue->lists())
       (list->worldSpace ? frame_.worldLists : frame_.screenLists).push_back(list);
-    std::stable_sort(frame_.screenLists.begin(), frame_.screenLists.end(),
-                     [](const DrawList2D* a, const DrawList2D* b) { return a->sortOrder < b->sortOrder; });
+    std::stable_sort(
+        frame_.screenLists.begin(), frame_.screenLists.end(),
+        [](const DrawList2D* a, const DrawList2D* b) { return a->sortOrder < b->sortOrder; });
   }
   device_->Render(frame_);
 }

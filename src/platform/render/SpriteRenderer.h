@@ -11,9 +11,9 @@ namespace sprint {
 class SpriteRenderer : public Behaviour {
  public:
   Color color = Color::white();
-  Vector2 size = {1, 1};   // metres along the object's x and z
-  TexturePtr texture;      // optional
-  bool round = false;      // a soft-edged disc instead of a square
+  Vector2 size = {1, 1};       // metres along the object's x and z
+  TexturePtr texture;          // optional
+  bool round = false;          // a soft-edged disc instead of a square
   float heightOffset = 0.02f;  // lifts the quad off the ground it lies on
 };
 

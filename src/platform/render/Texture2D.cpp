@@ -10,10 +10,14 @@ static uint64_t NextTextureId() {
 }
 
 Texture2D::Texture2D(int width, int height)
-    : width_(std::max(1, width)), height_(std::max(1, height)), id_(NextTextureId()),
+    : width_(std::max(1, width)),
+      height_(std::max(1, height)),
+      id_(NextTextureId()),
       pixels_(static_cast<size_t>(width_) * height_ * 4, 255) {}
 
-static uint8_t ToByte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); }
+static uint8_t ToByte(float v) {
+  return static_cast<uint8_t>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f);
+}
 
 void Texture2D::SetPixel(int x, int y, Color c) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;

@@ -1,18 +1,33 @@
 #include "platform/sdl/GlRenderDevice.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <functional>
 #include <glm/gtc/type_ptr.hpp>
 
+#include "platform/Log.h"
 #include "platform/sdl/GlShaders.h"
 
 namespace sprint {
 
 namespace {
 
-constexpr int kMeshStride = 12;  // position 3, normal 3, uv 2, colour 4
+constexpr int kMeshStride = 12;      // position 3, normal 3, uv 2, colour 4
+constexpr int kInstanceStride = 26;  // model 16, normal matrix 9, receives shadows 1
 
-void SetVec3(GLint location, glm::vec3 v) { glUniform3f(location, v.x, v.y, v.z); }
-void SetColor3(GLint location, Color c) { glUniform3f(location, c.r, c.g, c.b); }
+bool SameBatch(const DrawItem& a, const DrawItem& b) {
+  return a.mesh == b.mesh && a.material == b.material && a.part.firstIndex == b.part.firstIndex &&
+         a.part.indexCount == b.part.indexCount &&
+         (glm::determinant(glm::mat3(a.model)) < 0) == (glm::determinant(glm::mat3(b.model)) < 0);
+}
+
+void SetVec3(GLint location, glm::vec3 v) {
+  glUniform3f(location, v.x, v.y, v.z);
+}
+void SetColor3(GLint location, Color c) {
+  glUniform3f(location, c.r, c.g, c.b);
+}
 
 }  // namespace
 
@@ -31,6 +46,7 @@ GlRenderDevice::~GlRenderDevice() {
     glDeleteBuffers(1, &s->ebo);
   }
   glDeleteTextures(1, &white_);
+  glDeleteBuffers(1, &instanceBuffer_);
   glDeleteVertexArrays(1, &emptyVao_);
   glDeleteFramebuffers(1, &sceneFbo_);
   glDeleteFramebuffers(1, &resolveFbo_);
@@ -52,6 +68,8 @@ bool GlRenderDevice::Initialise(std::string& error) {
   glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
   samples_ = std::min(requestedSamples_, static_cast<int>(maxSamples));
   if (samples_ < 2) samples_ = 0;
+  const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  software_ = renderer && (std::strstr(renderer, "llvmpipe") || std::strstr(renderer, "softpipe"));
 
   const uint8_t white[4] = {255, 255, 255, 255};
   glGenTextures(1, &white_);
@@ -60,6 +78,7 @@ bool GlRenderDevice::Initialise(std::string& error) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
   glGenVertexArrays(1, &emptyVao_);
+  glGenBuffers(1, &instanceBuffer_);
 
   // Effects: position 3, uv 2, colour 4, round 1.
   glGenVertexArrays(1, &effectStream_.vao);
@@ -85,9 +104,11 @@ bool GlRenderDevice::Initialise(std::string& error) {
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, uiStream_.ebo);
   const GLsizei us = sizeof(UiVertex);
   glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, us, reinterpret_cast<void*>(offsetof(UiVertex, x)));
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, us,
+                        reinterpret_cast<void*>(offsetof(UiVertex, x)));
   glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, us, reinterpret_cast<void*>(offsetof(UiVertex, u)));
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, us,
+                        reinterpret_cast<void*>(offsetof(UiVertex, u)));
   glEnableVertexAttribArray(2);
   glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, us,
                         reinterpret_cast<void*>(offsetof(UiVertex, r)));
@@ -115,6 +136,10 @@ GlRenderDevice::GpuMesh& GlRenderDevice::Upload(const Mesh& mesh) {
                             reinterpret_cast<void*>(offset * sizeof(float)));
       offset += static_cast<size_t>(sizes[a]);
     }
+    for (GLuint a = 4; a < 12; ++a) {
+      glEnableVertexAttribArray(a);
+      glVertexAttribDivisor(a, 1);
+    }
   }
   std::vector<float> data;
   data.reserve(mesh.vertices.size() * kMeshStride);
@@ -129,8 +154,9 @@ GlRenderDevice::GpuMesh& GlRenderDevice::Upload(const Mesh& mesh) {
   glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(),
                GL_STATIC_DRAW);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(uint32_t)),
-               mesh.indices.data(), GL_STATIC_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+               static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(uint32_t)), mesh.indices.data(),
+               GL_STATIC_DRAW);
   g.version = mesh.version();
   return g;
 }
@@ -170,17 +196,25 @@ void GlRenderDevice::EnsureTargets(int width, int height) {
     glGenRenderbuffers(1, &sceneDepth_);
     glGenRenderbuffers(1, &resolveColor_);
   }
-  glBindRenderbuffer(GL_RENDERBUFFER, sceneColor_);
-  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples_, GL_RGBA8, width, height);
-  glBindRenderbuffer(GL_RENDERBUFFER, sceneDepth_);
-  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples_, GL_DEPTH24_STENCIL8, width, height);
-  glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo_);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, sceneColor_);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, sceneDepth_);
   glBindRenderbuffer(GL_RENDERBUFFER, resolveColor_);
   glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
   glBindFramebuffer(GL_FRAMEBUFFER, resolveFbo_);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, resolveColor_);
+  glBindRenderbuffer(GL_RENDERBUFFER, sceneDepth_);
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples_, GL_DEPTH24_STENCIL8, width, height);
+  if (samples_ == 0) {  // no multisampling: draw straight into the resolved target
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                              sceneDepth_);
+    sceneTarget_ = resolveFbo_;
+    return;
+  }
+  glBindRenderbuffer(GL_RENDERBUFFER, sceneColor_);
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples_, GL_RGBA8, width, height);
+  glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo_);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, sceneColor_);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                            sceneDepth_);
+  sceneTarget_ = sceneFbo_;
 }
 
 void GlRenderDevice::EnsureShadowMap(int size) {
@@ -215,21 +249,71 @@ void GlRenderDevice::DrawShadowMap(const RenderFrame& frame) {
   glClear(GL_DEPTH_BUFFER_BIT);
   glEnable(GL_DEPTH_TEST);
   glDisable(GL_BLEND);
-  glDisable(GL_CULL_FACE);  // thin parts and open planes cast from both sides
+  // Only faces turned to the sun go into the map: half the triangles, and the surfaces that
+  // receive light are the ones the offsets below keep free of acne.
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  glFrontFace(GL_CW);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(1.5f, 3.f);
   depth_.Use();
-  GLint mvp = depth_.Location("uLightModelViewProjection");
-  for (const DrawItem& item : frame.items) {
-    if (!item.castShadows || item.material->transparent || item.material->unlit) continue;
-    GpuMesh& g = Upload(*item.mesh);
-    glm::mat4 m = frame.sunViewProjection * item.model;
-    glUniformMatrix4fv(mvp, 1, GL_FALSE, glm::value_ptr(m));
-    glBindVertexArray(g.vao);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(item.part.indexCount), GL_UNSIGNED_INT,
-                   reinterpret_cast<void*>(item.part.firstIndex * sizeof(uint32_t)));
+  glUniformMatrix4fv(depth_.Location("uSunViewProjection"), 1, GL_FALSE,
+                     glm::value_ptr(frame.sunViewProjection));
+  all_.clear();
+  for (uint32_t i = 0; i < frame.items.size(); ++i) {
+    const DrawItem& item = frame.items[i];
+    if (item.castShadows && !item.material->transparent && !item.material->unlit) all_.push_back(i);
+  }
+  // Order by mesh so that equal parts share one instanced draw.
+  std::stable_sort(all_.begin(), all_.end(), [&](uint32_t a, uint32_t b) {
+    const DrawItem &x = frame.items[a], &y = frame.items[b];
+    if (x.mesh != y.mesh) return std::less<>()(x.mesh, y.mesh);
+    if (x.material != y.material) return std::less<>()(x.material, y.material);
+    return x.part.firstIndex < y.part.firstIndex;
+  });
+  BuildBatches(frame, all_);
+  for (const Batch& b : batches_) {
+    GpuMesh& g = Upload(*b.first->mesh);
+    BindInstances(g.vao, b.offset);
+    glDrawElementsInstanced(
+        GL_TRIANGLES, static_cast<GLsizei>(b.first->part.indexCount), GL_UNSIGNED_INT,
+        reinterpret_cast<void*>(b.first->part.firstIndex * sizeof(uint32_t)), b.count);
   }
   glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void GlRenderDevice::BuildBatches(const RenderFrame& frame, const std::vector<uint32_t>& list) {
+  batches_.clear();
+  instanceData_.clear();
+  for (size_t i = 0; i < list.size();) {
+    const DrawItem& first = frame.items[list[i]];
+    Batch batch{&first, 0, instanceData_.size() * sizeof(float)};
+    for (; i < list.size() && SameBatch(first, frame.items[list[i]]); ++i, ++batch.count) {
+      const DrawItem& item = frame.items[list[i]];
+      const float* m = glm::value_ptr(item.model);
+      instanceData_.insert(instanceData_.end(), m, m + 16);
+      glm::mat3 n = glm::transpose(glm::inverse(glm::mat3(item.model)));
+      const float* np = glm::value_ptr(n);
+      instanceData_.insert(instanceData_.end(), np, np + 9);
+      instanceData_.push_back(item.receiveShadows ? 1.f : 0.f);
+    }
+    batches_.push_back(batch);
+  }
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceData_.size() * sizeof(float)),
+               instanceData_.data(), GL_STREAM_DRAW);
+}
+
+void GlRenderDevice::BindInstances(GLuint vao, size_t offset) {
+  glBindVertexArray(vao);
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+  const GLsizei stride = kInstanceStride * sizeof(float);
+  auto at = [&](size_t floats) { return reinterpret_cast<void*>(offset + floats * sizeof(float)); };
+  for (GLuint c = 0; c < 4; ++c)
+    glVertexAttribPointer(4 + c, 4, GL_FLOAT, GL_FALSE, stride, at(c * 4));
+  for (GLuint c = 0; c < 3; ++c)
+    glVertexAttribPointer(8 + c, 3, GL_FLOAT, GL_FALSE, stride, at(16 + c * 3));
+  glVertexAttribPointer(11, 1, GL_FLOAT, GL_FALSE, stride, at(25));
 }
 
 void GlRenderDevice::DrawSky(const RenderFrame& frame, const ViewItem& view) {
@@ -244,12 +328,14 @@ void GlRenderDevice::DrawSky(const RenderFrame& frame, const ViewItem& view) {
   glm::vec3 sunDir = frame.hasSun ? glm::normalize(frame.lights[0].direction) : glm::vec3(0, -1, 0);
   SetVec3(sky_.Location("uSunDirection"), sunDir);
   SetVec3(sky_.Location("uSunColor"), frame.hasSun ? frame.lights[0].color : glm::vec3(0));
-  glDisable(GL_DEPTH_TEST);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_FALSE);
+  glDisable(GL_CULL_FACE);
   glBindVertexArray(emptyVao_);
   glDrawArrays(GL_TRIANGLES, 0, 3);
   glDepthMask(GL_TRUE);
-  glEnable(GL_DEPTH_TEST);
+  glEnable(GL_CULL_FACE);
 }
 
 void GlRenderDevice::DrawItems(const RenderFrame& frame, const ViewItem& view,
@@ -272,7 +358,8 @@ void GlRenderDevice::DrawItems(const RenderFrame& frame, const ViewItem& view,
   glUniform1f(lit_.Location("uShadowTexel"), 1.f / static_cast<float>(std::max(shadowSize_, 1)));
   glUniform1f(lit_.Location("uSoftness"), s.shadowSoftness);
   SetVec3(lit_.Location("uAmbientSky"),
-          glm::vec3(s.ambientSkyColor.r, s.ambientSkyColor.g, s.ambientSkyColor.b) * s.ambientIntensity);
+          glm::vec3(s.ambientSkyColor.r, s.ambientSkyColor.g, s.ambientSkyColor.b) *
+              s.ambientIntensity);
   SetVec3(lit_.Location("uAmbientGround"),
           glm::vec3(s.ambientGroundColor.r, s.ambientGroundColor.g, s.ambientGroundColor.b) *
               s.ambientIntensity);
@@ -282,12 +369,15 @@ void GlRenderDevice::DrawItems(const RenderFrame& frame, const ViewItem& view,
   int count = 0;
   for (size_t i = frame.hasSun ? 1 : 0; i < frame.lights.size() && count < 8; ++i, ++count) {
     const LightItem& l = frame.lights[i];
-    std::string index = "[" + std::to_string(count) + "]";
-    SetVec3(lit_.Location(("uLightPosition" + index).c_str()), l.position);
-    SetVec3(lit_.Location(("uLightDirection" + index).c_str()), glm::normalize(l.direction));
-    SetVec3(lit_.Location(("uLightColor" + index).c_str()), l.color);
-    glUniform4f(lit_.Location(("uLightParams" + index).c_str()), l.range, l.cosOuter, l.cosInner,
-                static_cast<float>(l.type));
+    char name[32];
+    std::snprintf(name, sizeof name, "uLightPosition[%d]", count);
+    SetVec3(lit_.Location(name), l.position);
+    std::snprintf(name, sizeof name, "uLightDirection[%d]", count);
+    SetVec3(lit_.Location(name), glm::normalize(l.direction));
+    std::snprintf(name, sizeof name, "uLightColor[%d]", count);
+    SetVec3(lit_.Location(name), l.color);
+    std::snprintf(name, sizeof name, "uLightParams[%d]", count);
+    glUniform4f(lit_.Location(name), l.range, l.cosOuter, l.cosInner, static_cast<float>(l.type));
   }
   glUniform1i(lit_.Location("uLightCount"), count);
   glUniform1i(lit_.Location("uTexture"), 0);
@@ -295,29 +385,22 @@ void GlRenderDevice::DrawItems(const RenderFrame& frame, const ViewItem& view,
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, shadowMap_);
 
-  const GLint model = lit_.Location("uModel"), normal = lit_.Location("uNormalMatrix");
   const GLint colour = lit_.Location("uColor"), unlit = lit_.Location("uUnlit");
-  const GLint receive = lit_.Location("uReceiveShadows"), rim = lit_.Location("uRim");
-  const Material* lastMaterial = nullptr;
-  for (uint32_t index : list) {
-    const DrawItem& item = frame.items[index];
+  const GLint rim = lit_.Location("uRim");
+  BuildBatches(frame, list);
+  for (const Batch& b : batches_) {
+    const DrawItem& item = *b.first;
     GpuMesh& g = Upload(*item.mesh);
-    glUniformMatrix4fv(model, 1, GL_FALSE, glm::value_ptr(item.model));
-    glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
-    glUniformMatrix3fv(normal, 1, GL_FALSE, glm::value_ptr(normalMatrix));
     glFrontFace(glm::determinant(glm::mat3(item.model)) < 0 ? GL_CCW : GL_CW);
-    if (item.material != lastMaterial) {
-      const Material& m = *item.material;
-      glUniform4f(colour, m.color.r, m.color.g, m.color.b, m.color.a);
-      glUniform1i(unlit, m.unlit);
-      glUniform1f(rim, m.rim);
-      Bind(m.texture.get(), 0);
-      lastMaterial = item.material;
-    }
-    glUniform1i(receive, item.receiveShadows);
-    glBindVertexArray(g.vao);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(item.part.indexCount), GL_UNSIGNED_INT,
-                   reinterpret_cast<void*>(item.part.firstIndex * sizeof(uint32_t)));
+    const Material& m = *item.material;
+    glUniform4f(colour, m.color.r, m.color.g, m.color.b, m.color.a);
+    glUniform1i(unlit, m.unlit);
+    glUniform1f(rim, m.rim);
+    Bind(m.texture.get(), 0);
+    BindInstances(g.vao, b.offset);
+    glDrawElementsInstanced(
+        GL_TRIANGLES, static_cast<GLsizei>(item.part.indexCount), GL_UNSIGNED_INT,
+        reinterpret_cast<void*>(item.part.firstIndex * sizeof(uint32_t)), b.count);
   }
   glFrontFace(GL_CW);
 }
@@ -326,7 +409,8 @@ void GlRenderDevice::DrawEffects(const ViewItem& view) {
   if (view.effects.empty()) return;
   effect_.Use();
   glm::mat4 viewProjection = view.projection * view.view;
-  glUniformMatrix4fv(effect_.Location("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+  glUniformMatrix4fv(effect_.Location("uViewProjection"), 1, GL_FALSE,
+                     glm::value_ptr(viewProjection));
   glBindVertexArray(effectStream_.vao);
   glBindBuffer(GL_ARRAY_BUFFER, effectStream_.vbo);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(view.effects.size() * sizeof(EffectVertex)),
@@ -339,7 +423,7 @@ void GlRenderDevice::DrawEffects(const ViewItem& view) {
 }
 
 void GlRenderDevice::DrawView(const RenderFrame& frame, const ViewItem& view, bool first) {
-  glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo_);
+  glBindFramebuffer(GL_FRAMEBUFFER, sceneTarget_);
   glViewport(0, 0, frame.width, frame.height);
   glDepthMask(GL_TRUE);
   if (view.clearFlags == 1 || (first && view.clearFlags == 2)) {
@@ -348,13 +432,14 @@ void GlRenderDevice::DrawView(const RenderFrame& frame, const ViewItem& view, bo
   } else {
     glClear(GL_DEPTH_BUFFER_BIT);
   }
-  if (view.clearFlags == 0) DrawSky(frame, view);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glEnable(GL_CULL_FACE);
   glCullFace(GL_BACK);
   glDisable(GL_BLEND);
   DrawItems(frame, view, view.opaque);
+  // The sky after the opaque scene: it is shaded only where nothing covers it.
+  if (view.clearFlags == 0) DrawSky(frame, view);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
@@ -372,18 +457,20 @@ void GlRenderDevice::DrawUiList(const RenderFrame& frame, const DrawList2D& list
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(UiVertex)),
                list.vertices.data(), GL_STREAM_DRAW);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, uiStream_.ebo);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.indices.size() * sizeof(uint32_t)),
-               list.indices.data(), GL_STREAM_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+               static_cast<GLsizeiptr>(list.indices.size() * sizeof(uint32_t)), list.indices.data(),
+               GL_STREAM_DRAW);
   const GLint coverage = ui_.Location("uCoverage");
   for (const UiDrawCommand& c : list.commands) {
     if (c.indexCount == 0 || c.firstIndex + c.indexCount > list.indices.size()) continue;
     if (c.clip) {
       glEnable(GL_SCISSOR_TEST);
       // Clip rectangles are top-left based; GL's scissor counts from the bottom.
-      glScissor(static_cast<GLint>(c.clipRect[0]),
-                static_cast<GLint>(static_cast<float>(frame.height) - c.clipRect[1] - c.clipRect[3]),
-                static_cast<GLsizei>(std::max(c.clipRect[2], 0.f)),
-                static_cast<GLsizei>(std::max(c.clipRect[3], 0.f)));
+      glScissor(
+          static_cast<GLint>(c.clipRect[0]),
+          static_cast<GLint>(static_cast<float>(frame.height) - c.clipRect[1] - c.clipRect[3]),
+          static_cast<GLsizei>(std::max(c.clipRect[2], 0.f)),
+          static_cast<GLsizei>(std::max(c.clipRect[3], 0.f)));
     } else {
       glDisable(GL_SCISSOR_TEST);
     }
@@ -397,7 +484,7 @@ void GlRenderDevice::DrawUiList(const RenderFrame& frame, const DrawList2D& list
 
 void GlRenderDevice::DrawUi(const RenderFrame& frame) {
   if (frame.screenLists.empty() && frame.worldLists.empty()) return;
-  glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo_);
+  glBindFramebuffer(GL_FRAMEBUFFER, sceneTarget_);
   glViewport(0, 0, frame.width, frame.height);
   ui_.Use();
   glUniform1i(ui_.Location("uTexture"), 0);
@@ -454,7 +541,7 @@ void GlRenderDevice::Render(const RenderFrame& frame) {
   } else {
     EnsureShadowMap(256);
   }
-  glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo_);
+  glBindFramebuffer(GL_FRAMEBUFFER, sceneTarget_);
   glViewport(0, 0, frame.width, frame.height);
   if (frame.views.empty()) {
     Color c = frame.settings.skyHorizonColor;
@@ -464,16 +551,24 @@ void GlRenderDevice::Render(const RenderFrame& frame) {
   for (size_t i = 0; i < frame.views.size(); ++i) DrawView(frame, frame.views[i], i == 0);
   DrawUi(frame);
   // Resolve the multisampled scene, then show it in the window.
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneFbo_);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveFbo_);
-  glBlitFramebuffer(0, 0, frame.width, frame.height, 0, 0, frame.width, frame.height,
-                    GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  if (sceneTarget_ != resolveFbo_) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneTarget_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveFbo_);
+    glBlitFramebuffer(0, 0, frame.width, frame.height, 0, 0, frame.width, frame.height,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  }
   glBindFramebuffer(GL_READ_FRAMEBUFFER, resolveFbo_);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
   glBlitFramebuffer(0, 0, frame.width, frame.height, 0, 0, frame.width, frame.height,
                     GL_COLOR_BUFFER_BIT, GL_NEAREST);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   PurgeUnused();
+  if (GLenum e = glGetError(); e != GL_NO_ERROR && !reportedError_) {
+    reportedError_ = true;  // once: a broken state would otherwise flood the log every frame
+    char text[64];
+    std::snprintf(text, sizeof text, "OpenGL reported error 0x%04x while drawing a frame", e);
+    Log::Warning(text);
+  }
 }
 
 bool GlRenderDevice::ReadPixels(int& width, int& height, std::vector<uint8_t>& rgba) {

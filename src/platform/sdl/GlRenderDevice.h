@@ -25,6 +25,10 @@ class GlRenderDevice : public RenderDevice {
   void Render(const RenderFrame& frame) override;
   bool ReadPixels(int& width, int& height, std::vector<uint8_t>& rgba) override;
   std::string name() const override { return "opengl"; }
+  void WaitIdle() override { glFinish(); }
+  // A CPU rasteriser (Mesa llvmpipe): the desktop loop then skips multisampling to keep 60 fps.
+  bool software() const { return software_; }
+  int samples() const { return samples_; }
 
  private:
   struct GpuMesh {
@@ -48,6 +52,15 @@ class GlRenderDevice : public RenderDevice {
   void DrawShadowMap(const RenderFrame& frame);
   void DrawView(const RenderFrame& frame, const ViewItem& view, bool first);
   void DrawItems(const RenderFrame& frame, const ViewItem& view, const std::vector<uint32_t>& list);
+  // Groups runs of items with the same mesh part and material into instanced draws, uploads
+  // their per-instance data and calls draw(batch) for each run.
+  struct Batch {
+    const DrawItem* first;
+    GLsizei count;
+    size_t offset;  // bytes into the instance buffer
+  };
+  void BuildBatches(const RenderFrame& frame, const std::vector<uint32_t>& list);
+  void BindInstances(GLuint vao, size_t offset);
   void DrawSky(const RenderFrame& frame, const ViewItem& view);
   void DrawEffects(const ViewItem& view);
   void DrawUi(const RenderFrame& frame);
@@ -56,18 +69,25 @@ class GlRenderDevice : public RenderDevice {
 
   int requestedSamples_;
   int samples_ = 0;
+  bool software_ = false;
+  GLuint sceneTarget_ = 0;  // the multisampled target, or the resolved one without multisampling
   GlProgram lit_, depth_, sky_, effect_, ui_;
   std::unordered_map<uint64_t, GpuMesh> meshes_;
   std::unordered_map<uint64_t, GpuTexture> textures_;
   GLuint white_ = 0;
   GLuint emptyVao_ = 0;
   Stream effectStream_, uiStream_;
+  GLuint instanceBuffer_ = 0;
+  std::vector<float> instanceData_;
+  std::vector<Batch> batches_;
+  std::vector<uint32_t> all_;  // every item, for the shadow pass
   GLuint sceneFbo_ = 0, sceneColor_ = 0, sceneDepth_ = 0;
   GLuint resolveFbo_ = 0, resolveColor_ = 0;
   int targetWidth_ = 0, targetHeight_ = 0;
   GLuint shadowFbo_ = 0, shadowMap_ = 0;
   int shadowSize_ = 0;
   uint64_t frameNumber_ = 0;
+  bool reportedError_ = false;
 };
 
 }  // namespace sprint

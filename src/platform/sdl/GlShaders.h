@@ -7,9 +7,16 @@ layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
-uniform mat4 uModel;
+// Per instance: model matrix, normal matrix, receives shadows.
+layout(location = 4) in vec4 iModel0;
+layout(location = 5) in vec4 iModel1;
+layout(location = 6) in vec4 iModel2;
+layout(location = 7) in vec4 iModel3;
+layout(location = 8) in vec3 iNormal0;
+layout(location = 9) in vec3 iNormal1;
+layout(location = 10) in vec3 iNormal2;
+layout(location = 11) in float iReceiveShadows;
 uniform mat4 uViewProjection;
-uniform mat3 uNormalMatrix;
 uniform mat4 uSunViewProjection;
 uniform float uNormalOffset;
 out vec3 vWorld;
@@ -17,9 +24,11 @@ out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
 out vec4 vShadow;
+out float vReceiveShadows;
 void main() {
-  vec4 world = uModel * vec4(aPosition, 1.0);
-  vec3 n = normalize(uNormalMatrix * aNormal);
+  vec4 world = mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPosition, 1.0);
+  vec3 n = normalize(mat3(iNormal0, iNormal1, iNormal2) * aNormal);
+  vReceiveShadows = iReceiveShadows;
   vWorld = world.xyz;
   vNormal = n;
   vUv = aUv;
@@ -36,10 +45,10 @@ in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
 in vec4 vShadow;
+in float vReceiveShadows;
 uniform vec4 uColor;
 uniform sampler2D uTexture;
 uniform bool uUnlit;
-uniform bool uReceiveShadows;
 uniform float uRim;
 uniform bool uHasSun;
 uniform bool uSunShadows;
@@ -65,12 +74,14 @@ out vec4 fragColor;
 float SunShadow() {
   vec3 p = vShadow.xyz / vShadow.w * 0.5 + 0.5;
   if (p.z >= 1.0) return 1.0;
-  float sum = 0.0;
-  float step = uShadowTexel * uSoftness;
-  for (int x = -1; x <= 1; ++x)
-    for (int y = -1; y <= 1; ++y)
-      sum += texture(uShadowMap, vec3(p.xy + vec2(x, y) * step, p.z - 0.0015));
-  return sum / 9.0;
+  // Four hardware-filtered taps on a rotated grid: 16 texels of soft edge for the price of 4.
+  vec2 o = vec2(uShadowTexel * uSoftness);
+  float z = p.z - 0.0015;
+  float sum = texture(uShadowMap, vec3(p.xy + vec2(-o.x * 0.4, -o.y), z));
+  sum += texture(uShadowMap, vec3(p.xy + vec2(o.x, -o.y * 0.4), z));
+  sum += texture(uShadowMap, vec3(p.xy + vec2(o.x * 0.4, o.y), z));
+  sum += texture(uShadowMap, vec3(p.xy + vec2(-o.x, o.y * 0.4), z));
+  return sum * 0.25;
 }
 
 void main() {
@@ -86,7 +97,7 @@ void main() {
     if (uHasSun) {
       vec3 toSun = -uSunDirection;
       float ndl = max(dot(n, toSun), 0.0);
-      float shadow = (uSunShadows && uReceiveShadows) ? SunShadow() : 1.0;
+      float shadow = (uSunShadows && vReceiveShadows > 0.5) ? SunShadow() : 1.0;
       shadow = min(shadow, smoothstep(0.0, 0.15, ndl) * 0.5 + 0.5);
       light += uSunColor * ndl * (1.0 - uShadowStrength * (1.0 - shadow));
       // A faint highlight keeps the shapes crisp under a bright sky.
@@ -108,6 +119,9 @@ void main() {
     float rim = pow(1.0 - max(dot(n, toEye), 0.0), 3.0);
     colour += uAmbientSky * rim * uRim;
   }
+  // A soft shoulder instead of a hard clip keeps bright, sunlit colours from washing out.
+  vec3 over = max(colour - 0.8, 0.0);
+  colour = min(colour, 0.8) + 0.2 * (1.0 - exp(-over / 0.2));
   if (uFog) {
     float f = clamp((length(vWorld - uCameraPosition) - uFogRange.x) /
                     max(uFogRange.y - uFogRange.x, 1e-3), 0.0, 1.0);
@@ -119,8 +133,14 @@ void main() {
 
 inline constexpr const char* kDepthVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
-uniform mat4 uLightModelViewProjection;
-void main() { gl_Position = uLightModelViewProjection * vec4(aPosition, 1.0); }
+layout(location = 4) in vec4 iModel0;
+layout(location = 5) in vec4 iModel1;
+layout(location = 6) in vec4 iModel2;
+layout(location = 7) in vec4 iModel3;
+uniform mat4 uSunViewProjection;
+void main() {
+  gl_Position = uSunViewProjection * mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPosition, 1.0);
+}
 )";
 
 inline constexpr const char* kDepthFragment = R"(#version 330 core

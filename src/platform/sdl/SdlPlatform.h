@@ -39,6 +39,8 @@ class SdlPlatform {
   int width() const;
   int height() const;
   bool vsyncActive() const;
+  // The GL context runs on a CPU rasteriser (Mesa llvmpipe or softpipe).
+  bool softwareRenderer() const;
 
  private:
   struct Impl;

@@ -1,0 +1,116 @@
+// Frame time of a 3D scene on the GL device: 300 meshes (boxes, spheres, cylinders) under a
+// shadow-casting sun at 540 x 960, through the offscreen video driver when there is no display.
+// Reports the median frame over the run as median_ms, for a few multisampling and shadow-map
+// settings.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <vector>
+
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Transform.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/sdl/SdlPlatform.h"
+
+namespace sprint {
+namespace {
+
+void BuildCourse(int parts) {
+  GameObject* cam = GameObject::Create("Main Camera");
+  cam->SetTag("MainCamera");
+  cam->transform().SetPosition({0, 6, -8});
+  cam->transform().SetEulerAngles({28, 0, 0});
+  cam->AddComponent<Camera>()->fieldOfView = 55;
+  GameObject::Create("Sun")->AddComponent<Light>()->transform().SetEulerAngles({50, -35, 0});
+  auto* ground = GameObject::Create("Ground")->AddComponent<MeshRenderer>(
+      Mesh::Plane({80, 240}), Material::Create(Color::Hex(0x8fd16a)));
+  ground->castShadows = false;  // as in the game's scenes: nothing lies under the ground
+  const MeshPtr shapes[] = {Mesh::Box(), Mesh::Sphere(0.5f, 16, 10), Mesh::Cylinder(0.5f, 1, 16)};
+  const Color colours[] = {Color::Hex(0xff5a5f), Color::Hex(0x3fa7ff), Color::Hex(0xffc93c)};
+  std::vector<MaterialPtr> materials;
+  for (Color c : colours) materials.push_back(Material::Create(c));
+  for (int i = 0; i < parts; ++i) {
+    GameObject* go = GameObject::Create("Part");
+    go->transform().SetPosition(
+        {static_cast<float>(i % 10) * 1.4f - 6.3f, 0.5f, static_cast<float>(i / 10) * 2.2f});
+    go->transform().SetEulerAngles({0, static_cast<float>(i * 37 % 90), 0});
+    go->AddComponent<MeshRenderer>(shapes[i % 3], materials[static_cast<size_t>(i / 3) % 3]);
+  }
+}
+
+void BM_ShadowedSceneFrame(benchmark::State& state) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  SdlPlatform platform;
+  SdlPlatform::Options options;
+  options.hidden = true;
+  options.vsync = false;
+  std::string error;
+  auto device = platform.Open(options, error)
+                    ? platform.CreateRenderDevice(error, static_cast<int>(state.range(0)))
+                    : nullptr;
+  if (!device) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  EngineConfig config;
+  config.usePrefsFile = false;
+  config.echoLog = false;
+  Engine engine(config);
+  auto& render = engine.AddSystem(std::make_unique<RenderSystem>());
+  render.SetDevice(std::move(device));
+  render.settings().shadowMapSize = static_cast<int>(state.range(1));
+  BuildCourse(static_cast<int>(state.range(2)));
+  engine.RunFrames(3);  // uploads
+  std::vector<double> ms;
+  for (auto _ : state) {
+    auto start = std::chrono::steady_clock::now();
+    engine.Step();
+    platform.Present();
+    if (state.range(3)) render.device().WaitIdle();
+    ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                     .count());
+  }
+  std::sort(ms.begin(), ms.end());
+  state.counters["median_ms"] = ms.empty() ? 0 : ms[ms.size() / 2];
+  state.counters["meshes"] = static_cast<double>(render.lastFrame().items.size());
+  render.SetDevice(nullptr);
+}
+// Arguments: multisampling, shadow-map size, parts besides the ground (299: 300 meshes; 0: the
+// cost of the frame itself), and whether each frame waits for the GPU (1: the latency of one
+// frame; 0: the throughput of the desktop loop, where the driver overlaps consecutive frames).
+BENCHMARK(BM_ShadowedSceneFrame)
+    ->Args({4, 2048, 299, 1})
+    ->Args({0, 2048, 299, 1})
+    ->Args({0, 1024, 299, 1})
+    ->Args({0, 1024, 299, 0})
+    ->Args({0, 2048, 0, 1})
+    ->Iterations(300)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace sprint
+
+namespace sprint {
+namespace {
+
+// The engine side alone: gathering the same scene into a frame for the null device.
+void BM_GatherSceneFrame(benchmark::State& state) {
+  EngineConfig config;
+  config.usePrefsFile = false;
+  config.echoLog = false;
+  Engine engine(config);
+  engine.AddSystem(std::make_unique<RenderSystem>());
+  BuildCourse(299);
+  engine.Step();
+  for (auto _ : state) engine.Step();
+}
+BENCHMARK(BM_GatherSceneFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace sprint

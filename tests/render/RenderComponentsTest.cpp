@@ -1,0 +1,192 @@
+// The engine side of the renderer, headless: camera maths, mesh factories, frame gathering.
+#include <gtest/gtest.h>
+
+#include "TestEngine.h"
+#include "platform/GameObject.h"
+#include "platform/Transform.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshBuilder.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderSystem.h"
+
+namespace sprint {
+namespace {
+
+Camera* MakeCamera(Vector3 position, Vector3 euler, const char* tag = "MainCamera") {
+  GameObject* go = GameObject::Create("Camera");
+  go->SetTag(tag);
+  go->transform().SetPosition(position);
+  go->transform().SetEulerAngles(euler);
+  return go->AddComponent<Camera>();
+}
+
+TEST(CameraTest, ScreenPointsAndRaysAgreeWithTheView) {
+  Engine engine{test::QuietConfig()};
+  Camera* camera = MakeCamera({1, 2, 3}, {0, 0, 0});
+  EXPECT_EQ(Camera::main(), camera);
+  EXPECT_EQ(camera->pixelWidth(), 540) << "the default screen without a window";
+  Vector3 ahead = camera->WorldToScreenPoint({1, 2, 13});
+  EXPECT_NEAR(ahead.x, 270, 1e-3);
+  EXPECT_NEAR(ahead.y, 480, 1e-3);
+  EXPECT_NEAR(ahead.z, 10, 1e-4);
+  Vector3 right = camera->WorldToViewportPoint({3, 2, 13});
+  EXPECT_GT(right.x, 0.5f) << "x right";
+  Vector3 up = camera->WorldToScreenPoint({1, 4, 13});
+  EXPECT_GT(up.y, 480) << "origin bottom-left, y up";
+
+  camera->transform().SetEulerAngles({30, 45, 0});
+  engine.AddSystem(std::make_unique<RenderSystem>()).SetScreenSize(800, 600);
+  const Vector3 points[] = {{4, 0, 9}, {-3, 1, 20}, {1.5f, 2, 5}};
+  for (Vector3 p : points) {
+    Vector3 s = camera->WorldToScreenPoint(p);
+    Ray ray = camera->ScreenPointToRay({s.x, s.y});
+    Vector3 toPoint = p - ray.origin;
+    float along = Vector3::Dot(toPoint, ray.direction);
+    EXPECT_LT((ray.GetPoint(along) - p).magnitude(), 1e-3f) << p.x;
+    EXPECT_LT((camera->ScreenToWorldPoint(s) - p).magnitude(), 1e-3f) << p.x;
+  }
+}
+
+TEST(CameraTest, MainIsTheEnabledCameraTaggedMainCamera) {
+  Engine engine{test::QuietConfig()};
+  MakeCamera({}, {}, "Untagged");
+  Camera* tagged = MakeCamera({}, {});
+  EXPECT_EQ(Camera::main(), tagged);
+  tagged->SetEnabled(false);
+  EXPECT_EQ(Camera::main(), nullptr);
+}
+
+TEST(MeshTest, PrimitivesFaceOutwardsAndFitTheirSize) {
+  struct Case {
+    const char* name;
+    MeshPtr mesh;
+    Vector3 extents;
+  };
+  const Case cases[] = {
+      {"box", Mesh::Box({2, 4, 6}), {1, 2, 3}},
+      {"sphere", Mesh::Sphere(0.5f), {0.5f, 0.5f, 0.5f}},
+      {"capsule", Mesh::Capsule(0.5f, 2), {0.5f, 1, 0.5f}},
+      {"cylinder", Mesh::Cylinder(0.5f, 1), {0.5f, 0.5f, 0.5f}},
+      {"cone", Mesh::Cone(0.5f, 1), {0.5f, 0.5f, 0.5f}},
+      {"plane", Mesh::Plane({10, 4}), {5, 0, 2}},
+  };
+  for (const Case& c : cases) {
+    const Mesh& m = *c.mesh;
+    ASSERT_EQ(m.normals.size(), m.vertices.size()) << c.name;
+    ASSERT_EQ(m.indices.size() % 3, 0u) << c.name;
+    EXPECT_LT((m.boundsExtents() - c.extents).magnitude(), 1e-3f) << c.name;
+    int inward = 0;
+    for (size_t i = 0; i < m.indices.size(); i += 3) {
+      Vector3 a = m.vertices[m.indices[i]], b = m.vertices[m.indices[i + 1]],
+              d = m.vertices[m.indices[i + 2]];
+      Vector3 face = Vector3::Cross(b - a, d - a);
+      if (face.magnitude() < 1e-6f) continue;  // degenerate at a pole
+      // Outward from the centre (the plane: up).
+      Vector3 centre = (a + b + d) / 3;
+      Vector3 out = c.extents.y == 0 ? Vector3::up() : centre;
+      if (Vector3::Dot(face, out) < 0) ++inward;
+    }
+    EXPECT_EQ(inward, 0) << c.name;
+  }
+}
+
+TEST(MeshTest, BuilderBakesPartColoursPlacesPartsAndKeepsMirroredPartsOutward) {
+  MeshBuilder builder;
+  auto box = Mesh::Box();
+  builder.Add(box, {0, 0.5f, 0}, Quaternion::identity(), Vector3::one(), Color::red());
+  builder.BeginSubMesh();
+  builder.Add(box, {3, 0, 0}, Quaternion::Euler(0, 90, 0), {-1, 1, 1}, Color::blue());
+  MeshPtr merged = builder.Build();
+  ASSERT_EQ(merged->vertices.size(), 2 * box->vertices.size());
+  EXPECT_EQ(merged->colors.front(), Color::red());
+  EXPECT_EQ(merged->colors.back(), Color::blue());
+  EXPECT_NEAR(merged->boundsCenter().y, 0.25f, 1e-4);  // y from -0.5 to 1
+  ASSERT_EQ(merged->subMeshCount(), 2);
+  SubMesh second = merged->GetSubMesh(1);
+  EXPECT_EQ(second.firstIndex, box->indices.size());
+  EXPECT_EQ(second.indexCount, box->indices.size());
+  for (uint32_t i = second.firstIndex; i < second.firstIndex + second.indexCount; i += 3) {
+    Vector3 a = merged->vertices[merged->indices[i]], b = merged->vertices[merged->indices[i + 1]],
+            c = merged->vertices[merged->indices[i + 2]];
+    Vector3 outward = (a + b + c) / 3 - Vector3{3, 0, 0};
+    EXPECT_GT(Vector3::Dot(Vector3::Cross(b - a, c - a), outward), 0) << "triangle " << i;
+  }
+}
+
+class GatherTest : public ::testing::Test {
+ protected:
+  GatherTest() {
+    MakeCamera({0, 0, -10}, {0, 0, 0});
+    render.SetDevice(std::make_unique<NullRenderDevice>());
+  }
+  MeshRenderer* Renderer(Vector3 at, MaterialPtr material) {
+    GameObject* go = GameObject::Create("Shape");
+    go->transform().SetPosition(at);
+    return go->AddComponent<MeshRenderer>(Mesh::Box(), std::move(material));
+  }
+  Engine engine{test::QuietConfig()};
+  RenderSystem& render = engine.AddSystem(std::make_unique<RenderSystem>());
+};
+
+TEST_F(GatherTest, CullsSortsAndSkipsWhatIsNotDrawn) {
+  auto solid = Material::Create(Color::white());
+  auto glass = Material::Create(Color(1, 1, 1, 0.5f), true);
+  Renderer({0, 0, 0}, solid);
+  Renderer({0, 0, -20}, solid);  // behind the camera
+  Renderer({0, 0, 5}, glass);
+  Renderer({0, 0, 15}, glass);
+  Renderer({1, 0, 0}, solid)->SetEnabled(false);
+  Renderer({2, 0, 0}, nullptr);  // a default white material
+  engine.Step();
+  const RenderFrame& f = render.lastFrame();
+  ASSERT_EQ(f.views.size(), 1u);
+  EXPECT_EQ(f.views[0].opaque.size(), 2u);
+  ASSERT_EQ(f.views[0].transparent.size(), 2u);
+  EXPECT_GT(f.items[f.views[0].transparent[0]].model[3][2],
+            f.items[f.views[0].transparent[1]].model[3][2])
+      << "blended parts draw back to front";
+}
+
+TEST_F(GatherTest, EffectsAreExpandedForTheFrameAndThenCleared) {
+  const Billboard sparks[] = {{{0, 0, 0}, 1, Color::yellow(), 0},
+                              {{0, 1, 5}, 0.5f, Color::red(), 45}};
+  render.DrawBillboards(sparks);
+  const Vector3 trail[] = {{0, 0, 0}, {0, 0, 1}, {0, 0, 2}};
+  const float widths[] = {0.2f};
+  render.DrawRibbon(trail, widths, {});
+  engine.Step();
+  EXPECT_EQ(render.lastFrame().views[0].effects.size(), 2u * 6 + 2u * 6);
+  // Back to front: the far spark comes first among the billboards.
+  EXPECT_FLOAT_EQ(render.lastFrame().views[0].effects[12].z, 5) << "facing the camera";
+  engine.Step();
+  EXPECT_TRUE(render.lastFrame().views[0].effects.empty());
+}
+
+TEST_F(GatherTest, ScreenListsGoInSortOrderWorldListsApart) {
+  auto& queue = engine.AddSystem(std::make_unique<DrawList2DQueue>());
+  DrawList2D top, bottom, world;
+  top.sortOrder = 10;
+  bottom.sortOrder = -1;
+  world.worldSpace = true;
+  struct Submit : EngineSystem {
+    std::function<void()> fn;
+    void OnAfterLateUpdate() override { fn(); }
+  };
+  auto submit = std::make_unique<Submit>();
+  submit->fn = [&] {
+    queue.Submit(&top);
+    queue.Submit(&world);
+    queue.Submit(&bottom);
+  };
+  engine.AddSystem(std::move(submit));
+  engine.Step();
+  const RenderFrame& f = render.lastFrame();
+  ASSERT_EQ(f.screenLists.size(), 2u);
+  EXPECT_EQ(f.screenLists[0], &bottom);
+  EXPECT_EQ(f.screenLists[1], &top);
+  ASSERT_EQ(f.worldLists.size(), 1u);
+  EXPECT_EQ(f.worldLists[0], &world);
+}
+
+}  // namespace
+}  // namespace sprint
