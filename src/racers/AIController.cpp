@@ -6,6 +6,7 @@
 #include "platform/Random.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
+#include "platform/particles/TrailRenderer.h"
 
 namespace sprint {
 
@@ -52,6 +53,7 @@ void AIController::CatchUpWithPlayer() {
     timeSinceBehindPlayer = 0;
     Vector3 p = position();
     SetPosition({p.x, p.y, playerZ - kTeleportGap});
+    if (trailRenderer) trailRenderer->Clear();  // no ribbon across the jump
   }
 }
 
@@ -108,6 +110,8 @@ void AIController::RevoveHazardToStopFrom(Hazard* hazard) {
 
 void AIController::OnCounterTurning(const CounterIsTurningEvent& e) {
   Character::OnCounterTurning(e);
+  // A racer switched off for this race (the tutorial's spare racers) only keeps the flag.
+  if (!gameObject().activeInHierarchy()) return;
   StartRoutine(e.isTurningTowardPlayers ? WaitBeforeStopping() : WaitBeforeMoving());
 }
 
@@ -124,7 +128,7 @@ Routine AIController::WaitBeforeMoving() {
 
 void AIController::OnGameStarting(const GameStartedEvent& e) {
   Character::OnGameStarting(e);
-  StartRoutine(WaitBeforeMoving());
+  if (gameObject().activeInHierarchy()) StartRoutine(WaitBeforeMoving());
 }
 
 void AIController::OnGameEnding(const GameFinishedEvent& e) {

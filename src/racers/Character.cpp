@@ -122,7 +122,7 @@ void Character::MovementUpdate() {
   currentMoveSpeed = speedMultiplier * (maxMoveSpeed + (isPushed ? kPushedExtraSpeed : 0));
   currentDirection = Vector3::Slerp(currentDirection, target, dt * interpolation);
   SetPosition(position() + currentDirection * currentMoveSpeed * dt);
-  if (!isStopping) SetAnimatorFloat("MoveSpeed", currentMoveSpeed / maxMoveSpeed);
+  if (!isStopping) SetAnimatorFloat("MoveSpeed", RunCycleSpeed());
 }
 
 void Character::JumpUpdate() {

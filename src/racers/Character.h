@@ -144,6 +144,8 @@ class Character : public Behaviour {
     if (eventManager) eventManager->QueueEvent(std::move(record));
   }
 
+  // "MoveSpeed": the speed relative to the racer's full speed (0 for a racer that cannot run).
+  float RunCycleSpeed() const { return maxMoveSpeed > 0 ? currentMoveSpeed / maxMoveSpeed : 0.f; }
   void SetAnimatorFloat(const char* name, float value);
   void SetAnimatorBool(const char* name, bool value);
   void SetAnimatorTrigger(const char* name);

@@ -129,7 +129,7 @@ void PlayerController::MovementUpdate() {
     Vector3 next = position() + currentDirection * currentMoveSpeed * dt;
     next.x = Mathf::Clamp(next.x, -kLaneHalfWidth, kLaneHalfWidth);
     SetPosition(next);
-    if (!isStopping) SetAnimatorFloat("MoveSpeed", currentMoveSpeed / maxMoveSpeed);
+    if (!isStopping) SetAnimatorFloat("MoveSpeed", RunCycleSpeed());
   }
   if (IsUsingScreenshakes()) HapticCadence();
 }

@@ -235,3 +235,45 @@ TEST_F(RacerTest, DeactivatedRacerNoLongerHearsTheRace) {
 
 }  // namespace
 }  // namespace sprint
+
+namespace sprint {
+namespace {
+
+class HidingTest : public test::RacerTest {
+ protected:
+  HidingTest() : RacerTest("hiding") {}
+  GameObject* Cover(Vector3 at) {
+    GameObject* cover = GameObject::Create("Cover");
+    cover->SetLayer(Character::kCoverLayer);
+    cover->transform().SetPosition(at);
+    cover->AddComponent<BoxCollider>()->SetSize({1, 2, 1});
+    return cover;
+  }
+};
+
+TEST_F(HidingTest, CoverAheadHidesARacerFromTheWatcherUntilTheNextCheck) {
+  auto* player = MakeRacer<PlayerController>(0, {0, 0.5f, 10});
+  GameObject* cover = Cover({0, 1, 33});  // 23 units ahead
+  StartRace();
+  player->isMoving = true;
+  EXPECT_TRUE(player->isHidden);
+  EXPECT_FALSE(player->IsMoving());
+  cover->transform().SetPosition({0, 1, 40});  // now 30 ahead
+  EXPECT_FALSE(player->IsMoving());            // until the next check
+  RunSeconds(0.55f);
+  player->isMoving = true;
+  EXPECT_TRUE(player->IsMoving());
+}
+
+TEST_F(HidingTest, AiSidestepsCloseCoverAwayFromItsSide) {
+  auto* ai = MakeRacer<AIController>(1, {0, 0.5f, 10});
+  GameObject* cover = Cover({0.4f, 1, 14});
+  StartRace();
+  EXPECT_TRUE(ai->hidingObjectIsClose);
+  EXPECT_EQ(ai->hidingObjectTransform.get(), &cover->transform());
+  RunSeconds(0.4f);
+  EXPECT_LT(ai->transform().position().x, -0.1f);  // cover on the right: steps left
+}
+
+}  // namespace
+}  // namespace sprint

@@ -51,12 +51,12 @@ RacerEffects BuildRacerEffects(Transform* racer, const RacerSkin& skin) {
   RacerEffects fx;
 
   GameObject* trailObject = GameObject::Create("Trail", racer);
-  trailObject->transform().SetLocalPosition({0, 0.9f, -0.2f});
+  trailObject->transform().SetLocalPosition({0, 0.12f, -0.15f});
   fx.trail = trailObject->AddComponent<TrailRenderer>();
-  fx.trail->time = 0.35f;
-  fx.trail->startWidth = 0.35f;
+  fx.trail->time = 0.3f;
+  fx.trail->startWidth = 0.32f;
   fx.trail->endWidth = 0;
-  fx.trail->startColor = Color(skin.shirt.r, skin.shirt.g, skin.shirt.b, 0.45f);
+  fx.trail->startColor = Color(skin.shirt.r, skin.shirt.g, skin.shirt.b, 0.75f);
   fx.trail->endColor = Color(skin.shirt.r, skin.shirt.g, skin.shirt.b, 0);
   fx.trail->SetEnabled(false);  // on while the racer is active
 

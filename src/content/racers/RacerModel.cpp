@@ -72,7 +72,7 @@ void AddHeadAccessory(MeshBuilder& b, const RacerSkin& s) {
       break;
     case Accessory::Horns:
       for (float side : {-1.f, 1.f})
-        Cone(b, {side * 0.15f, 0.25f, 0.03f}, 0.065f, 0.24f, a, Euler(0, 0, -side * 28));
+        Cone(b, {side * 0.16f, 0.28f, 0.03f}, 0.085f, 0.32f, a, Euler(0, 0, -side * 28));
       break;
     case Accessory::CatEars:
       for (float side : {-1.f, 1.f}) {
@@ -85,9 +85,11 @@ void AddHeadAccessory(MeshBuilder& b, const RacerSkin& s) {
       Box(b, {0, 0.09f, 0.3f}, {0.36f, 0.03f, 0.22f}, a, Euler(-6, 0, 0));
       break;
     case Accessory::Mohawk:
-      for (int i = 0; i < 5; ++i)
-        Cone(b, {0, r - 0.02f + (i == 2 ? 0.03f : 0.f), -0.16f + i * 0.08f}, 0.055f, 0.22f, a,
-             Euler(-20 + i * 10.f, 0, 0), 0.5f);
+      for (int i = 0; i < 5; ++i) {
+        float height = i == 1 || i == 2 ? 0.26f : 0.2f;
+        b.Add(Prims().cone, {0, r - 0.03f + height / 2 - 0.08f, 0.14f - i * 0.075f},
+              Euler(-25 + i * 14.f, 0, 0), {0.06f, height, 0.13f}, a);
+      }
       break;
     case Accessory::Antenna:
       for (float side : {-1.f, 1.f}) {
@@ -108,8 +110,8 @@ void AddHeadAccessory(MeshBuilder& b, const RacerSkin& s) {
       }
       break;
     case Accessory::Halo:
-      Cylinder(b, {0, 0.45f, 0}, 0.21f, 0.025f, a);
-      Cylinder(b, {0, 0.455f, 0}, 0.15f, 0.027f, Color::Hex(0xfff3b0));
+      Cylinder(b, {0, 0.5f, -0.03f}, 0.22f, 0.05f, a, Euler(-18, 0, 0));
+      Cylinder(b, {0, 0.503f, -0.03f}, 0.14f, 0.052f, Color::Hex(0xfff3b0), Euler(-18, 0, 0));
       break;
     case Accessory::Beanie:
       Sphere(b, {0, 0.07f, 0}, {r * 2.1f, r * 1.5f, r * 2.1f}, a);

@@ -15,7 +15,7 @@ const std::vector<RacerSkin>& RacerSkins() {
       {"Gentleman", Hex(0x6a4c93), Hex(0x2b2d42), Hex(0xe0ac69), Hex(0x111111), Accessory::TopHat,
        Hex(0x161616), Hex(0xd62828)},
       {"Imp", Hex(0x9d0208), Hex(0x370617), Hex(0xffb4a2), Hex(0x222222), Accessory::Horns,
-       Hex(0xfaf3dd), Hex(0xfaf3dd)},
+       Hex(0x2b2b2b), Hex(0x2b2b2b)},
       {"Tabby", Hex(0xf48c06), Hex(0xffffff), Hex(0xffd6a5), Hex(0x7f4f24), Accessory::CatEars,
        Hex(0xf48c06), Hex(0xffc8dd)},
       {"Hiker", Hex(0x2d6a4f), Hex(0x7f5539), Hex(0xc68642), Hex(0x3e2c23), Accessory::Backpack,

@@ -49,7 +49,7 @@ GameObject* Shape(const char* name, MeshPtr mesh, Color color, Vector3 position,
 
 void BuildCourse() {
   GameObject* track = Shape("Track", Mesh::Box({kTrackHalfWidth * 2, 1, kTrackLength}),
-                            Color::Hex(0xf4e3c1), {0, -0.5f, kTrackLength / 2 - 6});
+                            Color::Hex(0xe9c98f), {0, -0.5f, kTrackLength / 2 - 6});
   track->AddComponent<BoxCollider>()->SetSize({kTrackHalfWidth * 2, 1, kTrackLength});
 
   MeshBuilder stripes;
@@ -199,8 +199,8 @@ void BuildRacerTestScene() {
   cameraObject->AddComponent<Camera>()->fieldOfView = 55;
   auto* camera = cameraObject->AddComponent<CameraManager>();
   camera->offsetCounter = {0, 10, -19};
-  camera->offsetGame = {0, 4.4f, -7.8f};
-  camera->offsetFinishLine = {3.2f, 2.2f, 6.5f};
+  camera->offsetGame = {0, 3.8f, -6.6f};
+  camera->offsetFinishLine = {4.2f, 3.0f, 7.0f};
 
   BuildCourse();
   BuildRacers(camera);
