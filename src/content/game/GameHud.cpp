@@ -83,7 +83,7 @@ AnimatorControllerPtr PulseController(const char* stateName, float length, Vecto
 WatcherBubble BuildBubble(GameObject* canvas) {
   WatcherBubble b;
   GameObject* root =
-      ui::Object("WatcherBubble", canvas, Anchors::At({0.5f, 1}, {580, 170}, {0, -560}));
+      ui::Object("WatcherBubble", canvas, Anchors::At({0.5f, 1}, {640, 170}, {0, -560}));
   b.bubble = root;
   b.animator = root->AddComponent<Animator>(BubbleController());
   Image* background = ui::Panel(root, Anchors::Fill(), Palette::Go, 70);
@@ -105,7 +105,7 @@ WatcherBubble BuildBubble(GameObject* canvas) {
   Text* text = Headline(&background->gameObject(), "", 64, Anchors::Fill());
   RectOf(text)->SetOffsets({150, 0}, {-24, 0});
   b.text = text;
-  b.fontUnit = 32;
+  b.fontUnit = 27;
   return b;
 }
 
