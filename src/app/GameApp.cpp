@@ -14,9 +14,9 @@
 #include "platform/render/DrawList2D.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/sdl/PngFile.h"
-#include "platform/sdl/SdlPlatform.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlHaptics.h"
+#include "platform/sdl/SdlPlatform.h"
 
 namespace sprint {
 
@@ -128,9 +128,8 @@ int RunGame(const AppOptions& options) {
       input.SetScreenSize(platform.width(), platform.height());
     }
   }
-
   // Windowed runs play sound and rumble; headless runs keep the silent, recording stand-ins.
-  if (!options.headless) {
+  if (windowed && !screenshot) {
     InstallSdlAudio(engine);
     InstallSdlHaptics(engine);
   }

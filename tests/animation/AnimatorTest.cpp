@@ -8,6 +8,8 @@
 #include "platform/animation/AnimationBindings.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorSystem.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 
 namespace sprint {
 namespace {
@@ -191,6 +193,28 @@ TEST_F(AnimatorTest, ClipThatSwitchesItsOwnObjectOffResetsAfterItsStep) {
   EXPECT_FALSE(root->activeSelf());
   EXPECT_TRUE(animator->IsInState("Idle"));
   EXPECT_EQ(engine.GetSystem<AnimatorSystem>()->animatorCount(), 0u);
+}
+
+TEST_F(AnimatorTest, UiPropertiesAnimateRectAndGraphics) {
+  GameObject* panel = UiObject("Panel");
+  auto* image = panel->AddComponent<Image>();
+  auto clip = std::make_shared<AnimationClip>("SlideIn");
+  clip->AddKey("", "anchoredPosition", 0, Vector3{-400, 0, 0});
+  clip->AddKey("", "anchoredPosition", 1, Vector3{0, 100, 0});
+  clip->AddKey("", "color", 0, Color::red()).AddKey("", "color", 1, Color::blue());
+  clip->AddKey("", "alpha", 0, 0.f).AddKey("", "alpha", 0.5f, 1.f);
+  auto controller = std::make_shared<AnimatorController>();
+  controller->AddState("SlideIn", clip).loop = false;
+  panel->AddComponent<Animator>(controller);
+
+  engine.RunFrames(15);  // a quarter of the way
+  auto* rect = RectOf(panel);
+  EXPECT_NEAR(rect->anchoredPosition().x, -300.f, 0.01f);
+  EXPECT_NEAR(rect->anchoredPosition().y, 25.f, 0.01f);
+  EXPECT_NEAR(image->color.b, 0.25f, 1e-4f);
+  EXPECT_NEAR(image->color.a, 0.5f, 1e-4f);  // alpha track written after colour
+  engine.RunFrames(60);
+  EXPECT_EQ(image->color, Color::blue());
 }
 
 }  // namespace

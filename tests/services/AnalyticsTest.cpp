@@ -11,6 +11,7 @@
 #include "platform/services/FileAnalytics.h"
 #include "platform/services/Services.h"
 #include "platform/services/TextAnimation.h"
+#include "platform/ui/UiBuilder.h"
 
 namespace sprint {
 namespace {
@@ -77,6 +78,20 @@ TEST(TextAnimationTest, GrowsInFromItsStartEachTimeItPlays) {
   engine.RunFrames(3);
   EXPECT_TRUE(animation->isPlaying());
   EXPECT_GT(title->transform().localScale().x, 2.f);
+}
+
+TEST(TextAnimationTest, FadesTheTitleInOnACanvas) {
+  Engine engine{test::QuietConfig()};
+  GameObject* canvas = ui::MakeCanvas("Canvas");
+  Text* title = ui::Label(canvas, "Level 7", 90);
+  auto* animation = title->gameObject().AddComponent<TextAnimation>();
+  EXPECT_NEAR(title->color.a, 0.f, 1e-4f);
+  engine.RunFrames(6);
+  EXPECT_GT(title->color.a, 0.f);
+  EXPECT_LT(title->color.a, 1.f);
+  engine.RunFrames(60);
+  EXPECT_FALSE(animation->isPlaying());
+  EXPECT_FLOAT_EQ(title->color.a, 1.f);
 }
 
 }  // namespace

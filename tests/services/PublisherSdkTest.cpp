@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 
 #include "TestEngine.h"
 #include "platform/Engine.h"
 #include "platform/Time.h"
 #include "platform/services/LocalPublisherSdk.h"
+#include "platform/services/NoticePanel.h"
 #include "platform/services/RecordingPublisherSdk.h"
 #include "platform/services/RewardedVideoOverlay.h"
 #include "platform/services/Services.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Text.h"
 
 namespace sprint {
 namespace {
@@ -60,6 +65,27 @@ TEST_F(LocalPublisherTest, ClosingTheVideoEarlyReportsNotWatchedOnce) {
   EXPECT_EQ(refused, false);
 }
 
+TEST_F(LocalPublisherTest, OverlayIsALabelledScreenWhoseCloseButtonEndsTheVideo) {
+  Publisher::Get().ShowRewardedVideo([this](bool watched) { answer = watched; });
+  GameObject& overlay = sdk.currentVideo()->gameObject();
+  ASSERT_NE(overlay.GetComponent<Canvas>(), nullptr);
+  std::vector<std::string> texts;
+  for (Text* t : overlay.GetComponentsInChildren<Text>()) texts.push_back(t->text());
+  EXPECT_NE(std::find(texts.begin(), texts.end(), RewardedVideoOverlay::kTitle), texts.end());
+  Seconds(1.1);
+  texts.clear();
+  for (Text* t : overlay.GetComponentsInChildren<Text>()) texts.push_back(t->text());
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "Reward in 2 s"), texts.end());
+
+  // Its close button reports not watched.
+  auto buttons = overlay.GetComponentsInChildren<Button>();
+  ASSERT_EQ(buttons.size(), 1u);
+  buttons[0]->onClick.Invoke();
+  EXPECT_EQ(answer, false);
+  engine.Step();
+  EXPECT_EQ(sdk.currentVideo(), nullptr);
+}
+
 TEST_F(LocalPublisherTest, InterstitialPacingIsHonoured) {
   Publisher::Get().SetInterstitialConditions({45, 45, 3});
   struct Step {
@@ -102,6 +128,17 @@ TEST_F(LocalPublisherTest, CohortBannerCrossPromoAndConsent) {
   sdk.settings().consentApplies = true;
   Publisher::Get().IsConsentApplicable([this](bool applies) { answer = applies; });
   EXPECT_EQ(answer, true);
+
+  // The consent screens are notices that one button closes; a second request replaces the first.
+  Publisher::Get().ShowConsentSettings();
+  Publisher::Get().ShowConsentSettings();
+  engine.Step();
+  EXPECT_EQ(FindObjectsOfType<NoticePanel>().size(), 1u);
+  NoticePanel* notice = NoticePanel::Find(LocalPublisherSdk::kConsentSettingsTitle);
+  ASSERT_NE(notice, nullptr);
+  notice->gameObject().GetComponentInChildren<Button>()->onClick.Invoke();
+  engine.Step();
+  EXPECT_EQ(NoticePanel::Find(LocalPublisherSdk::kConsentSettingsTitle), nullptr);
 }
 
 TEST(PublisherFrontDoorTest, CohortComesFromTheCommandLineAndFakesRecord) {

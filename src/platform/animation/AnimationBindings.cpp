@@ -5,6 +5,8 @@
 
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
 
 namespace sprint {
 
@@ -27,6 +29,22 @@ std::unordered_map<std::string, AnimationBindings::Setter> BuiltIns() {
   };
   map["active"] = [](GameObject& go, const AnimValue& v) {
     if (auto* b = std::get_if<bool>(&v); b && go.activeSelf() != *b) go.SetActive(*b);
+  };
+  // UI: a RectTransform's anchored position (x and y of the key) and the colour or alpha of
+  // every graphic on the object (an image and its outline fade together).
+  map["anchoredPosition"] = [](GameObject& go, const AnimValue& v) {
+    auto* rect = dynamic_cast<RectTransform*>(&go.transform());
+    auto* p = std::get_if<Vector3>(&v);
+    if (rect && p && (rect->anchoredPosition() != Vector2{p->x, p->y}))
+      rect->SetAnchoredPosition({p->x, p->y});
+  };
+  map["color"] = [](GameObject& go, const AnimValue& v) {
+    if (auto* c = std::get_if<Color>(&v))
+      for (Graphic* g : go.GetComponents<Graphic>()) g->color = *c;
+  };
+  map["alpha"] = [](GameObject& go, const AnimValue& v) {
+    if (auto* a = std::get_if<float>(&v))
+      for (Graphic* g : go.GetComponents<Graphic>()) g->color.a = *a;
   };
   return map;
 }

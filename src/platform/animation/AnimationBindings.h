@@ -4,8 +4,8 @@
 // toolkits (the UI) register theirs once, by name:
 //   AnimationBindings::Register("anchoredPosition", [](GameObject& go, const AnimValue& v) {...});
 // Built in: "localPosition" (Vector3), "localRotation" (Quaternion), "localScale" (Vector3),
-// "active" (bool). Names the UI is expected to register: "anchoredPosition" (Vector3, x and y),
-// "color" (Color), "alpha" (float).
+// "active" (bool), and for UI objects "anchoredPosition" (Vector3, x and y used), "color" (Color)
+// and "alpha" (float) of the object's graphics. UI scale is "localScale".
 #include <functional>
 #include <string>
 

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "platform/Engine.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/particles/TrailRenderer.h"
+#include "platform/render/RenderSystem.h"
 
 namespace sprint {
 
@@ -19,6 +21,9 @@ void Remove(std::vector<Ref<T>>& list, T* item, bool stepping) {
   if (!stepping) std::erase_if(list, [](const Ref<T>& r) { return !r; });
 }
 }  // namespace
+
+EffectsSystem::EffectsSystem() = default;
+EffectsSystem::~EffectsSystem() = default;
 
 void EffectsSystem::Register(ParticleSystem* system) {
   Add(systems_, system);
@@ -44,8 +49,33 @@ void EffectsSystem::OnAnimate(float deltaTime) {
   std::erase_if(trails_, [](const Ref<TrailRenderer>& r) { return !r; });
 }
 
-void EffectsSystem::OnRender() {
-  // Drawing goes through the renderer's billboard and ribbon calls once it is part of the engine.
+void EffectsSystem::OnAfterLateUpdate() {
+  Engine* engine = Engine::Current();
+  RenderSystem* rs = engine ? engine->GetSystem<RenderSystem>() : nullptr;
+  if (!rs) return;
+  billboards_.clear();
+  for (auto& ref : systems_) {
+    ParticleSystem* s = ref.get();
+    if (!s || !s->isActiveAndEnabled()) continue;
+    for (const Particle& p : s->particles())
+      billboards_.push_back({s->WorldPosition(p), s->SizeOf(p), s->ColorOf(p), 0});
+  }
+  if (!billboards_.empty()) rs->DrawBillboards(billboards_);
+  std::vector<float> widths;
+  std::vector<Color> colors;
+  for (auto& ref : trails_) {
+    TrailRenderer* t = ref.get();
+    if (!t || !t->isActiveAndEnabled()) continue;
+    std::vector<Vector3> points = t->Positions();
+    if (points.size() < 2) continue;
+    widths.resize(points.size());
+    colors.resize(points.size());
+    for (size_t i = 0; i < points.size(); ++i) {
+      widths[i] = t->WidthAt(static_cast<int>(i));
+      colors[i] = t->ColorAt(static_cast<int>(i));
+    }
+    rs->DrawRibbon(points, widths, colors);
+  }
 }
 
 }  // namespace sprint

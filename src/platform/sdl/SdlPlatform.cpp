@@ -7,6 +7,7 @@
 
 #include "platform/input/InputSystem.h"
 #include "platform/sdl/GlRenderDevice.h"
+#include "platform/ui/UiSystem.h"
 
 namespace sprint {
 
@@ -174,9 +175,21 @@ bool SdlPlatform::PumpEvents(InputSystem* input) {
   };
   int windowW = 1, windowH = 1;
   SDL_GetWindowSize(impl_->window, &windowW, &windowH);
+  // Typed text goes to the focused input field only, so the IME stays closed otherwise.
+  UiSystem* ui = UiSystem::Current();
+  bool wantsText = ui && ui->wantsTextInput();
+  if (wantsText != (SDL_IsTextInputActive() == SDL_TRUE)) {
+    if (wantsText)
+      SDL_StartTextInput();
+    else
+      SDL_StopTextInput();
+  }
   SDL_Event ev;
   while (SDL_PollEvent(&ev)) {
     switch (ev.type) {
+      case SDL_TEXTINPUT:
+        if (wantsText) UiSystem::FeedText(ev.text.text);
+        break;
       case SDL_QUIT:
         keepRunning = false;
         break;

@@ -3,6 +3,7 @@
 #include "platform/Application.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/services/NoticePanel.h"
 #include "platform/services/RewardedVideoOverlay.h"
 
 namespace sprint {
@@ -88,10 +89,19 @@ void LocalPublisherSdk::IsConsentApplicable(ConsentCallback onAnswer) {
 
 void LocalPublisherSdk::ShowConsentBanner() {
   Log::Info("Publisher: consent banner shown");
+  if (Engine::Current())
+    NoticePanel::Show(
+        kConsentBannerTitle,
+        "This build shares nothing with anyone. Your progress stays on this computer.", "OK");
 }
 
 void LocalPublisherSdk::ShowConsentSettings() {
   Log::Info("Publisher: consent settings shown");
+  if (Engine::Current())
+    NoticePanel::Show(kConsentSettingsTitle,
+                      "No advertising or analytics partners are used: there is nothing to switch "
+                      "off. Game events are written only to analytics.jsonl in the save folder.",
+                      "Close");
 }
 
 }  // namespace sprint

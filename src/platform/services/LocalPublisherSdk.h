@@ -1,7 +1,8 @@
 #pragma once
 // The publisher SDK that runs on this machine: cohort from --cohort, banner and cross-promotion as
 // flags (logged), interstitials paced by their display conditions (real time), rewarded videos as
-// an on-screen countdown overlay, and a consent answer from its settings.
+// an on-screen countdown overlay, a consent answer from its settings, and the consent banner and
+// settings as small on-screen notices.
 #include "platform/Object.h"
 #include "platform/services/PublisherSdk.h"
 
@@ -17,6 +18,9 @@ struct LocalPublisherSettings {
 
 class LocalPublisherSdk : public PublisherSdk {
  public:
+  static constexpr const char* kConsentBannerTitle = "Privacy (stand-in)";
+  static constexpr const char* kConsentSettingsTitle = "Privacy settings (stand-in)";
+
   explicit LocalPublisherSdk(LocalPublisherSettings settings = {}) : settings_(settings) {}
 
   std::string playerCohort() const override;

@@ -1,7 +1,9 @@
 #pragma once
 // The stand-in for a rewarded video: a labelled overlay that counts down in unscaled time (so it
 // runs while the game is paused) and then reports the video watched to the end; closing it early
-// reports it not watched. The callback is called exactly once, then the overlay removes itself.
+// reports it not watched. On screen: a dimmed full-screen card with the title, the countdown
+// and a close button, above every other canvas. The callback is called exactly once, then the
+// overlay removes itself.
 #include <string>
 
 #include "platform/Component.h"
@@ -9,9 +11,12 @@
 
 namespace sprint {
 
+class Text;
+
 class RewardedVideoOverlay : public Behaviour {
  public:
   static constexpr const char* kTitle = "Rewarded video (stand-in)";
+  static constexpr int kSortingOrder = 10000;
 
   RewardedVideoOverlay(float seconds, PublisherSdk::VideoCallback onDone);
 
@@ -30,10 +35,12 @@ class RewardedVideoOverlay : public Behaviour {
 
  private:
   Routine Countdown();
+  void BuildScreen();
   void Finish(bool watchedToEnd);
   float remaining_;
   PublisherSdk::VideoCallback onDone_;
   bool finished_ = false;
+  Ref<Text> countdownText_;
 };
 
 }  // namespace sprint

@@ -14,6 +14,8 @@ class Canvas : public Behaviour {
   int sortingOrder = 0;  // overlay canvases draw in increasing order (higher is on top)
   // World-space text rasterises at this many pixels per canvas unit.
   float dynamicPixelsPerUnit = 1;
+  // A world-space canvas that always turns its face to the main camera (name tags).
+  bool faceCamera = false;
 
   // Screen pixels per canvas unit (from a CanvasScaler on the same object, else 1).
   float scaleFactor() const;

@@ -1,6 +1,9 @@
 #include "platform/ui/EventSystem.h"
 
+#include <algorithm>
+
 #include "platform/Engine.h"
+#include "platform/input/InputSystem.h"
 #include "platform/ui/UiSystem.h"
 
 namespace sprint {
@@ -46,6 +49,35 @@ GameObject* EventSystem::RaycastAt(Vector2 position) {
   if (!ui) return nullptr;
   ui->Layout();
   return ui->Raycast(position);
+}
+
+void EventSystem::OnFrameStart() {
+  Engine* engine = Engine::Current();
+  InputSystem* input = engine ? engine->GetSystem<InputSystem>() : nullptr;
+  if (!input || !readsInput) return;
+  UiSystem* ui = UiSystem::Current();
+  bool typing = ui && ui->wantsTextInput();
+  // The input system turns Space into a finger at the screen's centre (the run button); while
+  // a name is being typed that finger is a typed space, not a press that would end the edit.
+  Vector2 centre{static_cast<float>(input->width()) / 2, static_cast<float>(input->height()) / 2};
+  for (const Touch& t : input->touches()) {
+    bool ignored = std::find(ignoredFingers_.begin(), ignoredFingers_.end(), t.fingerId) !=
+                   ignoredFingers_.end();
+    if (!ignored && typing && t.phase == TouchPhase::Began && input->GetKeyDown(KeyCode::Space) &&
+        t.position == centre) {
+      ignoredFingers_.push_back(t.fingerId);
+      ignored = true;
+    }
+    if (!ignored) {
+      ProcessPointer(t.fingerId, t.position, t.phase != TouchPhase::Ended);
+    } else if (t.phase == TouchPhase::Ended) {
+      std::erase(ignoredFingers_, t.fingerId);
+    }
+  }
+  if (!typing) return;
+  if (input->GetKeyDown(KeyCode::Backspace)) UiSystem::FeedKey(UiKey::Backspace);
+  if (input->GetKeyDown(KeyCode::Return)) UiSystem::FeedKey(UiKey::Enter);
+  if (input->GetKeyDown(KeyCode::Escape)) UiSystem::FeedKey(UiKey::Escape);
 }
 
 bool EventSystem::IsPointerOverUi(int pointerId) const {

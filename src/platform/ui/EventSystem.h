@@ -4,7 +4,11 @@
 // object, a click when the pointer comes up over the same click handler it went down on, and
 // begin-drag / drag / end-drag once the pointer has moved beyond dragThreshold. A drag is never
 // a click: scrolling a list of buttons must not press one.
+// Each frame it reads the engine's Input (every touch, the mouse and the Space finger alike)
+// and, while a text field is being edited, its Backspace, Return and Escape keys; tests and tools
+// may also call ProcessPointer directly.
 #include <map>
+#include <vector>
 
 #include "platform/EngineSystem.h"
 #include "platform/Object.h"
@@ -19,6 +23,10 @@ class EventSystem : public EngineSystem {
   static EventSystem* Current();
 
   float dragThreshold = 10;  // screen pixels
+  bool readsInput = true;
+
+  // Sends this frame's touches to the UI (after the InputSystem has taken in its events).
+  void OnFrameStart() override;
 
   // One pointer sample: a finger or the mouse at a screen position (pixels, origin bottom-left),
   // down or not. Call on every change; repeated identical samples do nothing.
@@ -41,6 +49,7 @@ class EventSystem : public EngineSystem {
   void Move(Pointer& p, Vector2 position);
   void Release(Pointer& p, Vector2 position);
   std::map<int, Pointer> pointers_;
+  std::vector<int> ignoredFingers_;  // the Space finger while a text field is being edited
 };
 
 }  // namespace sprint

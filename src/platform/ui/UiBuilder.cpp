@@ -40,6 +40,7 @@ GameObject* MakeWorldCanvas(const std::string& name, Transform* parent, Vector2 
   GameObject* go = UiObject(name, parent);
   auto* canvas = go->AddComponent<Canvas>();
   canvas->renderMode = Canvas::RenderMode::WorldSpace;
+  canvas->faceCamera = true;
   // Text rasterises at about one pixel per canvas unit at a typical viewing distance.
   canvas->dynamicPixelsPerUnit = 1;
   RectOf(go)->SetSizeDelta(size);

@@ -56,7 +56,8 @@ struct Anchors {
 };
 
 GameObject* MakeCanvas(const std::string& name, int sortingOrder = 0);
-// A canvas in the 3D world (name tags): size in canvas units, unitsPerMetre canvas units a metre.
+// A canvas in the 3D world (name tags): size in canvas units, unitsPerMetre canvas units a metre;
+// it turns to face the main camera.
 GameObject* MakeWorldCanvas(const std::string& name, Transform* parent, Vector2 size,
                             float unitsPerMetre = 100);
 GameObject* Object(const std::string& name, GameObject* parent, const Anchors& anchors);

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "platform/Engine.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Font.h"
@@ -25,6 +27,15 @@ UiSystem& UiSystem::Of(Engine& engine) {
 
 void UiSystem::SetScreenSize(int width, int height) {
   screenSize_ = {static_cast<float>(std::max(1, width)), static_cast<float>(std::max(1, height))};
+  screenSizePinned_ = true;
+}
+
+Vector2 UiSystem::screenSize() const {
+  if (!screenSizePinned_)
+    if (Engine* engine = Engine::Current())
+      if (auto* render = engine->GetSystem<RenderSystem>())
+        return {static_cast<float>(render->width()), static_cast<float>(render->height())};
+  return screenSize_;
 }
 
 void UiSystem::Register(Canvas* canvas) {
@@ -69,9 +80,10 @@ void UiSystem::LayoutCanvas(Canvas& canvas) {
   if (!root) return;
   if (canvas.renderMode == Canvas::RenderMode::ScreenSpaceOverlay) {
     float scale = canvas.scaleFactor();
-    Vector2 size = screenSize_ / scale;
+    Vector2 screen = screenSize();
+    Vector2 size = screen / scale;
     if (root->sizeDelta() != size) root->SetSizeDelta(size);
-    Vector3 position{root->pivot().x * screenSize_.x, root->pivot().y * screenSize_.y, 0};
+    Vector3 position{root->pivot().x * screen.x, root->pivot().y * screen.y, 0};
     if (root->localPosition() != position) root->SetLocalPosition(position);
     if (root->localScale() != Vector3{scale, scale, 1}) root->SetLocalScale({scale, scale, 1});
     if (root->localRotation() != Quaternion::identity())
@@ -135,10 +147,19 @@ UiMapping MappingFor(const Graphic& g, const Canvas& canvas, float screenHeight)
   return {{o.x, screenHeight - o.y}, {x.x - o.x, -(x.y - o.y)}, {y.x - o.x, -(y.y - o.y)}};
 }
 
-std::array<float, 16> WorldMatrix(const Transform& t) {
+std::array<float, 16> WorldMatrix(const Canvas& canvas) {
+  const Transform& t = canvas.transform();
   Vector3 cx = t.TransformVector({1, 0, 0});
   Vector3 cy = t.TransformVector({0, 1, 0});
   Vector3 cz = t.TransformVector({0, 0, 1});
+  if (Camera* camera = canvas.faceCamera ? Camera::main() : nullptr) {
+    // The camera's own axes, so the canvas lies parallel to the screen, upright.
+    Vector3 s = t.lossyScale();
+    const Transform& view = camera->transform();
+    cx = view.right() * s.x;
+    cy = view.up() * s.y;
+    cz = view.forward() * s.z;
+  }
   Vector3 p = t.position();
   return {cx.x, cx.y, cx.z, 0, cy.x, cy.y, cy.z, 0, cz.x, cz.y, cz.z, 0, p.x, p.y, p.z, 1};
 }
@@ -148,6 +169,7 @@ void UiSystem::Build() {
   Font::Regular().TrimAtlas();
   Font::Bold().TrimAtlas();
   std::vector<Canvas*> canvases = rootCanvases();
+  float screenHeight = screenSize().y;
   while (lists_.size() < canvases.size()) lists_.push_back(std::make_unique<DrawList2D>());
   lists_.resize(canvases.size());
   for (size_t i = 0; i < canvases.size(); ++i) {
@@ -157,10 +179,10 @@ void UiSystem::Build() {
     bool world = canvas.renderMode == Canvas::RenderMode::WorldSpace;
     list.worldSpace = world;
     list.sortOrder = canvas.sortingOrder;
-    if (world) list.worldMatrix = WorldMatrix(canvas.transform());
-    UiMesh mesh(list, screenSize_.y);
+    if (world) list.worldMatrix = WorldMatrix(canvas);
+    UiMesh mesh(list, screenHeight);
     VisitGraphics(canvas, [&](Graphic& g, const UiInherited& inherited) {
-      UiMapping mapping = MappingFor(g, canvas, screenSize_.y);
+      UiMapping mapping = MappingFor(g, canvas, screenHeight);
       float ppu = std::hypot(mapping.axisY.x, mapping.axisY.y);
       if (world) ppu *= canvas.dynamicPixelsPerUnit;
       mesh.SetMapping(mapping);

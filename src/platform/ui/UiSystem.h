@@ -28,8 +28,10 @@ class UiSystem : public EngineSystem {
   // The engine's UI system, adding it (and the event system and draw list queue) when missing.
   static UiSystem& Of(Engine& engine);
 
+  // The screen the overlay canvases cover: the renderer's (window or screenshot) size, unless
+  // set here (tests and tools pin it).
   void SetScreenSize(int width, int height);
-  Vector2 screenSize() const { return screenSize_; }
+  Vector2 screenSize() const;
 
   void Register(Canvas* canvas);
   void Unregister(Canvas* canvas);
@@ -67,6 +69,7 @@ class UiSystem : public EngineSystem {
   void LayoutCanvas(Canvas& canvas);
 
   Vector2 screenSize_ = kDefaultScreenSize;
+  bool screenSizePinned_ = false;
   std::vector<Ref<Canvas>> canvases_;
   std::vector<std::unique_ptr<DrawList2D>> lists_;
   Ref<Component> focusOwner_;

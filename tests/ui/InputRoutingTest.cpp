@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include "TestEngine.h"
+#include "platform/input/InputSystem.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/UiBuilder.h"
+#include "platform/ui/UiSystem.h"
+
+namespace sprint::test {
+namespace {
+
+// The engine's input, as the window would feed it (window pixels, origin top-left), drives the UI.
+class InputRoutingTest : public ::testing::Test {
+ protected:
+  Engine engine{QuietConfig()};
+  InputSystem& input = engine.AddSystem(std::make_unique<InputSystem>());
+  UiSystem& ui = UiSystem::Of(engine);
+  GameObject* canvas = ui::MakeCanvas("Canvas");
+
+  // Window coordinates of a UI object's centre.
+  std::pair<float, float> WindowCentre(Component* c) {
+    ui.Layout();
+    auto k = RectOf(c)->GetWorldCorners();
+    return {(k[0].x + k[2].x) / 2, ui.screenSize().y - (k[0].y + k[2].y) / 2};
+  }
+  void Feed(InputEvent::Type type, std::pair<float, float> at) {
+    input.Feed(InputEvent::Mouse(type, at.first, at.second));
+    engine.Step();
+  }
+};
+
+TEST_F(InputRoutingTest, MouseClickPressesTheButtonUnderIt) {
+  int clicks = 0;
+  Button* b = ui::MakeButton(
+      canvas, "Go", [&] { ++clicks; }, ui::Anchors::Centre({400, 200}, {0, 500}));
+  engine.Step();
+  auto at = WindowCentre(b);
+  Feed(InputEvent::Type::MouseDown, at);
+  EXPECT_TRUE(engine.GetSystem<EventSystem>()->IsPointerOverUi(0));
+  Feed(InputEvent::Type::MouseUp, at);
+  EXPECT_EQ(clicks, 1);
+  // A press away from the button and a release on it is no click.
+  Feed(InputEvent::Type::MouseDown, {10, 10});
+  EXPECT_FALSE(engine.GetSystem<EventSystem>()->IsPointerOverUi(0));
+  Feed(InputEvent::Type::MouseMove, at);
+  Feed(InputEvent::Type::MouseUp, at);
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(InputRoutingTest, KeysEditTheFocusedField) {
+  InputField* field = ui::MakeInputField(canvas, "Name", ui::Anchors::Centre({600, 110}, {0, 400}));
+  std::string ended;
+  field->onEndEdit.AddListener([&](std::string s) { ended = s; });
+  engine.Step();
+  auto at = WindowCentre(field);
+  Feed(InputEvent::Type::MouseDown, at);
+  Feed(InputEvent::Type::MouseUp, at);
+  UiSystem::FeedText("Lia");
+  // Space is also the run finger at the screen's centre: typing it keeps the field editing.
+  input.Feed(InputEvent::Key(InputEvent::Type::KeyDown, KeyCode::Space));
+  engine.Step();
+  UiSystem::FeedText(" ");
+  input.Feed(InputEvent::Key(InputEvent::Type::KeyUp, KeyCode::Space));
+  engine.Step();
+  EXPECT_TRUE(field->isFocused());
+  for (auto key : {KeyCode::Backspace, KeyCode::Return}) {
+    input.Feed(InputEvent::Key(InputEvent::Type::KeyDown, key));
+    engine.Step();
+    input.Feed(InputEvent::Key(InputEvent::Type::KeyUp, key));
+    engine.Step();
+  }
+  EXPECT_EQ(ended, "Lia");
+}
+
+TEST_F(InputRoutingTest, NameTagFacesTheMainCamera) {
+  GameObject* cam = GameObject::Create("Main Camera");
+  cam->SetTag("MainCamera");
+  cam->transform().SetEulerAngles({0, 90, 0});  // looking along +x
+  cam->AddComponent<Camera>();
+  GameObject* tag = ui::MakeWorldCanvas("Tag", nullptr, {300, 80}, 100);
+  tag->transform().SetPosition({5, 2, 0});
+  ui::Label(tag, "Ana", 40);
+  engine.Step();
+  const DrawList2D* list = ui.drawLists()[0].get();
+  ASSERT_TRUE(list->worldSpace);
+  // Canvas x runs along the camera's right (-z here), scaled to metres.
+  EXPECT_NEAR(list->worldMatrix[0], 0, 1e-5);
+  EXPECT_NEAR(list->worldMatrix[2], -0.01f, 1e-5);
+  EXPECT_NEAR(list->worldMatrix[5], 0.01f, 1e-5);
+  EXPECT_FLOAT_EQ(list->worldMatrix[12], 5);
+}
+
+TEST_F(InputRoutingTest, OverlayFollowsTheRendererScreenUnlessPinned) {
+  auto& render = engine.AddSystem(std::make_unique<RenderSystem>());
+  render.SetScreenSize(720, 1280);
+  EXPECT_EQ(ui.screenSize(), (Vector2{720, 1280}));
+  ui.SetScreenSize(100, 200);
+  EXPECT_EQ(ui.screenSize(), (Vector2{100, 200}));
+}
+
+}  // namespace
+}  // namespace sprint::test
