@@ -2,10 +2,13 @@
 
 #include "platform/Engine.h"
 #include "platform/Transform.h"
+#include "platform/render/Camera.h"
 
 namespace sprint {
 
 Transform* MainCameraTransform() {
+  if (Camera* camera = Camera::main()) return &camera->transform();
+  // A scene without a camera component yet (headless tests) still names its camera by tag.
   Engine* engine = Engine::Current();
   if (!engine) return nullptr;
   for (const auto& object : engine->objects())

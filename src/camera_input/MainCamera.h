@@ -1,5 +1,6 @@
 #pragma once
-// The main camera's transform: the first active object tagged "MainCamera" (null when none).
+// The main camera's transform: Camera::main(), else the first active object tagged "MainCamera"
+// (null when there is neither).
 namespace sprint {
 
 class Transform;

@@ -62,8 +62,7 @@ struct CheckpointCrossedEvent : GameEvent {
 
 // A press or release on the touch surface; eventData is passed through unread.
 struct ScreenTouchedEvent : GameEvent {
-  ScreenTouchedEvent(bool touched, PointerEventData data)
-      : isTouched(touched), eventData(data) {}
+  ScreenTouchedEvent(bool touched, PointerEventData data) : isTouched(touched), eventData(data) {}
   bool isTouched;
   PointerEventData eventData;
 };

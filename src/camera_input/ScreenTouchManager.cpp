@@ -1,0 +1,37 @@
+#include "camera_input/ScreenTouchManager.h"
+
+#include "core/EventManager.h"
+#include "core/GameEvents.h"
+#include "platform/ui/UiBuilder.h"
+
+namespace sprint {
+
+void ScreenTouchManager::Start() {
+  eventManager = EventManager::Instance();
+}
+
+void ScreenTouchManager::OnPointerDown(const PointerEventData& eventData) {
+  Report(true, eventData);
+}
+
+void ScreenTouchManager::OnPointerUp(const PointerEventData& eventData) {
+  Report(false, eventData);
+}
+
+void ScreenTouchManager::Report(bool isTouched, const PointerEventData& eventData) {
+  // A press in the very first frame can come before Start.
+  if (!eventManager) eventManager = EventManager::Instance();
+  if (EventManager* bus = eventManager.get())
+    bus->QueueEvent(ScreenTouchedEvent(isTouched, eventData));
+}
+
+ScreenTouchManager* ScreenTouchManager::CreateSurface(GameObject* canvas) {
+  GameObject* surface = ui::Object("TouchSurface", canvas, ui::Anchors::Fill());
+  surface->transform().SetAsFirstSibling();
+  Image* image = surface->AddComponent<Image>();
+  image->color = Color::clear();  // invisible, but it still catches the pointer
+  image->raycastTarget = true;
+  return surface->AddComponent<ScreenTouchManager>();
+}
+
+}  // namespace sprint

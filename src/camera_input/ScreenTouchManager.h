@@ -1,0 +1,29 @@
+#pragma once
+// The game scene's touch surface: a transparent, full-screen UI element drawn under the buttons.
+// Every press on it and every release of a pointer pressed on it becomes a ScreenTouchedEvent on
+// the event bus. It recognises no gestures and counts no pointers: steering is the player's
+// racer's business, from the pointer position while the finger is down.
+#include "platform/Component.h"
+#include "platform/ui/PointerEvents.h"
+
+namespace sprint {
+
+class EventManager;
+
+class ScreenTouchManager : public Behaviour, public IPointerDownHandler, public IPointerUpHandler {
+ public:
+  Ref<EventManager> eventManager;  // the scene's bus, taken when first active
+
+  void Start() override;
+  void OnPointerDown(const PointerEventData& eventData) override;
+  void OnPointerUp(const PointerEventData& eventData) override;
+
+  // Builds the surface as the first child of the canvas (so every button draws above it),
+  // stretched over the whole screen.
+  static ScreenTouchManager* CreateSurface(GameObject* canvas);
+
+ private:
+  void Report(bool isTouched, const PointerEventData& eventData);
+};
+
+}  // namespace sprint
