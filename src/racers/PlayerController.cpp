@@ -15,10 +15,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/services/HapticsService.h"
 #include "platform/ui/Text.h"
-#if __has_include("race/GameManager.h")
 #include "race/GameManager.h"
-#define SPRINT_HAS_RACE_CONTROLLER 1
-#endif
 
 namespace sprint {
 
@@ -49,9 +46,7 @@ void PlayerController::Start() {
   if (sneakyBonusTextGO) sneakyBonusTextGO->SetActive(false);
   SetPlayerName(PlayerPrefs::GetString("Name", "Player"));
   cameraManager = CameraManager::Instance;
-#ifdef SPRINT_HAS_RACE_CONTROLLER
   gameManager = GameManager::Instance;
-#endif
   if (sneakyBonusTextGO)
     if (auto* follower = sneakyBonusTextGO->GetComponent<FollowTarget>())
       follower->SetTarget(ownTransform);
@@ -202,11 +197,7 @@ void PlayerController::OnDestroy() {
 }
 
 bool PlayerController::IsUsingScreenshakes() const {
-#ifdef SPRINT_HAS_RACE_CONTROLLER
   return gameManager && gameManager->IsUsingScreenshakes();
-#else
-  return false;
-#endif
 }
 
 }  // namespace sprint

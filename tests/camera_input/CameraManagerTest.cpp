@@ -1,4 +1,5 @@
 #include "camera_input/CameraManager.h"
+#include "camera_input/CameraMovement.h"
 
 #include <gtest/gtest.h>
 
@@ -70,6 +71,32 @@ TEST_F(CameraManagerTest, CameraAlreadyThereStartsTheRaceRightAfterItsWait) {
   EXPECT_EQ(listener->started, 0);
   engine.RunFrames(5);
   EXPECT_EQ(listener->started, 1);
+}
+
+TEST_F(CameraManagerTest, IntroFlightAimsWhereTheRacerStoodWhenItBegan) {
+  engine.Step();
+  bus->QueueEvent(FirstStartCountingEvent());
+  engine.RunFrames(62);  // the flight has begun: its destination is fixed
+  racer->SetPosition({0, 0, 200});
+  engine.RunFrames(300);
+  // The camera caught up with the racer, far from the fixed spot: no start yet.
+  EXPECT_LT(Vector3::Distance(cameraPosition(), raceView()), CameraManager::kArrivalDistance);
+  EXPECT_EQ(listener->started, 0);
+  racer->SetPosition({0, 0, 5});  // back where it stood: now the camera arrives
+  engine.RunFrames(300);
+  EXPECT_EQ(listener->started, 1);
+}
+
+TEST_F(CameraManagerTest, TurntableSpinsAroundTheWorldAxis) {
+  GameObject* rig = GameObject::Create("Rig");
+  rig->transform().SetPosition({0, 2, 5});
+  rig->AddComponent<CameraMovement>();
+  engine.RunFrames(72);  // 1.2 s: 90 degrees
+  Vector3 p = rig->transform().position();
+  EXPECT_NEAR(p.x, 5, 0.05f);
+  EXPECT_NEAR(p.y, 2, 1e-4f);
+  EXPECT_NEAR(p.z, 0, 0.05f);
+  EXPECT_NEAR(rig->transform().eulerAngles().y, 90, 0.5f);
 }
 
 TEST_F(CameraManagerTest, FollowTracksTheRacerAndTheFinishViewLooksAtIt) {

@@ -2,6 +2,7 @@
 
 #include "RacerFixture.h"
 #include "core/Pool.h"
+#include "obstacles/VoidChecker.h"
 #include "platform/Templates.h"
 
 namespace sprint {
@@ -273,6 +274,31 @@ TEST_F(HidingTest, AiSidestepsCloseCoverAwayFromItsSide) {
   EXPECT_EQ(ai->hidingObjectTransform.get(), &cover->transform());
   RunSeconds(0.4f);
   EXPECT_LT(ai->transform().position().x, -0.1f);  // cover on the right: steps left
+}
+
+}  // namespace
+}  // namespace sprint
+
+namespace sprint {
+namespace {
+
+TEST_F(RacerTest, FallingIntoTheVoidKnocksOutOnceAndRespawnsAtTheCheckpoint) {
+  auto* racer = MakeRacer<AIController>(1, {0, 0, 5});
+  racer->usingAI = false;
+  GameObject* zone = GameObject::Create("Void");
+  zone->transform().SetPosition({0, -6, 50});
+  auto* box = zone->AddComponent<BoxCollider>();
+  box->SetTrigger(true);
+  box->SetSize({60, 2, 200});
+  zone->AddComponent<VoidChecker>();
+  StartRace();
+  racer->ChangeRespawn(12);
+  racer->transform().SetPosition({30, 0, 5});  // off the course: it falls
+  RunSeconds(1.2f);
+  EXPECT_TRUE(racer->HasLost() || racer->IsInvincible());
+  while (racer->HasLost()) engine.Step();
+  EXPECT_NEAR(racer->transform().position().z, 12, 0.05f);
+  EXPECT_EQ(recorder->lost.size(), 1u);
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 
 #include "RacerFixture.h"
 #include "platform/input/InputSystem.h"
+#include "platform/services/Services.h"
 #include "platform/ui/UiBuilder.h"
+#include "race/GameManager.h"
 
 namespace sprint {
 namespace {
@@ -129,6 +131,50 @@ TEST_F(SteeringTest, PressResetsTheSteeringReference) {
   bus->QueueEvent(ScreenTouchedEvent(true, {}));
   engine.RunFrames(10);
   EXPECT_NEAR(player->transform().position().x, 0, 1e-4f);
+}
+
+class HapticsTest : public RacerTest {
+ protected:
+  HapticsTest() : haptics(Services::Current().SetHaptics(std::make_unique<RecordingHaptics>())) {
+    gameManager = GameObject::Create("GameManager")->AddComponent<GameManager>();
+    gameManager->SetEnabled(false);  // only its settings are needed
+    player = MakeRacer<PlayerController>(0, {0, 0, 10});
+  }
+  void Hold(bool held) { bus->QueueEvent(ScreenTouchedEvent(held, {})); }
+  RecordingHaptics& haptics;
+  GameManager* gameManager = nullptr;
+  PlayerController* player = nullptr;
+};
+
+TEST_F(HapticsTest, ImpulseOnEachStopAndAFewAFifthOfASecondApartOnlyWhileBoosted) {
+  gameManager->isUsingScreenShake = true;
+  StartRace();
+  engine.Step();
+  EXPECT_EQ(haptics.lightImpulses, 1);  // standing at the start begins a stop
+  Hold(true);
+  RunSeconds(1);
+  EXPECT_EQ(haptics.lightImpulses, 1);  // full speed is not above 5
+  Hold(false);
+  engine.RunFrames(3);
+  EXPECT_EQ(haptics.lightImpulses, 2);  // the stop
+  Hold(true);
+  engine.RunFrames(2);
+  player->BePushed();
+  RunSeconds(1.2f);  // boosted to 7
+  EXPECT_GE(haptics.lightImpulses, 2 + 4);
+  EXPECT_LE(haptics.lightImpulses, 2 + 6);
+}
+
+TEST_F(HapticsTest, NoImpulsesWithScreenShakeOff) {
+  gameManager->isUsingScreenShake = false;
+  StartRace();
+  Hold(true);
+  engine.RunFrames(2);
+  player->BePushed();
+  RunSeconds(1);
+  Hold(false);
+  RunSeconds(1);
+  EXPECT_EQ(haptics.lightImpulses, 0);
 }
 
 class BonusTextTest : public RacerTest {

@@ -11,6 +11,7 @@
 #include "platform/Templates.h"
 #include "platform/Transform.h"
 #include "platform/animation/Animator.h"
+#include "platform/input/InputSystem.h"
 #include "racers/AIController.h"
 #include "racers/PlayerController.h"
 
@@ -118,6 +119,28 @@ TEST_F(RacerContentTest, TestSceneFliesInStartsTheRaceAndAiRacersFinish) {
   for (auto* racer : racers) finished += racer->HasWon() ? 1 : 0;
   EXPECT_EQ(finished, 4);  // the player stood still: nobody held the screen
   EXPECT_TRUE(CameraManager::Instance->isFollowingPlayer);
+}
+
+TEST_F(RacerContentTest, HoldingTheMouseRunsThePlayerAndDraggingSteers) {
+  auto& input = engine.GetOrAddSystem<InputSystem>();
+  ASSERT_TRUE(engine.scenes().LoadNow("RacerTestScene"));
+  auto* player = FindObjectOfType<PlayerController>();
+  engine.RunFrames(200);  // the race has started
+  ASSERT_TRUE(player->IsAbleToMove());
+  input.Feed(InputEvent::Mouse(InputEvent::Type::MouseDown, 270, 600));
+  engine.RunFrames(30);
+  EXPECT_GT(player->transform().position().z, 1.5f);
+  for (int frame = 0; frame < 10; ++frame) {
+    input.Feed(InputEvent::Mouse(InputEvent::Type::MouseMove, 280.f + 10 * frame, 600));
+    engine.Step();
+    ASSERT_TRUE(player->screenIsTouched);  // a drag is still a hold
+  }
+  EXPECT_GT(player->transform().position().x, 0.25f);
+  input.Feed(InputEvent::Mouse(InputEvent::Type::MouseUp, 370, 600));
+  engine.RunFrames(3);
+  float z = player->transform().position().z;
+  engine.RunFrames(30);
+  EXPECT_NEAR(player->transform().position().z, z, 0.01f);
 }
 
 }  // namespace

@@ -5,10 +5,7 @@
 
 #include "camera_input/CameraManager.h"
 #include "camera_input/FollowTarget.h"
-#if __has_include("camera_input/ScreenTouchManager.h")
 #include "camera_input/ScreenTouchManager.h"
-#define SPRINT_HAS_TOUCH_SURFACE 1
-#endif
 #include "content/racers/RacerSkins.h"
 #include "content/racers/RacerTemplates.h"
 #include "core/EventManager.h"
@@ -109,7 +106,7 @@ GameObject* NameTag(const std::string& name, Color colour) {
   text->bestFit = true;
   text->outlineWidth = 2;
   auto* follow = canvas->AddComponent<FollowTarget>();
-  follow->offset = {0, 2.55f, 0};
+  follow->offset = {0, 2.95f, 0};
   follow->shouldFaceCamera = true;
   return canvas;
 }
@@ -118,7 +115,7 @@ GameObject* NameTag(const std::string& name, Color colour) {
 Text* BonusText(Animator** animator) {
   GameObject* holder = ui::MakeWorldCanvas("SneakyBonus", nullptr, {200, 110}, 160);
   auto* follow = holder->AddComponent<FollowTarget>();
-  follow->offset = {0.7f, 3.1f, 0};
+  follow->offset = {0.7f, 3.45f, 0};
   follow->shouldFaceCamera = true;
   Text* text = ui::Label(holder, "0", 90, ui::Anchors::Fill(), Color::Hex(0xffc300), true);
   text->outlineWidth = 5;
@@ -156,6 +153,13 @@ void BuildRacers(CameraManager* camera) {
     ai->SetPlayerName(kAiNames[k]);
   }
 }
+
+// The interface ends a press when the pointer starts a drag, unless the pressed object takes the
+// drag itself: the touch surface does, so that a sideways drag stays a hold and steers.
+class HoldThroughDrags : public Behaviour, public IDragHandler {
+ public:
+  void OnDrag(const PointerEventData&) override {}
+};
 
 }  // namespace
 
@@ -205,12 +209,9 @@ void BuildRacerTestScene() {
   BuildCourse();
   BuildRacers(camera);
 
-#ifdef SPRINT_HAS_TOUCH_SURFACE
-  GameObject* touchCanvas = ui::MakeCanvas("TouchCanvas");
-  GameObject* surface = ui::Object("TouchSurface", touchCanvas, ui::Anchors::Fill());
-  surface->AddComponent<Image>()->color = Color(0, 0, 0, 0);
-  surface->AddComponent<ScreenTouchManager>();
-#endif
+  // Presses and releases anywhere on the screen become ScreenTouchedEvent.
+  ScreenTouchManager* touch = ScreenTouchManager::CreateSurface(ui::MakeCanvas("TouchCanvas"));
+  touch->gameObject().AddComponent<HoldThroughDrags>();
 
   GameObject::Create("Starter")->AddComponent<RacerTestStarter>();
 }
