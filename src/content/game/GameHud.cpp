@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "camera_input/ScreenTouchManager.h"
 #include "content/game/LocalisedLabel.h"
-#include "content/game/TouchSurface.h"
 #include "core/SavedKeys.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
@@ -224,8 +224,7 @@ void BuildEndScreen(GameObject* canvas, GameManager& gm) {
 WatcherBubble BuildGameHud(GameManager& gm) {
   GameObject* canvas = ui::MakeCanvas("GameCanvas", 10);
   // Underneath everything: presses that no button takes make the player's racer run.
-  Image* surface = ui::Panel(canvas, Anchors::Fill(), Color::clear(), 0);
-  surface->gameObject().AddComponent<TouchSurface>();
+  ScreenTouchManager::CreateSurface(canvas);
   GameObject* panel = ui::Object("GamePanel", canvas, Anchors::Fill());
   gm.gamePanel = panel;
   BuildTopBar(panel, gm);
