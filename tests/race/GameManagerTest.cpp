@@ -308,6 +308,8 @@ TEST_F(GameManagerTest, FourthPlaceLosesAndKeepsTheLevel) {
   EXPECT_FALSE(gm->playerWon);
   EXPECT_EQ(log->Count("Finished(over)"), 1);
   EXPECT_EQ(gm->goText->text(), "OVER!\n #4");
+  Lose(0, true);  // after the finish: not counted
+  EXPECT_EQ(gm->amountOfDeathTotal, 0);
   RunSeconds(4.1);
   EXPECT_EQ(SavedKeys::Level.Get(), 2);
 }
@@ -384,6 +386,28 @@ INSTANTIATE_TEST_SUITE_P(Levels, LevelAdvanceTest,
                                            LevelAdvanceCase{3, false, 4, true},
                                            LevelAdvanceCase{4, true, 4, false},
                                            LevelAdvanceCase{6, false, 7, true}));
+
+class MonetLevelTest : public GameManagerTest {
+ protected:
+  MonetLevelTest() : GameManagerTest("monet_level") {}
+};
+
+TEST_F(MonetLevelTest, TutorialRankPanelKeepsThreeNameSlots) {
+  engine.BeginConstruction();
+  GameObject* rankPanel = GameObject::Create("RankPanel");
+  std::vector<Ref<GameObject>> slots;
+  for (int i = 0; i < 5; ++i) slots.push_back(GameObject::Create("Slot", &rankPanel->transform()));
+  engine.EndConstruction();
+  MakeController(1);
+  gm->rankPanel = rankPanel;
+  gm->rankPlayerPanels = slots;
+  rankPanel->SetActive(false);
+  engine.Step();
+  EXPECT_TRUE(rankPanel->activeSelf());
+  EXPECT_EQ(gm->rankPlayerPanels.size(), 3u);
+  EXPECT_FALSE(slots[3]->activeSelf());
+  EXPECT_FALSE(slots[4]->activeSelf());
+}
 
 class LessAdsTest : public GameManagerTest {
  protected:
