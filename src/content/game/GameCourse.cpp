@@ -3,13 +3,13 @@
 #include <memory>
 #include <string>
 
+#include "obstacles/VoidChecker.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshRenderer.h"
-#include "obstacles/VoidChecker.h"
 #include "race/Checkpoint.h"
 
 namespace sprint {

@@ -86,14 +86,15 @@ WatcherBubble BuildBubble(GameObject* canvas) {
       ui::Object("WatcherBubble", canvas, Anchors::At({0.5f, 1}, {640, 170}, {0, -560}));
   b.bubble = root;
   b.animator = root->AddComponent<Animator>(BubbleController());
-  Image* background = ui::Panel(root, Anchors::Fill(), Palette::Go, 70);
+  // White until the first green light: the watcher has not started counting.
+  Image* background = ui::Panel(root, Anchors::Fill(), Palette::Panel, 70);
   background->raycastTarget = false;
   background->gradient = false;
   b.image = background;
   // The eye: open (white with a pupil) while the watcher faces the racers, shut while it counts.
   GameObject* eye =
       ui::Object("Eye", &background->gameObject(), Anchors::At({0, 0.5f}, {120, 120}, {95, 0}));
-  Image* socket = ui::Panel(eye, Anchors::Fill(), Color::white(), 60);
+  Image* socket = ui::Panel(eye, Anchors::Fill(), Palette::Field, 60);
   socket->shadow = false;
   GameObject* open = ui::Object("EyeOpen", eye, Anchors::Fill());
   ui::Panel(open, Anchors::Centre({58, 58}), Palette::Ink, 29)->shadow = false;
@@ -242,7 +243,8 @@ WatcherBubble BuildGameHud(GameManager& gm) {
   countdown->raycastTarget = false;  // a press during "GO!" already runs
   countdown->gradientBottom = Color::Hex(0xff9800);
   gm.countdownPanel = &countdown->gameObject();
-  gm.countdownText = Headline(&countdown->gameObject(), "", 190, Anchors::Fill());
+  gm.countdownText = Headline(&countdown->gameObject(), "", 190, Anchors::Fill(36));
+  gm.countdownText->bestFit = true;
   countdown->gameObject().SetActive(false);
 
   BuildSkipOffer(panel, gm);
