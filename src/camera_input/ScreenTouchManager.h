@@ -10,13 +10,19 @@ namespace sprint {
 
 class EventManager;
 
-class ScreenTouchManager : public Behaviour, public IPointerDownHandler, public IPointerUpHandler {
+class ScreenTouchManager : public Behaviour,
+                           public IPointerDownHandler,
+                           public IPointerUpHandler,
+                           public IDragHandler {
  public:
   Ref<EventManager> eventManager;  // the scene's bus, taken when first active
 
   void Start() override;
   void OnPointerDown(const PointerEventData& eventData) override;
   void OnPointerUp(const PointerEventData& eventData) override;
+  // Taking the drag keeps a sideways slide a hold: the interface would otherwise end the press
+  // when the pointer starts moving, and the racer would stop instead of steering.
+  void OnDrag(const PointerEventData&) override {}
 
   // Builds the surface as the first child of the canvas (so every button draws above it),
   // stretched over the whole screen.

@@ -154,13 +154,6 @@ void BuildRacers(CameraManager* camera) {
   }
 }
 
-// The interface ends a press when the pointer starts a drag, unless the pressed object takes the
-// drag itself: the touch surface does, so that a sideways drag stays a hold and steers.
-class HoldThroughDrags : public Behaviour, public IDragHandler {
- public:
-  void OnDrag(const PointerEventData&) override {}
-};
-
 }  // namespace
 
 void RacerTestStarter::Start() {
@@ -210,8 +203,7 @@ void BuildRacerTestScene() {
   BuildRacers(camera);
 
   // Presses and releases anywhere on the screen become ScreenTouchedEvent.
-  ScreenTouchManager* touch = ScreenTouchManager::CreateSurface(ui::MakeCanvas("TouchCanvas"));
-  touch->gameObject().AddComponent<HoldThroughDrags>();
+  ScreenTouchManager::CreateSurface(ui::MakeCanvas("TouchCanvas"));
 
   GameObject::Create("Starter")->AddComponent<RacerTestStarter>();
 }
