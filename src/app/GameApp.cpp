@@ -133,8 +133,11 @@ int RunGame(const AppOptions& options) {
     InstallSdlAudio(engine);
     InstallSdlHaptics(engine);
   }
-  if (!LoadStartScene(engine, options.scene)) {
-    std::fprintf(stderr, "spotlight-sprint: no scene \"%s\" (scenes:", options.scene.c_str());
+  // The pilot races: without a scene named, it starts in the game scene.
+  const std::string startScene =
+      options.scene.empty() && options.autoplay ? std::string("GameScene") : options.scene;
+  if (!LoadStartScene(engine, startScene)) {
+    std::fprintf(stderr, "spotlight-sprint: no scene \"%s\" (scenes:", startScene.c_str());
     for (int i = 0; i < engine.scenes().sceneCountInBuildSettings(); ++i)
       std::fprintf(stderr, " %d %s", i, engine.scenes().NameAt(i).c_str());
     std::fprintf(stderr, ")\n");

@@ -1,6 +1,7 @@
 #include "content/GameContent.h"
 
 #include "content/game/GameScene.h"
+#include "content/game/PointerRelay.h"
 #include "content/racers/RacerTemplates.h"
 #include "content/racers/RacerTestScene.h"
 
@@ -79,10 +80,12 @@ void BuildPlaceholderScene(const char* title) {
 
 // Until the menu arrives: one big button into the race.
 void AddPlayButton() {
+  GameObject::Create("PointerRelay")->AddComponent<PointerRelay>();
   GameObject* canvas = ui::MakeCanvas("MenuCanvas");
+  // At the screen's centre, where Space presses too.
   ui::MakeButton(
-      canvas, "Play", [] { SceneManager::LoadScene(1); },
-      ui::Anchors::Centre({640, 220}, {0, -300}), ui::Palette::Go);
+      canvas, "Play", [] { SceneManager::LoadScene(1); }, ui::Anchors::Centre({640, 220}),
+      ui::Palette::Go);
 }
 
 }  // namespace

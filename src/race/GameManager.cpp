@@ -76,7 +76,7 @@ void GameManager::Awake() {
   isBonusLevel = SavedKeys::BonusLevel.Has();
   if (progressionSlider) progressionSlider->gameObject().SetActive(false);
   Show(endGamePanel, false);
-  Show(tripleRewardButton, false);
+  Show(tripleRewardButtonMonet, false);
   isUsingScreenShake = SavedKeys::ScreenShake.Get() == 1;
   SetScreenShakeImage();
   currentCoinAmount = SavedKeys::Coins.Get();

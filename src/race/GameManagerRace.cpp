@@ -209,7 +209,7 @@ Routine GameManager::EndScreenSequence() {
   Queue(EndScreenAppearingEvent(playerWon));
   Show(endGamePanel, true);
   endScreenHasAppeared = true;
-  if (rankText) rankText->SetText("#" + std::to_string(playerRanking));
+  if (rankText) rankText->SetText(std::string("#").append(std::to_string(playerRanking)));
   for (size_t i = 0; i < rankPlayerNameTexts.size() && i < finalPlayerRanking.size(); ++i)
     if (rankPlayerNameTexts[i] && finalPlayerRanking[i])
       rankPlayerNameTexts[i]->SetText(finalPlayerRanking[i]->GetPlayerName());

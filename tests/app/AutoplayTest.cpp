@@ -33,8 +33,7 @@ std::pair<std::string, int> RunGame(const std::string& arguments) {
 TEST(AutoplayTest, HeadlessRaceReachesTheFinishWithoutBeingSeen) {
   auto dir = std::filesystem::temp_directory_path() / "spotlight-autoplay-test";
   std::filesystem::remove_all(dir);
-  auto [out, code] =
-      RunGame("--headless --autoplay --scene GameScene --seed 5 --data-dir " + dir.string());
+  auto [out, code] = RunGame("--headless --autoplay --seed 5 --data-dir " + dir.string());
   std::filesystem::remove_all(dir);
   ASSERT_EQ(code, 0) << out;
   auto line = nlohmann::json::parse(out);

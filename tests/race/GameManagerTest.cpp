@@ -308,6 +308,8 @@ TEST_F(GameManagerTest, FourthPlaceLosesAndKeepsTheLevel) {
   EXPECT_FALSE(gm->playerWon);
   EXPECT_EQ(log->Count("Finished(over)"), 1);
   EXPECT_EQ(gm->goText->text(), "OVER!\n #4");
+  Lose(0, true);  // after the finish: not counted
+  EXPECT_EQ(gm->amountOfDeathTotal, 0);
   RunSeconds(4.1);
   EXPECT_EQ(SavedKeys::Level.Get(), 2);
 }
@@ -338,6 +340,73 @@ TEST_F(GameManagerTest, ScreenShakeSettingFlipsAndIsSaved) {
   EXPECT_EQ(SavedKeys::ScreenShake.Get(), 0);
   gm->OnEffectSettingsChanged(false);
   EXPECT_EQ(SavedKeys::Effects.Get(), 0);
+}
+
+TEST_F(GameManagerTest, SkipOfferWatchesAVideoAndMovesOnToTheNextLevel) {
+  MakeController(5);
+  StartRace();
+  Lose(0, false);
+  Lose(0, false);
+  engine.Step();
+  ASSERT_TRUE(gm->skipIGPanel->activeSelf());
+  gm->WatchRewardAdd();
+  EXPECT_TRUE(gm->isWatchingRewardAdd);
+  engine.BroadcastApplicationPause(true);  // the video's overlay does not pause the race
+  EXPECT_FALSE(gm->pausePanel->activeSelf());
+  ASSERT_TRUE(publisher->CompleteRewardedVideo(false));  // rewarded however it ended
+  EXPECT_FALSE(gm->isWatchingRewardAdd);
+  EXPECT_FALSE(gm->skipIGPanel->activeSelf());
+  EXPECT_EQ(SavedKeys::Level.Get(), 6);
+}
+
+struct LevelAdvanceCase {
+  int level;
+  bool bonus;
+  int nextLevel;
+  bool nextIsBonus;
+};
+
+class LevelAdvanceTest : public GameManagerTest,
+                         public ::testing::WithParamInterface<LevelAdvanceCase> {};
+
+TEST_P(LevelAdvanceTest, BonusLevelFollowsEveryThirdLevel) {
+  LevelAdvanceCase c = GetParam();
+  if (c.bonus) SavedKeys::BonusLevel.Set(1);
+  SavedKeys::ExistingLevel.Set(1);
+  MakeController(c.level);
+  engine.Step();
+  gm->UpdateLevel();
+  EXPECT_EQ(SavedKeys::Level.Get(), c.nextLevel);
+  EXPECT_EQ(SavedKeys::BonusLevel.Has(), c.nextIsBonus);
+  EXPECT_EQ(SavedKeys::ExistingLevel.Has(), c.bonus);  // a new level forgets the stored layout
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LevelAdvanceTest,
+                         ::testing::Values(LevelAdvanceCase{2, false, 3, false},
+                                           LevelAdvanceCase{3, false, 4, true},
+                                           LevelAdvanceCase{4, true, 4, false},
+                                           LevelAdvanceCase{6, false, 7, true}));
+
+class MonetLevelTest : public GameManagerTest {
+ protected:
+  MonetLevelTest() : GameManagerTest("monet_level") {}
+};
+
+TEST_F(MonetLevelTest, TutorialRankPanelKeepsThreeNameSlots) {
+  engine.BeginConstruction();
+  GameObject* rankPanel = GameObject::Create("RankPanel");
+  std::vector<Ref<GameObject>> slots;
+  for (int i = 0; i < 5; ++i) slots.push_back(GameObject::Create("Slot", &rankPanel->transform()));
+  engine.EndConstruction();
+  MakeController(1);
+  gm->rankPanel = rankPanel;
+  gm->rankPlayerPanels = slots;
+  rankPanel->SetActive(false);
+  engine.Step();
+  EXPECT_TRUE(rankPanel->activeSelf());
+  EXPECT_EQ(gm->rankPlayerPanels.size(), 3u);
+  EXPECT_FALSE(slots[3]->activeSelf());
+  EXPECT_FALSE(slots[4]->activeSelf());
 }
 
 class LessAdsTest : public GameManagerTest {

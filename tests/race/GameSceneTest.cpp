@@ -7,7 +7,9 @@
 #include "core/SavedKeys.h"
 #include "platform/Engine.h"
 #include "platform/SceneManager.h"
+#include "platform/animation/Animator.h"
 #include "platform/input/InputSystem.h"
+#include "platform/render/Light.h"
 #include "platform/ui/Text.h"
 #include "race/Checkpoint.h"
 #include "race/GameManager.h"
@@ -93,6 +95,40 @@ TEST_F(GameSceneTest, TutorialLineKeepsItsHintOffLevelOne) {
   input->Feed(InputEvent::Key(InputEvent::Type::KeyDown, KeyCode::Space));
   engine.RunFrames(3);
   EXPECT_EQ(gm->explanationText->text(), "Hold to run!");
+}
+
+TEST_F(GameSceneTest, WatcherStateReadsWithoutColour) {
+  GameManager* gm = Load(2);
+  RunUntilTheRaceBegins(gm);
+  CountingCharacter* watcher = FindObjectOfType<CountingCharacter>();
+  ASSERT_NE(watcher, nullptr);
+  ASSERT_TRUE(watcher->eyeOpenIcon && watcher->eyeClosedIcon && watcher->ownAnimator);
+  EXPECT_FALSE(watcher->eyeOpenIcon->activeSelf());
+  EXPECT_TRUE(watcher->eyeClosedIcon->activeSelf());
+  for (int frame = 0; frame < 900 && !watcher->isFacingRacers(); ++frame) engine.Step();
+  ASSERT_TRUE(watcher->isFacingRacers());
+  engine.RunFrames(20);
+  EXPECT_EQ(watcher->bubbleText->text(), "Red light!");
+  EXPECT_TRUE(watcher->eyeOpenIcon->activeSelf());
+  EXPECT_FALSE(watcher->eyeClosedIcon->activeSelf());
+  EXPECT_TRUE(watcher->ownAnimator->GetBool("Looking"));
+  // The lamp shines with the painted cone.
+  auto* lamp = watcher->gameObject().GetComponentInChildren<Light>();
+  ASSERT_NE(lamp, nullptr);
+  EXPECT_TRUE(watcher->spotLight->activeSelf());
+  EXPECT_TRUE(lamp->enabled());
+  EXPECT_GT(lamp->spotAngle, 1.f);
+}
+
+TEST_F(GameSceneTest, PlayButtonOfTheMenuStartsTheRace) {
+  ASSERT_TRUE(engine.scenes().LoadNow("MenuScene"));
+  engine.Step();
+  input->Feed(InputEvent::Key(InputEvent::Type::KeyDown, KeyCode::Space));
+  engine.Step();
+  input->Feed(InputEvent::Key(InputEvent::Type::KeyUp, KeyCode::Space));
+  engine.RunFrames(3);
+  EXPECT_EQ(engine.scenes().activeScene().name, "GameScene");
+  EXPECT_NE(GameManager::Instance, nullptr);
 }
 
 }  // namespace

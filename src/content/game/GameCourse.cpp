@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "obstacles/VoidChecker.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
 #include "platform/animation/Animator.h"
@@ -174,6 +175,14 @@ Course BuildCourse(int sections) {
   front->transform().SetPosition({0, 0.5f, stageStart + 6});
   course.frontBlock = &front->transform();
   AddScenery(kFirstSectionStart - 20, stageStart + kStageLength + 10);
+
+  // Below the grass: a racer pushed off the course is knocked out and comes back.
+  GameObject* voidZone = GameObject::Create("Void");
+  voidZone->transform().SetPosition({0, -3.5f, (kFirstSectionStart + stageStart) / 2});
+  auto* fall = voidZone->AddComponent<BoxCollider>();
+  fall->SetTrigger(true);
+  fall->SetSize({120, 2, stageStart - kFirstSectionStart + 80});
+  voidZone->AddComponent<VoidChecker>();
   return course;
 }
 

@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "camera_input/ScreenTouchManager.h"
 #include "content/game/LocalisedLabel.h"
-#include "content/game/TouchSurface.h"
 #include "core/SavedKeys.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
@@ -83,16 +83,18 @@ AnimatorControllerPtr PulseController(const char* stateName, float length, Vecto
 WatcherBubble BuildBubble(GameObject* canvas) {
   WatcherBubble b;
   GameObject* root =
-      ui::Object("WatcherBubble", canvas, Anchors::At({0.5f, 1}, {580, 170}, {0, -560}));
+      ui::Object("WatcherBubble", canvas, Anchors::At({0.5f, 1}, {640, 170}, {0, -560}));
   b.bubble = root;
   b.animator = root->AddComponent<Animator>(BubbleController());
-  Image* background = ui::Panel(root, Anchors::Fill(), Palette::Go, 70);
+  // White until the first green light: the watcher has not started counting.
+  Image* background = ui::Panel(root, Anchors::Fill(), Palette::Panel, 70);
+  background->raycastTarget = false;
   background->gradient = false;
   b.image = background;
   // The eye: open (white with a pupil) while the watcher faces the racers, shut while it counts.
   GameObject* eye =
       ui::Object("Eye", &background->gameObject(), Anchors::At({0, 0.5f}, {120, 120}, {95, 0}));
-  Image* socket = ui::Panel(eye, Anchors::Fill(), Color::white(), 60);
+  Image* socket = ui::Panel(eye, Anchors::Fill(), Palette::Field, 60);
   socket->shadow = false;
   GameObject* open = ui::Object("EyeOpen", eye, Anchors::Fill());
   ui::Panel(open, Anchors::Centre({58, 58}), Palette::Ink, 29)->shadow = false;
@@ -104,7 +106,7 @@ WatcherBubble BuildBubble(GameObject* canvas) {
   Text* text = Headline(&background->gameObject(), "", 64, Anchors::Fill());
   RectOf(text)->SetOffsets({150, 0}, {-24, 0});
   b.text = text;
-  b.fontUnit = 32;
+  b.fontUnit = 27;
   return b;
 }
 
@@ -223,8 +225,7 @@ void BuildEndScreen(GameObject* canvas, GameManager& gm) {
 WatcherBubble BuildGameHud(GameManager& gm) {
   GameObject* canvas = ui::MakeCanvas("GameCanvas", 10);
   // Underneath everything: presses that no button takes make the player's racer run.
-  Image* surface = ui::Panel(canvas, Anchors::Fill(), Color::clear(), 0);
-  surface->gameObject().AddComponent<TouchSurface>();
+  ScreenTouchManager::CreateSurface(canvas);
   GameObject* panel = ui::Object("GamePanel", canvas, Anchors::Fill());
   gm.gamePanel = panel;
   BuildTopBar(panel, gm);
@@ -239,9 +240,11 @@ WatcherBubble BuildGameHud(GameManager& gm) {
 
   Image* countdown = ui::Panel(panel, Anchors::Centre({380, 380}, {0, 120}), Palette::Accent, 190);
   countdown->gradient = true;
+  countdown->raycastTarget = false;  // a press during "GO!" already runs
   countdown->gradientBottom = Color::Hex(0xff9800);
   gm.countdownPanel = &countdown->gameObject();
-  gm.countdownText = Headline(&countdown->gameObject(), "", 190, Anchors::Fill());
+  gm.countdownText = Headline(&countdown->gameObject(), "", 190, Anchors::Fill(36));
+  gm.countdownText->bestFit = true;
   countdown->gameObject().SetActive(false);
 
   BuildSkipOffer(panel, gm);

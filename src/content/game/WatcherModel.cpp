@@ -57,11 +57,11 @@ MeshPtr SpotlightConeMesh() {
     auto m = std::make_shared<Mesh>();
     const int fan = 12;
     m->vertices.push_back({0, -1, 0});
-    m->colors.push_back(Color(1, 1, 0.85f, 0.55f));
+    m->colors.push_back(Color(1, 1, 0.8f, 0.7f));
     for (int i = 0; i <= fan; ++i) {
       float t = static_cast<float>(i) / fan;
       m->vertices.push_back({-0.5f + t, 1, 0});
-      m->colors.push_back(Color(1, 0.95f, 0.6f, 0.12f));
+      m->colors.push_back(Color(1, 0.9f, 0.45f, 0.3f));
     }
     for (uint32_t i = 1; i <= fan; ++i) {
       // Both faces, so the fan shows from above whatever the winding convention.
