@@ -1,7 +1,6 @@
 #include "content/GameContent.h"
 
 #include "content/game/GameScene.h"
-#include "content/game/PointerRelay.h"
 #include "content/racers/RacerTemplates.h"
 #include "content/racers/RacerTestScene.h"
 
@@ -80,7 +79,6 @@ void BuildPlaceholderScene(const char* title) {
 
 // Until the menu arrives: one big button into the race.
 void AddPlayButton() {
-  GameObject::Create("PointerRelay")->AddComponent<PointerRelay>();
   GameObject* canvas = ui::MakeCanvas("MenuCanvas");
   // At the screen's centre, where Space presses too.
   ui::MakeButton(

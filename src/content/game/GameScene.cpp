@@ -5,7 +5,6 @@
 #include "content/game/GameCourse.h"
 #include "content/game/GameHud.h"
 #include "content/game/GameRacers.h"
-#include "content/game/PointerRelay.h"
 #include "content/racers/RacerTemplates.h"
 #include "core/EventManager.h"
 #include "core/Pool.h"
@@ -53,7 +52,6 @@ void BuildGameScene() {
       {"SmokePuff", 4, true},
   });
   ConfigureRacerLayers();
-  GameObject::Create("PointerRelay")->AddComponent<PointerRelay>();
   const int level = SavedKeys::Level.Get();
   Course course = BuildCourse(level == 1 ? kTutorialSections : kCourseSections);
 
