@@ -6,6 +6,7 @@
 
 #include "camera_input/FollowTarget.h"
 #include "content/game/WatcherModel.h"
+#include "content/racers/RacerOverheads.h"
 #include "content/racers/RacerTemplates.h"
 #include "core/SavedKeys.h"
 #include "platform/GameObject.h"
@@ -30,40 +31,6 @@ const std::vector<const char*>& AiRacerNames() {
 }
 
 namespace {
-
-// A name tag over a racer: a small world-space canvas that follows it and faces the camera.
-GameObject* MakeNameTag(const std::string& name, bool isPlayer) {
-  GameObject* canvas = ui::MakeWorldCanvas("NameTag", nullptr, {170, 48}, 190);
-  ui::Panel(canvas, ui::Anchors::Fill(),
-            isPlayer ? Color(0.1f, 0.35f, 0.8f, 0.75f) : Color(0, 0, 0, 0.4f), 24);
-  Text* text = ui::Label(canvas, name, 34, ui::Anchors::Fill(),
-                         isPlayer ? Color::Hex(0xffe066) : Color::white(), true);
-  text->bestFit = true;
-  text->outlineWidth = 2;
-  auto* follow = canvas->AddComponent<FollowTarget>();
-  follow->offset = {0, 2.6f, 0};
-  follow->shouldFaceCamera = true;
-  return canvas;
-}
-
-// The player's coin counter over its head: a gold number that pops ("Grow") on every coin.
-Text* MakeBonusText(Animator** animator) {
-  GameObject* holder = ui::MakeWorldCanvas("SneakyBonus", nullptr, {200, 110}, 160);
-  auto* follow = holder->AddComponent<FollowTarget>();
-  follow->offset = {0.7f, 3.1f, 0};
-  follow->shouldFaceCamera = true;
-  Text* text = ui::Label(holder, "0", 90, ui::Anchors::Fill(), Color::Hex(0xffc300), true);
-  text->outlineWidth = 5;
-  auto controller = std::make_shared<AnimatorController>();
-  auto grow = std::make_shared<AnimationClip>("Grow", 0.3f);
-  grow->ScaleKey("Label", 0, Vector3::one() * 0.6f)
-      .ScaleKey("Label", 0.15f, Vector3::one() * 1.3f)
-      .ScaleKey("Label", 0.3f, Vector3::one());
-  controller->AddState("Rest", nullptr);
-  controller->AddState("Grow", grow).loop = false;
-  *animator = holder->AddComponent<Animator>(controller);
-  return text;
-}
 
 template <class T>
 T* MakeRacer(const std::string& templateName) {

@@ -6,6 +6,7 @@
 #include "camera_input/CameraManager.h"
 #include "camera_input/FollowTarget.h"
 #include "camera_input/ScreenTouchManager.h"
+#include "content/racers/RacerOverheads.h"
 #include "content/racers/RacerSkins.h"
 #include "content/racers/RacerTemplates.h"
 #include "core/EventManager.h"
@@ -98,38 +99,6 @@ void BuildCourse() {
             {side * (kTrackHalfWidth - 0.4f), -3.5f, z});
 }
 
-// A name tag over a racer: a small world-space canvas that follows it and faces the camera.
-GameObject* NameTag(const std::string& name, Color colour) {
-  GameObject* canvas = ui::MakeWorldCanvas("NameTag", nullptr, {150, 44}, 200);
-  ui::Panel(canvas, ui::Anchors::Fill(), Color(0, 0, 0, 0.4f), 22);
-  Text* text = ui::Label(canvas, name, 32, ui::Anchors::Fill(), colour, true);
-  text->bestFit = true;
-  text->outlineWidth = 2;
-  auto* follow = canvas->AddComponent<FollowTarget>();
-  follow->offset = {0, 2.95f, 0};
-  follow->shouldFaceCamera = true;
-  return canvas;
-}
-
-// The player's bonus counter: a gold number that pops ("Grow") on every coin.
-Text* BonusText(Animator** animator) {
-  GameObject* holder = ui::MakeWorldCanvas("SneakyBonus", nullptr, {200, 110}, 160);
-  auto* follow = holder->AddComponent<FollowTarget>();
-  follow->offset = {0.7f, 3.45f, 0};
-  follow->shouldFaceCamera = true;
-  Text* text = ui::Label(holder, "0", 90, ui::Anchors::Fill(), Color::Hex(0xffc300), true);
-  text->outlineWidth = 5;
-  auto controller = std::make_shared<AnimatorController>();
-  auto grow = std::make_shared<AnimationClip>("Grow", 0.3f);
-  grow->ScaleKey("Label", 0, Vector3::one() * 0.6f)
-      .ScaleKey("Label", 0.15f, Vector3::one() * 1.3f)
-      .ScaleKey("Label", 0.3f, Vector3::one());
-  controller->AddState("Rest", nullptr);
-  controller->AddState("Grow", grow).loop = false;
-  *animator = holder->AddComponent<Animator>(controller);
-  return text;
-}
-
 void BuildRacers(CameraManager* camera) {
   int playerSkin = PlayerPrefs::GetInt("Model", 0);
   if (playerSkin < 0 || playerSkin >= RacerSkinCount()) playerSkin = 0;
@@ -137,8 +106,8 @@ void BuildRacers(CameraManager* camera) {
   playerObject->transform().SetPosition({kStartingX[2], 0, 0});
   auto* player = playerObject->GetComponent<PlayerController>();
   Animator* bonusAnimator = nullptr;
-  Text* bonus = BonusText(&bonusAnimator);
-  player->InitPlayerController(NameTag("Player", Color::Hex(0xffe066)), bonus, bonusAnimator);
+  Text* bonus = MakeBonusText(&bonusAnimator);
+  player->InitPlayerController(MakeNameTag("Player", true), bonus, bonusAnimator);
   player->SetPlayerId(0);
   camera->SetTarget(&playerObject->transform());
 
@@ -148,7 +117,7 @@ void BuildRacers(CameraManager* camera) {
     GameObject* object = Instantiate(AITemplateName(skin));
     object->transform().SetPosition({kStartingX[places[k]], 0, 0});
     auto* ai = object->GetComponent<AIController>();
-    ai->InitAIController(NameTag(kAiNames[k], Color::white()), &playerObject->transform());
+    ai->InitAIController(MakeNameTag(kAiNames[k], false), &playerObject->transform());
     ai->SetPlayerId(k + 1);
     ai->SetPlayerName(kAiNames[k]);
   }
