@@ -52,7 +52,8 @@ void InputSystem::Begin(Source source, int64_t id, Vector2 position) {
                        [&](const Touch& t) { return t.fingerId == f; });
   };
   while (used(fingerId)) ++fingerId;
-  touches_.push_back({fingerId, position, Vector2::zero(), TouchPhase::Began});
+  touches_.push_back(
+      {fingerId, position, Vector2::zero(), TouchPhase::Began, source == Source::Keyboard});
   pointers_.push_back({source, id, true});
 }
 

@@ -24,6 +24,7 @@ struct Touch {
   Vector2 position;  // pixels, origin bottom-left
   Vector2 deltaPosition;
   TouchPhase phase = TouchPhase::Began;
+  bool fromKeyboard = false;  // the Space key's virtual finger
 };
 
 class InputSystem : public EngineSystem {

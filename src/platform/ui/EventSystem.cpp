@@ -59,12 +59,10 @@ void EventSystem::OnFrameStart() {
   bool typing = ui && ui->wantsTextInput();
   // The input system turns Space into a finger at the screen's centre (the run button); while
   // a name is being typed that finger is a typed space, not a press that would end the edit.
-  Vector2 centre{static_cast<float>(input->width()) / 2, static_cast<float>(input->height()) / 2};
   for (const Touch& t : input->touches()) {
     bool ignored = std::find(ignoredFingers_.begin(), ignoredFingers_.end(), t.fingerId) !=
                    ignoredFingers_.end();
-    if (!ignored && typing && t.phase == TouchPhase::Began && input->GetKeyDown(KeyCode::Space) &&
-        t.position == centre) {
+    if (!ignored && typing && t.phase == TouchPhase::Began && t.fromKeyboard) {
       ignoredFingers_.push_back(t.fingerId);
       ignored = true;
     }
