@@ -58,8 +58,9 @@ GlRenderDevice::~GlRenderDevice() {
 }
 
 bool GlRenderDevice::Initialise(std::string& error) {
-  if (!lit_.Build(glsl::kLitVertex, glsl::kLitFragment, error) ||
-      !depth_.Build(glsl::kDepthVertex, glsl::kDepthFragment, error) ||
+  LitFeatures common;
+  common.sun = common.sunShadows = common.fog = true;
+  if (!lit_.Get(common, error) || !depth_.Build(glsl::kDepthVertex, glsl::kDepthFragment, error) ||
       !sky_.Build(glsl::kSkyVertex, glsl::kSkyFragment, error) ||
       !effect_.Build(glsl::kEffectVertex, glsl::kEffectFragment, error) ||
       !ui_.Build(glsl::kUiVertex, glsl::kUiFragment, error))
@@ -338,65 +339,91 @@ void GlRenderDevice::DrawSky(const RenderFrame& frame, const ViewItem& view) {
   glEnable(GL_CULL_FACE);
 }
 
-void GlRenderDevice::DrawItems(const RenderFrame& frame, const ViewItem& view,
-                               const std::vector<uint32_t>& list) {
+void GlRenderDevice::SetViewUniforms(GlProgram& lit, const RenderFrame& frame,
+                                     const ViewItem& view) {
   const RenderSettings& s = frame.settings;
-  lit_.Use();
   glm::mat4 viewProjection = view.projection * view.view;
-  glUniformMatrix4fv(lit_.Location("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
-  glUniformMatrix4fv(lit_.Location("uSunViewProjection"), 1, GL_FALSE,
+  glUniformMatrix4fv(lit.Location("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+  glUniformMatrix4fv(lit.Location("uSunViewProjection"), 1, GL_FALSE,
                      glm::value_ptr(frame.sunViewProjection));
-  glUniform1f(lit_.Location("uNormalOffset"), frame.shadowTexelWorld * 1.5f);
-  SetVec3(lit_.Location("uCameraPosition"), view.position);
-  glUniform1i(lit_.Location("uHasSun"), frame.hasSun);
-  glUniform1i(lit_.Location("uSunShadows"), frame.hasSun && frame.sunShadows);
+  glUniform1f(lit.Location("uNormalOffset"), frame.shadowTexelWorld * 1.5f);
+  SetVec3(lit.Location("uCameraPosition"), view.position);
   if (frame.hasSun) {
-    SetVec3(lit_.Location("uSunDirection"), glm::normalize(frame.lights[0].direction));
-    SetVec3(lit_.Location("uSunColor"), frame.lights[0].color);
+    SetVec3(lit.Location("uSunDirection"), glm::normalize(frame.lights[0].direction));
+    SetVec3(lit.Location("uSunColor"), frame.lights[0].color);
   }
-  glUniform1f(lit_.Location("uShadowStrength"), frame.shadowStrength);
-  glUniform1f(lit_.Location("uShadowTexel"), 1.f / static_cast<float>(std::max(shadowSize_, 1)));
-  glUniform1f(lit_.Location("uSoftness"), s.shadowSoftness);
-  SetVec3(lit_.Location("uAmbientSky"),
+  glUniform1f(lit.Location("uShadowStrength"), frame.shadowStrength);
+  glUniform1f(lit.Location("uShadowTexel"), 1.f / static_cast<float>(std::max(shadowSize_, 1)));
+  glUniform1f(lit.Location("uSoftness"), s.shadowSoftness);
+  SetVec3(lit.Location("uAmbientSky"),
           glm::vec3(s.ambientSkyColor.r, s.ambientSkyColor.g, s.ambientSkyColor.b) *
               s.ambientIntensity);
-  SetVec3(lit_.Location("uAmbientGround"),
+  SetVec3(lit.Location("uAmbientGround"),
           glm::vec3(s.ambientGroundColor.r, s.ambientGroundColor.g, s.ambientGroundColor.b) *
               s.ambientIntensity);
-  glUniform1i(lit_.Location("uFog"), s.fog);
-  SetColor3(lit_.Location("uFogColor"), s.fogColor);
-  glUniform2f(lit_.Location("uFogRange"), s.fogStartDistance, s.fogEndDistance);
+  SetColor3(lit.Location("uFogColor"), s.fogColor);
+  glUniform2f(lit.Location("uFogRange"), s.fogStartDistance, s.fogEndDistance);
   int count = 0;
-  for (size_t i = frame.hasSun ? 1 : 0; i < frame.lights.size() && count < 8; ++i, ++count) {
+  for (size_t i = frame.hasSun ? 1 : 0;
+       i < frame.lights.size() && count < GlLitPrograms::kMaxLights; ++i, ++count) {
     const LightItem& l = frame.lights[i];
     char name[32];
     std::snprintf(name, sizeof name, "uLightPosition[%d]", count);
-    SetVec3(lit_.Location(name), l.position);
+    SetVec3(lit.Location(name), l.position);
     std::snprintf(name, sizeof name, "uLightDirection[%d]", count);
-    SetVec3(lit_.Location(name), glm::normalize(l.direction));
+    SetVec3(lit.Location(name), glm::normalize(l.direction));
     std::snprintf(name, sizeof name, "uLightColor[%d]", count);
-    SetVec3(lit_.Location(name), l.color);
+    SetVec3(lit.Location(name), l.color);
     std::snprintf(name, sizeof name, "uLightParams[%d]", count);
-    glUniform4f(lit_.Location(name), l.range, l.cosOuter, l.cosInner, static_cast<float>(l.type));
+    glUniform4f(lit.Location(name), l.range, l.cosOuter, l.cosInner, static_cast<float>(l.type));
   }
-  glUniform1i(lit_.Location("uLightCount"), count);
-  glUniform1i(lit_.Location("uTexture"), 0);
-  glUniform1i(lit_.Location("uShadowMap"), 1);
+  glUniform1i(lit.Location("uTexture"), 0);
+  glUniform1i(lit.Location("uShadowMap"), 1);
+}
+
+GlProgram* GlRenderDevice::UseLit(const RenderFrame& frame, const ViewItem& view,
+                                  const Material& material) {
+  LitFeatures f;
+  f.unlit = material.unlit;
+  f.textured = material.texture != nullptr;
+  f.sun = frame.hasSun;
+  f.sunShadows = frame.hasSun && frame.sunShadows;
+  f.fog = frame.settings.fog;
+  f.lightCount = static_cast<int>(frame.lights.size()) - (frame.hasSun ? 1 : 0);
+  std::string error;
+  GlProgram* lit = lit_.Get(f, error);
+  if (!lit) {
+    if (!reportedError_) Log::Warning("A lit shader variant did not build: " + error);
+    reportedError_ = true;
+    return nullptr;
+  }
+  if (lit == litInUse_) return lit;
+  lit->Use();
+  litInUse_ = lit;
+  if (std::find(litReady_.begin(), litReady_.end(), lit) == litReady_.end()) {
+    SetViewUniforms(*lit, frame, view);
+    litReady_.push_back(lit);
+  }
+  return lit;
+}
+
+void GlRenderDevice::DrawItems(const RenderFrame& frame, const ViewItem& view,
+                               const std::vector<uint32_t>& list) {
+  litReady_.clear();
+  litInUse_ = nullptr;
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, shadowMap_);
-
-  const GLint colour = lit_.Location("uColor"), unlit = lit_.Location("uUnlit");
-  const GLint rim = lit_.Location("uRim");
   BuildBatches(frame, list);
   for (const Batch& b : batches_) {
     const DrawItem& item = *b.first;
+    const Material& m = *item.material;
+    GlProgram* lit = UseLit(frame, view, m);
+    if (!lit) continue;
     GpuMesh& g = Upload(*item.mesh);
     glFrontFace(glm::determinant(glm::mat3(item.model)) < 0 ? GL_CCW : GL_CW);
-    const Material& m = *item.material;
-    glUniform4f(colour, m.color.r, m.color.g, m.color.b, m.color.a);
-    glUniform1i(unlit, m.unlit);
-    glUniform1f(rim, m.rim);
-    Bind(m.texture.get(), 0);
+    glUniform4f(lit->Location("uColor"), m.color.r, m.color.g, m.color.b, m.color.a);
+    glUniform1f(lit->Location("uRim"), m.rim);
+    if (m.texture) Bind(m.texture.get(), 0);
     BindInstances(g.vao, b.offset);
     glDrawElementsInstanced(
         GL_TRIANGLES, static_cast<GLsizei>(item.part.indexCount), GL_UNSIGNED_INT,

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/render/RenderDevice.h"
+#include "platform/sdl/GlLitPrograms.h"
 #include "platform/sdl/GlProgram.h"
 
 namespace sprint {
@@ -71,7 +72,14 @@ class GlRenderDevice : public RenderDevice {
   int samples_ = 0;
   bool software_ = false;
   GLuint sceneTarget_ = 0;  // the multisampled target, or the resolved one without multisampling
-  GlProgram lit_, depth_, sky_, effect_, ui_;
+  // The lit variant for a material in this frame, its shared uniforms set for the view.
+  GlProgram* UseLit(const RenderFrame& frame, const ViewItem& view, const Material& material);
+  void SetViewUniforms(GlProgram& lit, const RenderFrame& frame, const ViewItem& view);
+
+  GlLitPrograms lit_;
+  std::vector<GlProgram*> litReady_;  // variants whose shared uniforms are set for this pass
+  GlProgram* litInUse_ = nullptr;
+  GlProgram depth_, sky_, effect_, ui_;
   std::unordered_map<uint64_t, GpuMesh> meshes_;
   std::unordered_map<uint64_t, GpuTexture> textures_;
   GLuint white_ = 0;

@@ -2,7 +2,12 @@
 // GLSL 3.30 sources of the renderer.
 namespace sprint::glsl {
 
-inline constexpr const char* kLitVertex = R"(#version 330 core
+// The lit shader is compiled once per combination of features a draw needs (see
+// GlLitPrograms): each source is preceded by the version line and these defines, all 0 or 1
+// except LIGHT_COUNT (0 to 8). Settled at compile time, a software rasteriser does not pay for
+// the features a draw does not use.
+//   UNLIT, TEXTURED, SUN, SUN_SHADOWS, FOG, LIGHT_COUNT
+inline constexpr const char* kLitVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -19,58 +24,67 @@ layout(location = 11) in float iReceiveShadows;
 uniform mat4 uViewProjection;
 uniform mat4 uSunViewProjection;
 uniform float uNormalOffset;
+uniform vec4 uColor;
 out vec3 vWorld;
 out vec3 vNormal;
+#if TEXTURED
 out vec2 vUv;
+#endif
 out vec4 vColor;
+#if SUN_SHADOWS
 out vec4 vShadow;
-out float vReceiveShadows;
+#endif
 void main() {
   vec4 world = mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPosition, 1.0);
   vec3 n = normalize(mat3(iNormal0, iNormal1, iNormal2) * aNormal);
-  vReceiveShadows = iReceiveShadows;
   vWorld = world.xyz;
   vNormal = n;
+#if TEXTURED
   vUv = aUv;
-  vColor = aColor;
-  // Sampling the shadow map a little off the surface keeps lit faces free of acne.
-  vShadow = uSunViewProjection * vec4(world.xyz + n * uNormalOffset, 1.0);
+#endif
+  vColor = uColor * aColor;
+#if SUN_SHADOWS
+  // Sampling the shadow map a little off the surface keeps lit faces free of acne. A part that
+  // receives no shadows gets a position beyond the map's far end, which reads as lit.
+  vShadow = iReceiveShadows > 0.5 ? uSunViewProjection * vec4(world.xyz + n * uNormalOffset, 1.0)
+                                  : vec4(0.0, 0.0, 2.0, 1.0);
+#endif
   gl_Position = uViewProjection * world;
 }
 )";
 
-inline constexpr const char* kLitFragment = R"(#version 330 core
+inline constexpr const char* kLitFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
+#if TEXTURED
 in vec2 vUv;
-in vec4 vColor;
-in vec4 vShadow;
-in float vReceiveShadows;
-uniform vec4 uColor;
 uniform sampler2D uTexture;
-uniform bool uUnlit;
-uniform float uRim;
-uniform bool uHasSun;
-uniform bool uSunShadows;
-uniform vec3 uSunDirection;
-uniform vec3 uSunColor;
-uniform float uShadowStrength;
+#endif
+in vec4 vColor;
+#if SUN_SHADOWS
+in vec4 vShadow;
 uniform sampler2DShadow uShadowMap;
 uniform float uShadowTexel;
 uniform float uSoftness;
+#endif
+uniform float uRim;
+uniform vec3 uSunDirection;
+uniform vec3 uSunColor;
+uniform float uShadowStrength;
 uniform vec3 uAmbientSky;
 uniform vec3 uAmbientGround;
 uniform vec3 uCameraPosition;
-uniform bool uFog;
 uniform vec3 uFogColor;
 uniform vec2 uFogRange;
-uniform int uLightCount;
-uniform vec3 uLightPosition[8];
-uniform vec3 uLightDirection[8];
-uniform vec3 uLightColor[8];
-uniform vec4 uLightParams[8];  // range, cos outer, cos inner, type (1 spot, 2 point)
+#if LIGHT_COUNT > 0
+uniform vec3 uLightPosition[LIGHT_COUNT];
+uniform vec3 uLightDirection[LIGHT_COUNT];
+uniform vec3 uLightColor[LIGHT_COUNT];
+uniform vec4 uLightParams[LIGHT_COUNT];  // range, cos outer, cos inner, type (1 spot, 2 point)
+#endif
 out vec4 fragColor;
 
+#if SUN_SHADOWS
 float SunShadow() {
   vec3 p = vShadow.xyz / vShadow.w * 0.5 + 0.5;
   if (p.z >= 1.0) return 1.0;
@@ -83,50 +97,67 @@ float SunShadow() {
   sum += texture(uShadowMap, vec3(p.xy + vec2(-o.x, o.y * 0.4), z));
   return sum * 0.25;
 }
+#endif
 
 void main() {
-  vec4 tex = texture(uTexture, vUv);
-  vec4 base = uColor * vColor * tex;
+#if TEXTURED
+  vec4 base = vColor * texture(uTexture, vUv);
+#else
+  vec4 base = vColor;
+#endif
   vec3 colour;
-  if (uUnlit) {
-    colour = base.rgb;
-  } else {
-    vec3 n = normalize(gl_FrontFacing ? vNormal : -vNormal);
-    vec3 toEye = normalize(uCameraPosition - vWorld);
-    vec3 light = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
-    if (uHasSun) {
-      vec3 toSun = -uSunDirection;
-      float ndl = max(dot(n, toSun), 0.0);
-      float shadow = (uSunShadows && vReceiveShadows > 0.5) ? SunShadow() : 1.0;
-      shadow = min(shadow, smoothstep(0.0, 0.15, ndl) * 0.5 + 0.5);
-      light += uSunColor * ndl * (1.0 - uShadowStrength * (1.0 - shadow));
-      // A faint highlight keeps the shapes crisp under a bright sky.
-      vec3 h = normalize(toSun + toEye);
-      light += uSunColor * pow(max(dot(n, h), 0.0), 32.0) * 0.12 * shadow;
-    }
-    for (int i = 0; i < uLightCount; ++i) {
-      vec3 toLight = uLightPosition[i] - vWorld;
-      float d = length(toLight);
-      vec3 l = toLight / max(d, 1e-4);
-      float fade = clamp(1.0 - d / uLightParams[i].x, 0.0, 1.0);
-      fade *= fade;
-      float cone = uLightParams[i].w < 1.5
-          ? smoothstep(uLightParams[i].y, uLightParams[i].z, dot(-l, uLightDirection[i]))
-          : 1.0;
-      light += uLightColor[i] * max(dot(n, l), 0.0) * fade * cone;
-    }
-    colour = base.rgb * light;
-    float rim = pow(1.0 - max(dot(n, toEye), 0.0), 3.0);
-    colour += uAmbientSky * rim * uRim;
+#if UNLIT
+  colour = base.rgb;
+#else
+  vec3 n = normalize(gl_FrontFacing ? vNormal : -vNormal);
+  vec3 toEye = normalize(uCameraPosition - vWorld);
+  vec3 light = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
+#if SUN
+  vec3 toSun = -uSunDirection;
+  float ndl = max(dot(n, toSun), 0.0);
+#if SUN_SHADOWS
+  float shadow = SunShadow();
+#else
+  float shadow = 1.0;
+#endif
+  shadow = min(shadow, smoothstep(0.0, 0.15, ndl) * 0.5 + 0.5);
+  light += uSunColor * ndl * (1.0 - uShadowStrength * (1.0 - shadow));
+  // A faint highlight keeps the shapes crisp under a bright sky.
+  vec3 h = normalize(toSun + toEye);
+  float highlight = max(dot(n, h), 0.0);  // to the 32nd power by squaring: no exp and log
+  highlight *= highlight;
+  highlight *= highlight;
+  highlight *= highlight;
+  highlight *= highlight;
+  highlight *= highlight;
+  light += uSunColor * highlight * 0.12 * shadow;
+#endif
+#if LIGHT_COUNT > 0
+  for (int i = 0; i < LIGHT_COUNT; ++i) {
+    vec3 toLight = uLightPosition[i] - vWorld;
+    float d = length(toLight);
+    vec3 l = toLight / max(d, 1e-4);
+    float fade = clamp(1.0 - d / uLightParams[i].x, 0.0, 1.0);
+    fade *= fade;
+    float cone = uLightParams[i].w < 1.5
+        ? smoothstep(uLightParams[i].y, uLightParams[i].z, dot(-l, uLightDirection[i]))
+        : 1.0;
+    light += uLightColor[i] * max(dot(n, l), 0.0) * fade * cone;
   }
+#endif
+  colour = base.rgb * light;
+  float rim = 1.0 - max(dot(n, toEye), 0.0);
+  rim = rim * rim * rim;
+  colour += uAmbientSky * rim * uRim;
+#endif
   // A soft shoulder instead of a hard clip keeps bright, sunlit colours from washing out.
   vec3 over = max(colour - 0.8, 0.0);
   colour = min(colour, 0.8) + 0.2 * (1.0 - exp(-over / 0.2));
-  if (uFog) {
-    float f = clamp((length(vWorld - uCameraPosition) - uFogRange.x) /
-                    max(uFogRange.y - uFogRange.x, 1e-3), 0.0, 1.0);
-    colour = mix(colour, uFogColor, f);
-  }
+#if FOG
+  float f = clamp((length(vWorld - uCameraPosition) - uFogRange.x) /
+                  max(uFogRange.y - uFogRange.x, 1e-3), 0.0, 1.0);
+  colour = mix(colour, uFogColor, f);
+#endif
   fragColor = vec4(colour, base.a);
 }
 )";
