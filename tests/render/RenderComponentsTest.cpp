@@ -1,12 +1,16 @@
 // The engine side of the renderer, headless: camera maths, mesh factories, frame gathering.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "TestEngine.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Light.h"
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderMath.h"
 #include "platform/render/RenderSystem.h"
 
 namespace sprint {
@@ -145,6 +149,28 @@ TEST_F(GatherTest, CullsSortsAndSkipsWhatIsNotDrawn) {
   EXPECT_GT(f.items[f.views[0].transparent[0]].model[3][2],
             f.items[f.views[0].transparent[1]].model[3][2])
       << "blended parts draw back to front";
+}
+
+TEST_F(GatherTest, ShadowCastersAreTheSolidPartsInsideTheSunsVolume) {
+  GameObject::Create("Sun")->AddComponent<Light>()->transform().SetEulerAngles({90, 0, 0});
+  auto solid = Material::Create(Color::white());
+  auto glass = Material::Create(Color(1, 1, 1, 0.5f), true);
+  MeshRenderer* near = Renderer({0, 0, 0}, solid);
+  MeshRenderer* above = Renderer({0, 40, 0}, solid);  // over the view: its shadow falls in it
+  Renderer({0, 0, 400}, solid);                       // far beyond the shadowed slice
+  Renderer({300, 0, 0}, solid);                       // far to the side
+  Renderer({1, 0, 0}, glass);
+  Renderer({-1, 0, 0}, solid)->castShadows = false;
+  engine.Step();
+  const RenderFrame& f = render.lastFrame();
+  ASSERT_TRUE(f.hasSun);
+  std::vector<glm::vec3> casters;
+  for (uint32_t i : f.shadowCasters) casters.push_back(glm::vec3(f.items[i].model[3]));
+  EXPECT_EQ(casters.size(), 2u);
+  for (MeshRenderer* r : {near, above}) {
+    glm::vec3 at = ToGlm(r->transform().position());
+    EXPECT_NE(std::find(casters.begin(), casters.end(), at), casters.end()) << at.y;
+  }
 }
 
 TEST_F(GatherTest, EffectsAreExpandedForTheFrameAndThenCleared) {

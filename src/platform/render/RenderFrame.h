@@ -59,6 +59,9 @@ struct RenderFrame {
   float shadowStrength = 0.75f;
   glm::mat4 sunViewProjection{1.f};
   float shadowTexelWorld = 0.05f;  // size of a shadow-map texel in metres (for the bias)
+  // Items drawn into the sun's shadow map: solid casters inside its volume, grouped by mesh and
+  // material so that equal parts share one instanced draw.
+  std::vector<uint32_t> shadowCasters;
   std::vector<ViewItem> views;
   std::vector<const DrawList2D*> screenLists;  // in sortOrder order
   std::vector<const DrawList2D*> worldLists;

@@ -37,6 +37,15 @@ bool SphereVisible(const Planes& planes, glm::vec3 centre, float radius) {
   return true;
 }
 
+// A sphere round an item's mesh bounds in world space.
+std::pair<glm::vec3, float> WorldBounds(const DrawItem& item) {
+  glm::vec3 centre = item.model * glm::vec4(ToGlm(item.mesh->boundsCenter()), 1);
+  float scale =
+      std::max({glm::length(glm::vec3(item.model[0])), glm::length(glm::vec3(item.model[1])),
+                glm::length(glm::vec3(item.model[2]))});
+  return {centre, item.mesh->boundsExtents().magnitude() * scale};
+}
+
 TexturePtr MakeSoftDisc() {
   const int n = 64;
   auto texture = std::make_shared<Texture2D>(n, n);
@@ -139,11 +148,7 @@ void RenderSystem::BuildView(const Camera& camera, ViewItem& view) {
   for (uint32_t i = 0; i < frame_.items.size(); ++i) {
     DrawItem& item = frame_.items[i];
     if (!(frame_.itemLayers[i] & camera.cullingMask)) continue;
-    glm::vec3 centre = item.model * glm::vec4(ToGlm(item.mesh->boundsCenter()), 1);
-    float scale =
-        std::max({glm::length(glm::vec3(item.model[0])), glm::length(glm::vec3(item.model[1])),
-                  glm::length(glm::vec3(item.model[2]))});
-    float radius = item.mesh->boundsExtents().magnitude() * scale;
+    auto [centre, radius] = WorldBounds(item);
     if (!SphereVisible(planes, centre, radius)) continue;
     float depth = (view.view * glm::vec4(centre, 1)).z;
     if (item.material->transparent || item.material->color.a < 0.999f)
@@ -249,6 +254,7 @@ void RenderSystem::ExpandEffects(ViewItem& view) const {
 void RenderSystem::GatherLights(const ViewItem* mainView) {
   Engine* engine = Engine::Current();
   frame_.lights.clear();
+  frame_.shadowCasters.clear();
   frame_.hasSun = frame_.sunShadows = false;
   for (Light* l : engine->FindObjectsOfType<Light>()) {
     if (!l->enabled()) continue;
@@ -307,6 +313,26 @@ void RenderSystem::GatherLights(const ViewItem* mainView) {
   ortho[3] = glm::vec4(-c.x / radius, -c.y / radius, -(c.z - reach) * 2 / (radius + reach) - 1, 1);
   frame_.sunViewProjection = ortho * lightView;
   frame_.shadowTexelWorld = texel;
+  GatherShadowCasters();
+}
+
+void RenderSystem::GatherShadowCasters() {
+  // Only what lies inside the sun's volume can reach the map: the rest of a long course would
+  // cost the rasteriser its triangles for nothing.
+  Planes planes = FrustumPlanes(frame_.sunViewProjection);
+  std::vector<uint32_t>& casters = frame_.shadowCasters;
+  for (uint32_t i = 0; i < frame_.items.size(); ++i) {
+    const DrawItem& item = frame_.items[i];
+    if (!item.castShadows || item.material->transparent || item.material->unlit) continue;
+    auto [centre, radius] = WorldBounds(item);
+    if (SphereVisible(planes, centre, radius)) casters.push_back(i);
+  }
+  std::stable_sort(casters.begin(), casters.end(), [&](uint32_t a, uint32_t b) {
+    const DrawItem &x = frame_.items[a], &y = frame_.items[b];
+    if (x.mesh != y.mesh) return std::less<>()(x.mesh, y.mesh);
+    if (x.material != y.material) return std::less<>()(x.material, y.material);
+    return x.part.firstIndex < y.part.firstIndex;
+  });
 }
 
 void RenderSystem::OnRender() {

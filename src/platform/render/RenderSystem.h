@@ -61,6 +61,7 @@ class RenderSystem : public EngineSystem {
   };
   void GatherItems();
   void GatherLights(const ViewItem* mainView);
+  void GatherShadowCasters();
   void BuildView(const Camera& camera, ViewItem& view);
   void ExpandEffects(ViewItem& view) const;
 

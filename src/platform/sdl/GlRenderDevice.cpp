@@ -15,6 +15,9 @@ namespace {
 
 constexpr int kMeshStride = 12;      // position 3, normal 3, uv 2, colour 4
 constexpr int kInstanceStride = 26;  // model 16, normal matrix 9, receives shadows 1
+// Triangles between flushes on a software rasteriser: fewer keep its threads waiting for work,
+// many more fill its queue of scenes (measured on Mesa llvmpipe at 540 x 960).
+constexpr GLsizei kFlushTriangles = 3000;
 
 bool SameBatch(const DrawItem& a, const DrawItem& b) {
   return a.mesh == b.mesh && a.material == b.material && a.part.firstIndex == b.part.firstIndex &&
@@ -260,25 +263,10 @@ void GlRenderDevice::DrawShadowMap(const RenderFrame& frame) {
   depth_.Use();
   glUniformMatrix4fv(depth_.Location("uSunViewProjection"), 1, GL_FALSE,
                      glm::value_ptr(frame.sunViewProjection));
-  all_.clear();
-  for (uint32_t i = 0; i < frame.items.size(); ++i) {
-    const DrawItem& item = frame.items[i];
-    if (item.castShadows && !item.material->transparent && !item.material->unlit) all_.push_back(i);
-  }
-  // Order by mesh so that equal parts share one instanced draw.
-  std::stable_sort(all_.begin(), all_.end(), [&](uint32_t a, uint32_t b) {
-    const DrawItem &x = frame.items[a], &y = frame.items[b];
-    if (x.mesh != y.mesh) return std::less<>()(x.mesh, y.mesh);
-    if (x.material != y.material) return std::less<>()(x.material, y.material);
-    return x.part.firstIndex < y.part.firstIndex;
-  });
-  BuildBatches(frame, all_);
+  BuildBatches(frame, frame.shadowCasters);
   for (const Batch& b : batches_) {
     GpuMesh& g = Upload(*b.first->mesh);
-    BindInstances(g.vao, b.offset);
-    glDrawElementsInstanced(
-        GL_TRIANGLES, static_cast<GLsizei>(b.first->part.indexCount), GL_UNSIGNED_INT,
-        reinterpret_cast<void*>(b.first->part.firstIndex * sizeof(uint32_t)), b.count);
+    DrawBatch(b, g.vao);
   }
   glDisable(GL_POLYGON_OFFSET_FILL);
 }
@@ -303,6 +291,27 @@ void GlRenderDevice::BuildBatches(const RenderFrame& frame, const std::vector<ui
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceData_.size() * sizeof(float)),
                instanceData_.data(), GL_STREAM_DRAW);
+}
+
+void GlRenderDevice::DrawBatch(const Batch& batch, GLuint vao) {
+  const SubMesh& part = batch.first->part;
+  const GLsizei instanceTriangles = std::max(static_cast<GLsizei>(part.indexCount / 3), 1);
+  // A software rasteriser starts on the triangles handed over so far while the next ones are
+  // still being set up: without flushes every few thousand triangles its threads would wait
+  // for the whole pass. A GPU driver needs no such help.
+  const GLsizei chunk = software_ ? std::max(kFlushTriangles / instanceTriangles, 1) : batch.count;
+  for (GLsizei first = 0; first < batch.count; first += chunk) {
+    const GLsizei count = std::min(chunk, batch.count - first);
+    BindInstances(vao, batch.offset + static_cast<size_t>(first) * kInstanceStride * sizeof(float));
+    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(part.indexCount), GL_UNSIGNED_INT,
+                            reinterpret_cast<void*>(part.firstIndex * sizeof(uint32_t)), count);
+    if (!software_) continue;
+    trianglesSinceFlush_ += count * instanceTriangles;
+    if (trianglesSinceFlush_ >= kFlushTriangles) {
+      glFlush();
+      trianglesSinceFlush_ = 0;
+    }
+  }
 }
 
 void GlRenderDevice::BindInstances(GLuint vao, size_t offset) {
@@ -424,10 +433,7 @@ void GlRenderDevice::DrawItems(const RenderFrame& frame, const ViewItem& view,
     glUniform4f(lit->Location("uColor"), m.color.r, m.color.g, m.color.b, m.color.a);
     glUniform1f(lit->Location("uRim"), m.rim);
     if (m.texture) Bind(m.texture.get(), 0);
-    BindInstances(g.vao, b.offset);
-    glDrawElementsInstanced(
-        GL_TRIANGLES, static_cast<GLsizei>(item.part.indexCount), GL_UNSIGNED_INT,
-        reinterpret_cast<void*>(item.part.firstIndex * sizeof(uint32_t)), b.count);
+    DrawBatch(b, g.vao);
   }
   glFrontFace(GL_CW);
 }

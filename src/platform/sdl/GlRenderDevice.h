@@ -62,6 +62,9 @@ class GlRenderDevice : public RenderDevice {
   };
   void BuildBatches(const RenderFrame& frame, const std::vector<uint32_t>& list);
   void BindInstances(GLuint vao, size_t offset);
+  // The batch's instanced draw; on a software rasteriser in pieces of a few thousand triangles,
+  // each flushed so that the rasteriser's threads start on them.
+  void DrawBatch(const Batch& batch, GLuint vao);
   void DrawSky(const RenderFrame& frame, const ViewItem& view);
   void DrawEffects(const ViewItem& view);
   void DrawUi(const RenderFrame& frame);
@@ -88,13 +91,13 @@ class GlRenderDevice : public RenderDevice {
   GLuint instanceBuffer_ = 0;
   std::vector<float> instanceData_;
   std::vector<Batch> batches_;
-  std::vector<uint32_t> all_;  // every item, for the shadow pass
   GLuint sceneFbo_ = 0, sceneColor_ = 0, sceneDepth_ = 0;
   GLuint resolveFbo_ = 0, resolveColor_ = 0;
   int targetWidth_ = 0, targetHeight_ = 0;
   GLuint shadowFbo_ = 0, shadowMap_ = 0;
   int shadowSize_ = 0;
   uint64_t frameNumber_ = 0;
+  GLsizei trianglesSinceFlush_ = 0;
   bool reportedError_ = false;
 };
 
