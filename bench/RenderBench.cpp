@@ -1,7 +1,7 @@
 // Frame time of a 3D scene on the GL device: 300 meshes (boxes, spheres, cylinders) under a
 // shadow-casting sun at 540 x 960, through the offscreen video driver when there is no display.
 // Reports the median frame over the run as median_ms, for a few multisampling and shadow-map
-// settings.
+// settings; then the game's own scenes as the desktop loop draws them.
 #include <benchmark/benchmark.h>
 
 #include "BenchEngine.h"
@@ -11,10 +11,13 @@
 #include <cstdlib>
 #include <vector>
 
+#include "content/GameContent.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/SceneManager.h"
 #include "platform/Transform.h"
 #include "platform/render/Camera.h"
+#include "platform/render/DrawList2D.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderSystem.h"
@@ -46,39 +49,51 @@ void BuildCourse(int parts) {
   }
 }
 
-void BM_ShadowedSceneFrame(benchmark::State& state) {
+// A hidden window with the GL device drawing for the engine's render system; false (the
+// benchmark skipped) when there is no GL.
+bool OpenDevice(benchmark::State& state, SdlPlatform& platform, RenderSystem& render, int samples) {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  SdlPlatform platform;
   SdlPlatform::Options options;
   options.hidden = true;
   options.vsync = false;
   std::string error;
-  auto device = platform.Open(options, error)
-                    ? platform.CreateRenderDevice(error, static_cast<int>(state.range(0)))
-                    : nullptr;
+  auto device =
+      platform.Open(options, error) ? platform.CreateRenderDevice(error, samples) : nullptr;
   if (!device) {
     state.SkipWithError(error.c_str());
-    return;
+    return false;
   }
-  Engine engine(bench::BenchConfig());
-  auto& render = engine.AddSystem(std::make_unique<RenderSystem>());
   render.SetDevice(std::move(device));
-  render.settings().shadowMapSize = static_cast<int>(state.range(1));
-  BuildCourse(static_cast<int>(state.range(2)));
-  engine.RunFrames(3);  // uploads
+  return true;
+}
+
+// Steps and presents a frame per iteration, waiting for the GPU when asked; reports the median.
+void TimeFrames(benchmark::State& state, Engine& engine, SdlPlatform& platform,
+                RenderSystem& render, bool wait) {
   std::vector<double> ms;
   for (auto _ : state) {
     auto start = std::chrono::steady_clock::now();
     engine.Step();
     platform.Present();
-    if (state.range(3)) render.device().WaitIdle();
+    if (wait) render.device().WaitIdle();
     ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
                      .count());
   }
   std::sort(ms.begin(), ms.end());
   state.counters["median_ms"] = ms.empty() ? 0 : ms[ms.size() / 2];
   state.counters["meshes"] = static_cast<double>(render.lastFrame().items.size());
-  render.SetDevice(nullptr);
+  render.SetDevice(nullptr);  // while the GL context is alive
+}
+
+void BM_ShadowedSceneFrame(benchmark::State& state) {
+  SdlPlatform platform;
+  Engine engine(bench::BenchConfig());
+  auto& render = engine.AddSystem(std::make_unique<RenderSystem>());
+  if (!OpenDevice(state, platform, render, static_cast<int>(state.range(0)))) return;
+  render.settings().shadowMapSize = static_cast<int>(state.range(1));
+  BuildCourse(static_cast<int>(state.range(2)));
+  engine.RunFrames(3);  // uploads
+  TimeFrames(state, engine, platform, render, state.range(3) != 0);
 }
 // Arguments: multisampling, shadow-map size, parts besides the ground (299: 300 meshes; 0: the
 // cost of the frame itself), and whether each frame waits for the GPU (1: the latency of one
@@ -97,6 +112,27 @@ BENCHMARK(BM_ShadowedSceneFrame)
 
 namespace sprint {
 namespace {
+
+// The game's own scenes as the desktop loop draws them on a software rasteriser (no
+// multisampling, 1024 shadow map), mid-race, each frame waited for.
+void BM_GameSceneFrame(benchmark::State& state, const char* scene) {
+  SdlPlatform platform;
+  Engine engine(bench::BenchConfig());
+  engine.GetOrAddSystem<DrawList2DQueue>();
+  RegisterGameContent(engine);
+  auto& render = engine.GetOrAddSystem<RenderSystem>();
+  if (!OpenDevice(state, platform, render, 0)) return;
+  render.settings().shadowMapSize = 1024;
+  engine.scenes().LoadNow(scene);
+  engine.RunFrames(240);  // the camera has flown in and the racers run
+  TimeFrames(state, engine, platform, render, true);
+}
+BENCHMARK_CAPTURE(BM_GameSceneFrame, GameScene, "GameScene")
+    ->Iterations(300)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_GameSceneFrame, RacerTestScene, "RacerTestScene")
+    ->Iterations(300)
+    ->Unit(benchmark::kMillisecond);
 
 // The engine side alone: gathering the same scene into a frame for the null device.
 void BM_GatherSceneFrame(benchmark::State& state) {
