@@ -202,7 +202,13 @@ void main() {
   vec3 dir = normalize(far.xyz / far.w - uCameraPosition);
   float t = dir.y;
   vec3 c = t > 0.0 ? mix(uHorizon, uTop, pow(t, 0.55)) : mix(uHorizon, uBelow, min(-t * 6.0, 1.0));
-  c += uSunColor * pow(max(dot(dir, -uSunDirection), 0.0), 48.0) * 0.35;
+  // The sun's glow to the 48th power by squaring (x^16 * x^32): no exp and log per pixel.
+  float glow = max(dot(dir, -uSunDirection), 0.0);
+  glow *= glow;
+  glow *= glow;
+  glow *= glow;
+  glow *= glow;
+  c += uSunColor * (glow * glow * glow) * 0.35;
   fragColor = vec4(c, 1.0);
 }
 )";
