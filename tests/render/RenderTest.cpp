@@ -12,6 +12,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/Texture2D.h"
 #include "platform/sdl/PngFile.h"
 
 #pragma GCC diagnostic push
@@ -136,6 +137,41 @@ TEST_F(SceneRenderTest, SpotLightLightsItsConeOnly) {
   Pixel inside = AtWorld({-2, 0, 3}), outside = AtWorld({-2, 0, 6});
   EXPECT_GT(inside.luminance(), 100);
   EXPECT_LT(outside.luminance(), 40);
+}
+
+// Unlit, textured and fogged surfaces each draw with their own build of the lit shader.
+TEST_F(SceneRenderTest, UnlitTexturedAndFoggedSurfacesKeepTheirLook) {
+  BuildScene();
+  auto unlit = Material::Create(Color(0.2f, 0.7f, 0.2f));
+  unlit->unlit = true;
+  auto textured = Material::Create(Color::white());
+  textured->texture = std::make_shared<Texture2D>(2, 2);
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 2; ++x) textured->texture->SetPixel(x, y, Color(0.1f, 0.2f, 0.9f));
+  textured->texture->Apply();
+  for (auto [x, material] : {std::pair{-2.f, unlit}, std::pair{2.f, textured}}) {
+    GameObject* go = GameObject::Create("Part");
+    go->transform().SetPosition({x, 0.5f, 4});
+    go->AddComponent<MeshRenderer>(Mesh::Box(), material);
+  }
+  Capture();
+  Pixel front = AtWorld({-2, 0.5f, 3.5f}), top = AtWorld({-2, 1, 4});
+  EXPECT_NEAR(front.g, 179, 3) << "unlit: the colour as it is";
+  EXPECT_NEAR(top.g, front.g, 3) << "unlit: no shading between faces";
+  Pixel blue = AtWorld({2, 0.5f, 3.5f});
+  EXPECT_GT(blue.b, 2 * blue.r) << "the texture multiplies the white material";
+
+  RenderSettings& s = render->settings();
+  s.fog = true;
+  s.fogColor = Color(0.9f, 0.2f, 0.9f);
+  s.fogStartDistance = 0.5f;
+  s.fogEndDistance = 1;
+  Capture();
+  for (Vector3 p : {Vector3{-2, 0.5f, 3.5f}, Vector3{2, 0.5f, 3.5f}, Vector3{0, 0.75f, -0.75f}}) {
+    Pixel fogged = AtWorld(p);
+    EXPECT_NEAR(fogged.r, 230, 4) << p.x;
+    EXPECT_NEAR(fogged.g, 51, 4) << p.x;
+  }
 }
 
 // A UI list submitted each frame before the render step, as the UI toolkit does.
