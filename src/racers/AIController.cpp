@@ -11,7 +11,6 @@
 namespace sprint {
 
 namespace {
-constexpr float kMovedThreshold = 0.01f;
 
 void RemoveOne(std::vector<Hazard*>& list, Hazard* hazard) {
   auto it = std::find(list.begin(), list.end(), hazard);
@@ -59,7 +58,7 @@ void AIController::CatchUpWithPlayer() {
 
 // Unlike the player's, these events are raised also while the racer cannot move.
 void AIController::UpdateMovingState() {
-  bool moved = Vector3::Distance(position(), lastPosition) > kMovedThreshold;
+  bool moved = MovedSinceLastFrame();
   bool becomesMoving =
       isMoving ? (isPushed || (!isJumping && moved)) : (!isJumping && (isPushed || moved));
   if (becomesMoving != isMoving) Queue(MovingPlayerEvent(becomesMoving, playerId));

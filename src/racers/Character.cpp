@@ -26,7 +26,6 @@ constexpr float kCoverReach = 24;
 constexpr float kCloseCoverReach = 5;
 constexpr float kCoverCheckPeriod = 0.5f;
 constexpr float kSidestep = 0.28f;
-constexpr float kPushedExtraSpeed = 2;
 constexpr float kSidePushAcceleration = 350;
 constexpr float kLaunchAcceleration = 200;
 }  // namespace
@@ -119,7 +118,7 @@ void Character::MovementUpdate() {
     SetAnimatorFloat("Stop", 0);
   }
   float dt = Time::deltaTime();
-  currentMoveSpeed = speedMultiplier * (maxMoveSpeed + (isPushed ? kPushedExtraSpeed : 0));
+  currentMoveSpeed = BoostedRunSpeed();
   currentDirection = Vector3::Slerp(currentDirection, target, dt * interpolation);
   SetPosition(position() + currentDirection * currentMoveSpeed * dt);
   if (!isStopping) SetAnimatorFloat("MoveSpeed", RunCycleSpeed());

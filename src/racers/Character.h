@@ -37,6 +37,8 @@ class Character : public Behaviour {
   static constexpr int kRacingConstraints = 114;
   // Height from which a launched racer counts as airborne.
   static constexpr float kFlyingHeight = 0.6f;
+  static constexpr float kPushedExtraSpeed = 2;
+  static constexpr float kMovedThreshold = 0.01f;
 
   int playerId = -2;
   std::string playerName = "Player";
@@ -139,6 +141,14 @@ class Character : public Behaviour {
   bool ControllerStep(bool wantsToRun);
   Vector3 position() const;
   void SetPosition(Vector3 p);
+  // The speed the movement step applies: full speed, plus a bonus during a back-push boost.
+  float BoostedRunSpeed() const {
+    return speedMultiplier * (maxMoveSpeed + (isPushed ? kPushedExtraSpeed : 0.f));
+  }
+  // The controllers' moving test: more than 0.01 units since the end of the last frame.
+  bool MovedSinceLastFrame() const {
+    return Vector3::Distance(position(), lastPosition) > kMovedThreshold;
+  }
   template <class T>
   void Queue(T record) {
     if (eventManager) eventManager->QueueEvent(std::move(record));

@@ -20,7 +20,6 @@
 namespace sprint {
 
 namespace {
-constexpr float kMovedThreshold = 0.01f;
 constexpr float kStopSmokeSpeed = 4;
 constexpr float kSmokeFadeSpeed = 0.1f;
 constexpr float kHapticSpeed = 5;
@@ -75,7 +74,7 @@ void PlayerController::Update() {
 // The watcher's view of the player: holding counts at once, release stops counting at once,
 // a launch never counts, and being carried (more than 0.01 a frame without holding) counts.
 void PlayerController::UpdateMovingState() {
-  bool moved = Vector3::Distance(position(), lastPosition) > kMovedThreshold;
+  bool moved = MovedSinceLastFrame();
   bool becomesMoving;
   bool raise;
   if (isMoving) {
@@ -120,7 +119,7 @@ void PlayerController::MovementUpdate() {
       SetAnimatorFloat("Stop", 1);
     }
     float dt = Time::deltaTime();
-    currentMoveSpeed = speedMultiplier * (maxMoveSpeed + (isPushed ? 2.f : 0.f));
+    currentMoveSpeed = BoostedRunSpeed();
     Vector3 next = position() + currentDirection * currentMoveSpeed * dt;
     next.x = Mathf::Clamp(next.x, -kLaneHalfWidth, kLaneHalfWidth);
     SetPosition(next);

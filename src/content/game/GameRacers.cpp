@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 
-#include "camera_input/FollowTarget.h"
 #include "content/game/WatcherModel.h"
 #include "content/racers/RacerOverheads.h"
 #include "content/racers/RacerTemplates.h"
@@ -14,7 +13,6 @@
 #include "platform/Templates.h"
 #include "platform/Transform.h"
 #include "platform/animation/Animator.h"
-#include "platform/ui/UiBuilder.h"
 #include "racers/AIController.h"
 #include "racers/PlayerController.h"
 #include "watcher/CountingCharacter.h"
