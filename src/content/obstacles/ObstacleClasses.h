@@ -1,0 +1,17 @@
+#pragma once
+// The game's obstacle classes, as the section loader, the validator and the gallery see them.
+// Each obstacle family registers its classes from a file of its own.
+namespace sprint {
+
+class ObstacleCatalog;
+
+// The catalog of every obstacle class, filled on first use. The builders create their meshes
+// and materials anew in the engine that runs them, so one catalog serves every engine.
+const ObstacleCatalog& GameObstacleCatalog();
+
+void RegisterContactObstacles(ObstacleCatalog& catalog);     // blocks, balls, gates, blades
+void RegisterTimedObstacles(ObstacleCatalog& catalog);       // hammers, rocks, flames, bombs
+void RegisterProjectileObstacles(ObstacleCatalog& catalog);  // canons, trunks, pipes, balls
+void RegisterZoneObstacles(ObstacleCatalog& catalog);        // water, wind, pads
+
+}  // namespace sprint

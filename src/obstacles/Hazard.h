@@ -1,0 +1,96 @@
+#pragma once
+// The base of every obstacle on the course. It gives each obstacle four shared services:
+// - AI awareness: AI racers that enter the obstacle's trigger are told to run out of it
+//   (playerShouldRun) or to wait in front of it (playerShouldStop); on exit they are told to drop
+//   it again, with the flags read at the moment of exit.
+// - Camera-proximity hiding: while the camera is within distanceToDeactivate behind the obstacle
+//   (along z) its renderer is off, so it does not block the view of the player's racer; the race's
+//   end shows it for good, because the camera flies to the finish view.
+// - Mirroring for mirrored sections: world x and yaw are negated.
+// - The knock-out step every obstacle follows: target ("Player" tag), guard, PreventMoving,
+//   optional knock-back (AddForce with shouldResetVelocity false), then OnDying.
+// Subclasses override the steps and run the base step first unless their class says otherwise.
+#include <vector>
+
+#include "core/GameEvents.h"
+#include "platform/Component.h"
+#include "platform/Vector3.h"
+
+namespace sprint {
+
+class AIController;
+class Character;
+class Collider;
+class EventManager;
+class MeshRenderer;
+class Rigidbody;
+struct Collision;
+
+class Hazard : public Behaviour {
+ public:
+  // Which racers the knock-out step leaves alone.
+  enum class Guard {
+    None,     // every live racer
+    State,    // not one that has lost or is invincible (respawn protection)
+    Control,  // only one that is able to move
+  };
+
+  bool playerShouldRun = false;
+  bool playerShouldStop = false;
+  std::vector<AIController*> charactersInHazard;
+  bool canBeReversed = false;
+  MeshRenderer* objectRenderer = nullptr;
+  bool shouldBeHiddenIfCameraInFront = false;
+  float distanceToDeactivate = 5;  // world units along z
+  bool isHidden = false;
+  Transform* mainCameraPosition = nullptr;
+  Transform* ownTransform = nullptr;
+
+  // Steps, in slot order.
+  void Awake() override;                          // 1 creation
+  void Start() override;                          // 2 first activation
+  void Update() override;                         // 3 frame
+  void OnTriggerEnter(Collider& other) override;  // 4 trigger entry
+  void OnTriggerExit(Collider& other) override;   // 5 trigger exit
+  void OnDestroy() override;
+
+  void ReverseObject();
+  bool CanBeReversed() const { return canBeReversed; }
+  void OnGameEnding(const GameFinishedEvent& e);
+  void Hide();
+  void Unhide();
+
+  // ---- the knock-out step ----
+  // The racer of a contact's target object: its Character when the object is tagged "Player"
+  // (knocked-out racers carry "DeadPlayer" and are never hit), else null.
+  static Character* LiveRacer(GameObject* target);
+  // The target of a collision: the hit body's object (the racer's root), else the collider's.
+  static Character* HitBodyRacer(const Collision& collision);
+  // The target of a collision tested on the hit collider's own object.
+  static Character* HitColliderRacer(const Collision& collision);
+  // Steps 2-5 for a racer found by one of the above: guard, PreventMoving (unless told not to),
+  // the knock-back when it is given, OnDying. True when the racer was knocked out.
+  static bool KnockOut(Character& racer, Guard guard, const Vector3* knockBack,
+                       bool preventMoving = true);
+
+  // Knock-back vectors. Normalising a vector of length 0.00001 or less gives zero: such a racer
+  // is knocked out without a push.
+  // From the obstacle's position to the contact point, flattened to y = 0.
+  Vector3 RadialKnockBack(Vector3 contactPoint, float magnitude) const;
+  // Along the obstacle's displacement during the last frame.
+  static Vector3 MotionKnockBack(Vector3 previousPosition, Vector3 currentPosition,
+                                 float magnitude);
+  // A held direction, normalised or as it is, times the magnitude.
+  static Vector3 FixedKnockBack(Vector3 direction, float magnitude, bool normalise);
+  // A body's velocity times a factor, not normalised.
+  static Vector3 VelocityKnockBack(const Rigidbody& body, float factor);
+
+ protected:
+  EventManager* Bus() const;
+
+ private:
+  bool listensToGameEnd_ = false;
+  Ref<EventManager> eventManager_;
+};
+
+}  // namespace sprint

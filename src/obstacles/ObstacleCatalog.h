@@ -1,0 +1,74 @@
+#pragma once
+// The table of obstacle classes that course-section files may name. For each class it holds the
+// builder of its model and components and its named, typed fields. The section loader, the
+// content validator and the obstacle gallery all read this one table, so a class added here is
+// at once placeable in a section file, checked by --validate-content and shown in the gallery.
+//
+// A section file sets only the fields that differ from the class's defaults; a field's setter
+// receives a value of exactly the field's declared type (the loader converts and range-checks
+// before it calls the setter, and reports a wrong type instead of calling it).
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "platform/Vector3.h"
+
+namespace sprint {
+
+class GameObject;
+class Transform;
+
+enum class ObstacleFieldType { Float, Int, Bool, Vector3, Text };
+
+using ObstacleFieldValue = std::variant<float, int, bool, Vector3, std::string>;
+
+struct ObstacleField {
+  std::string name;  // as written in section files (the component's field name, camelCase)
+  ObstacleFieldType type = ObstacleFieldType::Float;
+  std::string help;  // unit and meaning, for the validator's messages and the format docs
+  // Optional inclusive range for Float and Int fields; min > max means unbounded.
+  float min = 1;
+  float max = 0;
+  // Applies the value to a freshly built obstacle (the root that `build` returned).
+  std::function<void(GameObject& root, const ObstacleFieldValue& value)> set;
+};
+
+struct ObstacleClass {
+  std::string name;    // the class name used in section files, e.g. "WreckingBall"
+  std::string family;  // "contact", "timed", "projectile", "zone": groups the gallery rows
+  // Builds the obstacle (model, colliders, components) under parent and returns its root.
+  std::function<GameObject*(Transform* parent)> build;
+  std::vector<ObstacleField> fields;
+  // Size of the obstacle's footprint on the track (x, z), for the validator's on-track check.
+  float footprintX = 2;
+  float footprintZ = 2;
+
+  const ObstacleField* Field(std::string_view fieldName) const {
+    for (const ObstacleField& f : fields)
+      if (f.name == fieldName) return &f;
+    return nullptr;
+  }
+};
+
+class ObstacleCatalog {
+ public:
+  // Adds a class; a class of the same name is replaced.
+  void Add(ObstacleClass cls) {
+    std::string key = cls.name;
+    classes_.insert_or_assign(std::move(key), std::move(cls));
+  }
+  const ObstacleClass* Find(std::string_view className) const {
+    auto it = classes_.find(className);
+    return it == classes_.end() ? nullptr : &it->second;
+  }
+  // In name order, so the gallery and the validator list them the same way on every run.
+  const std::map<std::string, ObstacleClass, std::less<>>& classes() const { return classes_; }
+
+ private:
+  std::map<std::string, ObstacleClass, std::less<>> classes_;
+};
+
+}  // namespace sprint
