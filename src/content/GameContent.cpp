@@ -1,5 +1,6 @@
 #include "content/GameContent.h"
 
+#include "content/coins/CoinContent.h"
 #include "content/game/GameScene.h"
 #include "content/racers/RacerTemplates.h"
 #include "content/racers/RacerTestScene.h"
@@ -98,6 +99,7 @@ void RegisterGameContent(Engine& engine) {
   scenes.AddToBuild("CreativeScene", [] { BuildPlaceholderScene("Creative"); });
   scenes.AddToBuild("RacerTestScene", [] { BuildRacerTestScene(); });
   RegisterRacerTemplates(engine.templates());
+  RegisterCoinTemplates(engine.templates());
 }
 
 }  // namespace sprint
