@@ -112,6 +112,12 @@ const std::vector<OptionRow>& Rows() {
          o.autoplay = true;
          return std::string();
        }},
+      {"--export-sounds", "DIR", "write every sound and music loop of the game to DIR as WAV",
+       [](AppOptions& o, const std::string& v) {
+         if (v.empty()) return std::string("--export-sounds needs a folder");
+         o.exportSoundsDir = v;
+         return std::string();
+       }},
       {"--help", nullptr, "show this help",
        [](AppOptions& o, const std::string&) {
          o.help = true;

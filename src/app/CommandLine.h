@@ -20,6 +20,7 @@ struct AppOptions {
   std::string screenshotPath;          // non-empty: render one frame to this PNG and exit
   std::optional<double> screenshotAt;  // game seconds of that frame
   bool autoplay = false;  // a pilot plays the player's racer (headless: one race, a JSON line)
+  std::string exportSoundsDir;  // non-empty: write every sound of the game there as WAV and exit
   bool help = false;
 };
 

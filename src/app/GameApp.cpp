@@ -7,6 +7,7 @@
 
 #include "app/Autoplay.h"
 #include "content/GameContent.h"
+#include "content/sounds/SoundExport.h"
 #include "platform/Application.h"
 #include "platform/Engine.h"
 #include "platform/SceneManager.h"
@@ -81,6 +82,12 @@ void RunWindowed(Engine& engine, SdlPlatform& platform, const AppOptions& option
 }  // namespace
 
 int RunGame(const AppOptions& options) {
+  if (!options.exportSoundsDir.empty()) {
+    std::string error;
+    if (ExportGameSounds(options.exportSoundsDir, error)) return 0;
+    std::fprintf(stderr, "spotlight-sprint: %s\n", error.c_str());
+    return 1;
+  }
   EngineConfig config;
   const bool screenshot = !options.screenshotPath.empty();
   const bool windowed = !options.headless || screenshot;

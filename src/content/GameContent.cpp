@@ -1,8 +1,11 @@
 #include "content/GameContent.h"
 
+#include "audio_language/SoundManager.h"
 #include "content/game/GameScene.h"
 #include "content/racers/RacerTemplates.h"
 #include "content/racers/RacerTestScene.h"
+#include "content/sounds/SoundManagerObject.h"
+#include "core/EventManager.h"
 
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -82,8 +85,12 @@ void AddPlayButton() {
   GameObject* canvas = ui::MakeCanvas("MenuCanvas");
   // At the screen's centre, where Space presses too.
   ui::MakeButton(
-      canvas, "Play", [] { SceneManager::LoadScene(1); }, ui::Anchors::Centre({640, 220}),
-      ui::Palette::Go);
+      canvas, "Play",
+      [] {
+        if (SoundManager::Instance) SoundManager::Instance->OnButtonPushed();
+        SceneManager::LoadScene(1);
+      },
+      ui::Anchors::Centre({640, 220}), ui::Palette::Go);
 }
 
 }  // namespace
@@ -91,11 +98,17 @@ void AddPlayButton() {
 void RegisterGameContent(Engine& engine) {
   SceneManager& scenes = engine.scenes();
   scenes.AddToBuild("MenuScene", [] {
+    GameObject::Create("EventManager")->AddComponent<EventManager>();
+    AddSoundManager();
     BuildPlaceholderScene("Menu");
     AddPlayButton();
   });
   scenes.AddToBuild("GameScene", [] { BuildGameScene(); });
-  scenes.AddToBuild("CreativeScene", [] { BuildPlaceholderScene("Creative"); });
+  scenes.AddToBuild("CreativeScene", [] {
+    GameObject::Create("EventManager")->AddComponent<EventManager>();
+    AddSoundManager();
+    BuildPlaceholderScene("Creative");
+  });
   scenes.AddToBuild("RacerTestScene", [] { BuildRacerTestScene(); });
   RegisterRacerTemplates(engine.templates());
 }

@@ -6,6 +6,7 @@
 #include "content/game/GameHud.h"
 #include "content/game/GameRacers.h"
 #include "content/racers/RacerTemplates.h"
+#include "content/sounds/SoundManagerObject.h"
 #include "core/EventManager.h"
 #include "core/Pool.h"
 #include "core/SavedKeys.h"
@@ -47,6 +48,7 @@ void BuildLightsAndCamera(Transform* player) {
 void BuildGameScene() {
   GameObject::Create("LanguageScript")->AddComponent<LanguageScript>();
   GameObject::Create("EventManager")->AddComponent<EventManager>();
+  AddSoundManager();
   GameObject::Create("Pool")->AddComponent<Pool>(std::vector<ObjectPoolItem>{
       {"PlayerHit", 4, true},
       {"SmokePuff", 4, true},
