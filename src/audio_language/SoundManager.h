@@ -53,7 +53,7 @@ class SoundManager : public Behaviour {
   AudioSource* raceMusic = nullptr;
   bool isUsingMusic = true;
   float musicVolume = 0.8f;
-  float musicLevel = 0.4f;
+  float musicLevel = 0.6f;
   float musicFadeSeconds = 0.8f;
   float musicDuckLevel = 0.35f;  // share of the music left while the watcher's turn plays
 

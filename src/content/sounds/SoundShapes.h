@@ -25,9 +25,9 @@ inline SynthNote NoiseBand(float duration, float volume, float start, float high
   return note;
 }
 
-// The clip of the notes at a set loudness: scaled so that its RMS level is `rmsDb` dBFS, with
-// any peak that would pass `ceiling` rounded off by a soft limiter (never a hard clip). Levels
-// are what balances the game's sounds against each other.
+// The clip of the notes at a set loudness: scaled so that its RMS level is `rmsDb` dB (over a
+// common 6 dB of headroom), with any peak that would pass `ceiling` (of that headroom) rounded off
+// by a soft limiter, never a hard clip. Levels are what balances the game's sounds.
 AudioClipPtr Leveled(const Synth& synth, std::string name, float rmsDb, float ceiling = 0.95f);
 // The same for a loop of `loopSeconds` (see Synth::RenderLoop).
 AudioClipPtr LeveledLoop(const Synth& synth, std::string name, float loopSeconds, float rmsDb,

@@ -13,7 +13,8 @@ namespace sprint {
 
 namespace {
 constexpr int kMixChannels = 32;
-}
+constexpr int kStopFadeMs = 12;
+}  // namespace
 
 std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -117,7 +118,12 @@ VoiceId SdlAudioBackend::Play(const AudioPlayRequest& request) {
 
 void SdlAudioBackend::Stop(VoiceId voice) {
   if (int channel = ChannelOf(voice); channel >= 0) {
-    Mix_HaltChannel(channel);
+    // A few milliseconds of fade: cutting a wave mid-swing clicks. A paused channel would never
+    // finish its fade, and it is silent anyway.
+    if (Mix_Paused(channel))
+      Mix_HaltChannel(channel);
+    else
+      Mix_FadeOutChannel(channel, kStopFadeMs);
     channels_[channel].voice = 0;
   }
 }
