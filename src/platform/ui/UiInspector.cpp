@@ -244,7 +244,10 @@ nlohmann::ordered_json UiInspector::DumpElement(GameObject& o) const {
   nlohmann::ordered_json e;
   e["name"] = o.name();
   e["type"] = s.type;
-  if (o.GetComponent<Selectable>() || o.GetComponent<Text>()) e["text"] = s.text;
+  // Text of its own, or the label of a control (a slider has none).
+  if (o.GetComponent<Text>() || o.GetComponent<InputField>() || o.GetComponent<Dropdown>() ||
+      (o.GetComponent<Selectable>() && !s.text.empty()))
+    e["text"] = s.text;
   e["shown"] = s.shown;
   e["pressable"] = s.pressable;
   const UiRect& r = s.screenRect;
