@@ -1,6 +1,7 @@
 #include "content/GameContent.h"
 
 #include "audio_language/LanguageScript.h"
+#include "content/coins/CoinContent.h"
 #include "content/game/GameScene.h"
 #include "content/game/LocalisedLabel.h"
 #include "content/racers/RacerTemplates.h"
@@ -105,6 +106,7 @@ void RegisterGameContent(Engine& engine) {
   scenes.AddToBuild("CreativeScene", [] { BuildPlaceholderScene("Creative"); });
   scenes.AddToBuild("RacerTestScene", [] { BuildRacerTestScene(); });
   RegisterRacerTemplates(engine.templates());
+  RegisterCoinTemplates(engine.templates());
 }
 
 }  // namespace sprint
