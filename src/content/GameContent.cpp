@@ -1,7 +1,10 @@
 #include "content/GameContent.h"
 
+#include "audio_language/LanguageScript.h"
 #include "audio_language/SoundManager.h"
+#include "content/coins/CoinContent.h"
 #include "content/game/GameScene.h"
+#include "content/game/LocalisedLabel.h"
 #include "content/racers/RacerTemplates.h"
 #include "content/racers/RacerTestScene.h"
 #include "content/sounds/SoundManagerObject.h"
@@ -21,6 +24,8 @@
 namespace sprint {
 
 namespace {
+
+constexpr int kPlayText = 0;  // "Play" in the string table
 
 GameObject* AddShape(const char* name, MeshPtr mesh, Color color, Vector3 position,
                      Vector3 euler = Vector3::zero()) {
@@ -80,17 +85,20 @@ void BuildPlaceholderScene(const char* title) {
   GameObject::Create(title);
 }
 
-// Until the menu arrives: one big button into the race.
+// Until the menu arrives: one big button into the race, in the player's language.
 void AddPlayButton() {
+  GameObject::Create("LanguageScript")->AddComponent<LanguageScript>();
   GameObject* canvas = ui::MakeCanvas("MenuCanvas");
   // At the screen's centre, where Space presses too.
-  ui::MakeButton(
+  Button* play = ui::MakeButton(
       canvas, "Play",
       [] {
         if (SoundManager::Instance) SoundManager::Instance->OnButtonPushed();
         SceneManager::LoadScene(1);
       },
       ui::Anchors::Centre({640, 220}), ui::Palette::Go);
+  play->gameObject().SetName("PlayButton");
+  Localise(play->GetComponentInChildren<Text>(), kPlayText);
 }
 
 }  // namespace
@@ -111,6 +119,7 @@ void RegisterGameContent(Engine& engine) {
   });
   scenes.AddToBuild("RacerTestScene", [] { BuildRacerTestScene(); });
   RegisterRacerTemplates(engine.templates());
+  RegisterCoinTemplates(engine.templates());
 }
 
 }  // namespace sprint
