@@ -1,6 +1,8 @@
 #include "content/GameContent.h"
 
 #include "content/game/GameScene.h"
+#include "content/obstacles/ObstacleClasses.h"
+#include "content/obstacles/ObstacleGallery.h"
 #include "content/racers/RacerTemplates.h"
 #include "content/racers/RacerTestScene.h"
 
@@ -97,7 +99,9 @@ void RegisterGameContent(Engine& engine) {
   scenes.AddToBuild("GameScene", [] { BuildGameScene(); });
   scenes.AddToBuild("CreativeScene", [] { BuildPlaceholderScene("Creative"); });
   scenes.AddToBuild("RacerTestScene", [] { BuildRacerTestScene(); });
+  RegisterObstacleGalleryScenes(scenes);
   RegisterRacerTemplates(engine.templates());
+  RegisterObstacleTemplates(engine.templates());
 }
 
 }  // namespace sprint
