@@ -1,5 +1,6 @@
 #include "content/GameContent.h"
 
+#include "content/coins/CoinContent.h"
 #include "content/game/GameScene.h"
 #include "content/obstacles/ObstacleClasses.h"
 #include "content/obstacles/ObstacleGallery.h"
@@ -101,7 +102,11 @@ void RegisterGameContent(Engine& engine) {
   scenes.AddToBuild("RacerTestScene", [] { BuildRacerTestScene(); });
   RegisterObstacleGalleryScenes(scenes);
   RegisterRacerTemplates(engine.templates());
+<<<<<<< HEAD
   RegisterObstacleTemplates(engine.templates());
+=======
+  RegisterCoinTemplates(engine.templates());
+>>>>>>> main
 }
 
 }  // namespace sprint

@@ -48,7 +48,12 @@ void BuildLightsAndCamera(Transform* player) {
 void BuildGameScene() {
   GameObject::Create("LanguageScript")->AddComponent<LanguageScript>();
   GameObject::Create("EventManager")->AddComponent<EventManager>();
-  std::vector<ObjectPoolItem> pooled = {{"PlayerHit", 4, true}, {"SmokePuff", 4, true}};
+  std::vector<ObjectPoolItem> pooled = {
+      {"PlayerHit", 4, true},
+      {"SmokePuff", 4, true},
+      {"CoinPickUp", 4, true},
+      {"FlyingCoin", 20, true},
+  };
   for (ObjectPoolItem& item : ObstaclePoolItems()) pooled.push_back(item);
   GameObject::Create("Pool")->AddComponent<Pool>(std::move(pooled));
   ConfigureRacerLayers();
