@@ -102,11 +102,8 @@ void RegisterGameContent(Engine& engine) {
   scenes.AddToBuild("RacerTestScene", [] { BuildRacerTestScene(); });
   RegisterObstacleGalleryScenes(scenes);
   RegisterRacerTemplates(engine.templates());
-<<<<<<< HEAD
   RegisterObstacleTemplates(engine.templates());
-=======
   RegisterCoinTemplates(engine.templates());
->>>>>>> main
 }
 
 }  // namespace sprint
