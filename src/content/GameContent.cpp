@@ -4,6 +4,8 @@
 #include "content/coins/CoinContent.h"
 #include "content/game/GameScene.h"
 #include "content/game/LocalisedLabel.h"
+#include "content/obstacles/ObstacleClasses.h"
+#include "content/obstacles/ObstacleGallery.h"
 #include "content/racers/RacerTemplates.h"
 #include "content/racers/RacerTestScene.h"
 
@@ -105,7 +107,9 @@ void RegisterGameContent(Engine& engine) {
   scenes.AddToBuild("GameScene", [] { BuildGameScene(); });
   scenes.AddToBuild("CreativeScene", [] { BuildPlaceholderScene("Creative"); });
   scenes.AddToBuild("RacerTestScene", [] { BuildRacerTestScene(); });
+  RegisterObstacleGalleryScenes(scenes);
   RegisterRacerTemplates(engine.templates());
+  RegisterObstacleTemplates(engine.templates());
   RegisterCoinTemplates(engine.templates());
 }
 
