@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "app/Autoplay.h"
+#include "app/RequestedFramesDevice.h"
 #include "app/ScriptedRun.h"
 #include "content/GameContent.h"
 #include "content/sounds/SoundExport.h"
@@ -89,8 +90,9 @@ void RunWindowed(Engine& engine, SdlPlatform& platform, const AppOptions& option
 // A script's frames: exactly 1/60 s each. In a window nobody sees, as fast as the machine goes;
 // in a visible one, presented at 60 frames per second. The player's own mouse and keyboard are
 // left out: the script is the player.
-int RunScriptFrames(Engine& engine, SdlPlatform* platform, bool visible, const AppOptions& options,
-                    const Script& script, const ScriptContext& context) {
+int RunScriptFrames(Engine& engine, SdlPlatform* platform, RequestedFramesDevice* onRequest,
+                    const AppOptions& options, const Script& script, const ScriptContext& context) {
+  const bool visible = platform && !onRequest;
   using Clock = std::chrono::steady_clock;
   auto nextFrame = Clock::now();
   const auto period =
@@ -108,7 +110,11 @@ int RunScriptFrames(Engine& engine, SdlPlatform* platform, bool visible, const A
       nextFrame = Clock::now();
   };
   if (platform)
-    frames.writeFrame = [&engine](const std::string& file) { return WriteFrame(engine, file); };
+    frames.screenshot = [&](const std::string& file) {
+      if (onRequest) onRequest->RequestFrame();
+      frames.step();  // a frame that shows what the last step did
+      return WriteFrame(engine, file);
+    };
   return RunScript(engine, options.scriptPath, script, context, frames);
 }
 
@@ -157,6 +163,7 @@ int RunGame(const AppOptions& options) {
   input.SetScreenSize(options.windowWidth, options.windowHeight);
 
   SdlPlatform platform;
+  RequestedFramesDevice* framesOnRequest = nullptr;  // a headless script's screenshots
   if (windowed) {
     SdlPlatform::Options window;
     window.width = options.windowWidth;
@@ -178,7 +185,13 @@ int RunGame(const AppOptions& options) {
                    error.c_str());
       return 1;
     }
-    render.SetDevice(std::move(device));
+    if (scripted && hiddenWindow) {
+      auto wrapped = std::make_unique<RequestedFramesDevice>(std::move(device));
+      framesOnRequest = wrapped.get();
+      render.SetDevice(std::move(wrapped));
+    } else {
+      render.SetDevice(std::move(device));
+    }
     if (!hiddenWindow && platform.softwareRenderer()) render.settings().shadowMapSize = 1024;
     if (!hiddenWindow) {
       render.SetScreenSize(platform.width(), platform.height());
@@ -204,8 +217,8 @@ int RunGame(const AppOptions& options) {
   int code = 0;
   if (options.autoplay) AttachAutoplayPilot(engine);
   if (scripted) {
-    code = RunScriptFrames(engine, windowed ? &platform : nullptr, windowed && !hiddenWindow,
-                           options, script, scriptContext);
+    code = RunScriptFrames(engine, windowed ? &platform : nullptr, framesOnRequest, options, script,
+                           scriptContext);
   } else if (options.autoplay && !windowed) {
     AutoplayResult result = RunAutoplayRace(engine);
     std::printf("%s\n", AutoplayResultJson(result).c_str());

@@ -59,10 +59,9 @@ int RunScript(Engine& engine, const std::string& path, const Script& script,
               const ScriptContext& context, const ScriptFrames& frames) {
   ScriptRunner::Frames runnerFrames;
   runnerFrames.step = frames.step;
-  if (frames.writeFrame)
+  if (frames.screenshot)
     runnerFrames.screenshot = [&frames](const std::string& file) {
-      frames.step();  // a frame that shows what the last step did
-      return frames.writeFrame(file) ? std::string() : "cannot write \"" + file + "\"";
+      return frames.screenshot(file) ? std::string() : "cannot write \"" + file + "\"";
     };
   ScriptRunner runner(engine, context, runnerFrames);
   auto failure = runner.Run(script);

@@ -25,8 +25,8 @@ bool ScriptTakesScreenshots(const Script& script);
 
 struct ScriptFrames {
   std::function<void()> step;  // one frame
-  // Reads the pixels of the last rendered frame into a PNG file; empty without a renderer.
-  std::function<bool(const std::string& file)> writeFrame;
+  // Runs a frame and writes it to a PNG file; empty without a renderer.
+  std::function<bool(const std::string& file)> screenshot;
 };
 // Runs the script; prints the failing step to stderr. Returns the exit code (0 passed, 1 failed).
 int RunScript(Engine& engine, const std::string& path, const Script& script,

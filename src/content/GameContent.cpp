@@ -5,6 +5,8 @@
 #include "content/coins/CoinContent.h"
 #include "content/game/GameScene.h"
 #include "content/game/LocalisedLabel.h"
+#include "content/obstacles/ObstacleClasses.h"
+#include "content/obstacles/ObstacleGallery.h"
 #include "content/racers/RacerTemplates.h"
 #include "content/racers/RacerTestScene.h"
 #include "content/sounds/SoundManagerObject.h"
@@ -118,7 +120,9 @@ void RegisterGameContent(Engine& engine) {
     BuildPlaceholderScene("Creative");
   });
   scenes.AddToBuild("RacerTestScene", [] { BuildRacerTestScene(); });
+  RegisterObstacleGalleryScenes(scenes);
   RegisterRacerTemplates(engine.templates());
+  RegisterObstacleTemplates(engine.templates());
   RegisterCoinTemplates(engine.templates());
 }
 

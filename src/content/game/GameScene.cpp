@@ -5,6 +5,7 @@
 #include "content/game/GameCourse.h"
 #include "content/game/GameHud.h"
 #include "content/game/GameRacers.h"
+#include "content/obstacles/ObstacleClasses.h"
 #include "content/racers/RacerTemplates.h"
 #include "content/sounds/SoundManagerObject.h"
 #include "core/EventManager.h"
@@ -49,12 +50,14 @@ void BuildGameScene() {
   GameObject::Create("LanguageScript")->AddComponent<LanguageScript>();
   GameObject::Create("EventManager")->AddComponent<EventManager>();
   AddSoundManager();
-  GameObject::Create("Pool")->AddComponent<Pool>(std::vector<ObjectPoolItem>{
+  std::vector<ObjectPoolItem> pooled = {
       {"PlayerHit", 4, true},
       {"SmokePuff", 4, true},
       {"CoinPickUp", 4, true},
       {"FlyingCoin", 20, true},
-  });
+  };
+  for (ObjectPoolItem& item : ObstaclePoolItems()) pooled.push_back(item);
+  GameObject::Create("Pool")->AddComponent<Pool>(std::move(pooled));
   ConfigureRacerLayers();
   const int level = SavedKeys::Level.Get();
   Course course = BuildCourse(level == 1 ? kTutorialSections : kCourseSections);
