@@ -46,7 +46,25 @@ void SoundManager::Awake() {
 }
 
 void SoundManager::Start() {
-  PlaySceneMusic();  // the scene's sources are in place by now
+  // The scene's sources are in place by now. Getting every clip ready at once keeps the first
+  // jump or knock-out of a race from costing a frame.
+  if (AudioSystem* audio = AudioSystem::Current()) {
+    for (const AudioClipPtr& clip : jumpSounds) audio->Preload(clip);
+    for (const AudioClipPtr& clip :
+         {coinCollectedSound, playerDyingSound, aiDyingSound, redSeenSound})
+      audio->Preload(clip);
+    for (AudioSource* source : Sources())
+      if (source) audio->Preload(source->clip, source->pitch);
+  }
+  PlaySceneMusic();
+}
+
+std::vector<AudioSource*> SoundManager::Sources() const {
+  std::vector<AudioSource*> all = {
+      uiCoinWonSound, gunStartSound, redTurningSound, fireworkSound, buttonClickSound,
+      popupOnSound,   popupOffSound, checkpointSound, menuMusic,     raceMusic};
+  all.insert(all.end(), playerRunningSounds.begin(), playerRunningSounds.end());
+  return all;
 }
 
 void SoundManager::OnDestroy() {

@@ -94,6 +94,7 @@ class SoundManager : public Behaviour {
   void PlaySceneMusic();
   void StepMusic(AudioSource* music, float target, float deltaTime);
   void Play(AudioSource* source) const;
+  std::vector<AudioSource*> Sources() const;
 
   bool isOriginal_ = false;
   int sceneListener_ = 0;
