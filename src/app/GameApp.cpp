@@ -7,8 +7,12 @@
 
 #include "app/Autoplay.h"
 #include "content/GameContent.h"
+#include "content/level/TrackPieces.h"
+#include "core/SavedKeys.h"
+#include "level/ContentValidator.h"
 #include "platform/Application.h"
 #include "platform/Engine.h"
+#include "platform/Resources.h"
 #include "platform/SceneManager.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/DrawList2D.h"
@@ -78,9 +82,40 @@ void RunWindowed(Engine& engine, SdlPlatform& platform, const AppOptions& option
   }
 }
 
+// Checks the content with the game's own readers; prints one line per problem.
+int RunContentValidation(const AppOptions& options) {
+  EngineConfig config;
+  config.headless = true;
+  config.usePrefsFile = false;
+  config.echoLog = false;
+  config.seed = options.seed.value_or(1);
+  Engine engine(config);
+  ContentProblems problems = ValidateContent(engine.resources(), GameSectionKit());
+  for (const ContentProblem& problem : problems) std::printf("%s\n", problem.Text().c_str());
+  if (problems.empty())
+    std::printf("content is clean: %s\n", engine.resources().root().c_str());
+  else
+    std::printf("%zu problem%s in %s\n", problems.size(), problems.size() == 1 ? "" : "s",
+                engine.resources().root().c_str());
+  engine.Shutdown();
+  return problems.empty() ? 0 : 1;
+}
+
+// --level N: the profile continues at level N on a freshly drawn course.
+void StartAtLevel(const AppOptions& options) {
+  SavedKeys::Level.Set(*options.level);
+  SavedKeys::ExistingLevel.Delete();
+  if (options.bonus)
+    SavedKeys::BonusLevel.Set(1);
+  else
+    SavedKeys::BonusLevel.Delete();
+  SavedKeys::Save();
+}
+
 }  // namespace
 
 int RunGame(const AppOptions& options) {
+  if (options.validateContent) return RunContentValidation(options);
   EngineConfig config;
   const bool screenshot = !options.screenshotPath.empty();
   const bool windowed = !options.headless || screenshot;
@@ -133,9 +168,11 @@ int RunGame(const AppOptions& options) {
     InstallSdlAudio(engine);
     InstallSdlHaptics(engine);
   }
-  // The pilot races: without a scene named, it starts in the game scene.
-  const std::string startScene =
-      options.scene.empty() && options.autoplay ? std::string("GameScene") : options.scene;
+  if (options.level) StartAtLevel(options);
+  // The pilot races, and --level starts a race: without a scene named, they start in the game.
+  const std::string startScene = options.scene.empty() && (options.autoplay || options.level)
+                                     ? std::string("GameScene")
+                                     : options.scene;
   if (!LoadStartScene(engine, startScene)) {
     std::fprintf(stderr, "spotlight-sprint: no scene \"%s\" (scenes:", startScene.c_str());
     for (int i = 0; i < engine.scenes().sceneCountInBuildSettings(); ++i)

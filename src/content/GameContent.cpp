@@ -1,6 +1,8 @@
 #include "content/GameContent.h"
 
 #include "content/game/GameScene.h"
+#include "content/game/WatcherModel.h"
+#include "content/level/TrackPieces.h"
 #include "content/racers/RacerTemplates.h"
 #include "content/racers/RacerTestScene.h"
 
@@ -98,6 +100,8 @@ void RegisterGameContent(Engine& engine) {
   scenes.AddToBuild("CreativeScene", [] { BuildPlaceholderScene("Creative"); });
   scenes.AddToBuild("RacerTestScene", [] { BuildRacerTestScene(); });
   RegisterRacerTemplates(engine.templates());
+  RegisterWatcherTemplates(engine.templates());
+  RegisterCourseSections(engine);
 }
 
 }  // namespace sprint
