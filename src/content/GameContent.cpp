@@ -1,6 +1,9 @@
 #include "content/GameContent.h"
 
+#include "audio_language/LanguageScript.h"
+#include "content/coins/CoinContent.h"
 #include "content/game/GameScene.h"
+#include "content/game/LocalisedLabel.h"
 #include "content/game/WatcherModel.h"
 #include "content/level/TrackPieces.h"
 #include "content/racers/RacerTemplates.h"
@@ -20,6 +23,8 @@
 namespace sprint {
 
 namespace {
+
+constexpr int kPlayText = 0;  // "Play" in the string table
 
 GameObject* AddShape(const char* name, MeshPtr mesh, Color color, Vector3 position,
                      Vector3 euler = Vector3::zero()) {
@@ -79,13 +84,16 @@ void BuildPlaceholderScene(const char* title) {
   GameObject::Create(title);
 }
 
-// Until the menu arrives: one big button into the race.
+// Until the menu arrives: one big button into the race, in the player's language.
 void AddPlayButton() {
+  GameObject::Create("LanguageScript")->AddComponent<LanguageScript>();
   GameObject* canvas = ui::MakeCanvas("MenuCanvas");
   // At the screen's centre, where Space presses too.
-  ui::MakeButton(
+  Button* play = ui::MakeButton(
       canvas, "Play", [] { SceneManager::LoadScene(1); }, ui::Anchors::Centre({640, 220}),
       ui::Palette::Go);
+  play->gameObject().SetName("PlayButton");
+  Localise(play->GetComponentInChildren<Text>(), kPlayText);
 }
 
 }  // namespace
@@ -102,6 +110,7 @@ void RegisterGameContent(Engine& engine) {
   RegisterRacerTemplates(engine.templates());
   RegisterWatcherTemplates(engine.templates());
   RegisterCourseSections(engine);
+  RegisterCoinTemplates(engine.templates());
 }
 
 }  // namespace sprint

@@ -81,7 +81,7 @@ const char* kGood = R"({
     {"class": "Spinner", "position": [1, 0, 12], "rotation": [0, 30, 0],
      "fields": {"speed": 4, "arms": 3, "label": "big", "canBeReversed": true}}
   ],
-  "coins": [[0, 0.8, 5], {"from": [-1, 0.8, 10], "to": [1, 0.8, 20], "count": 3}]
+  "coins": [[0, 0, 5], {"from": [-1, 0, 10], "to": [1, 0, 20], "count": 3}]
 })";
 
 TEST_F(SectionFileTest, GoodFileBuildsItsPiecesCheckpointObstaclesAndCoins) {

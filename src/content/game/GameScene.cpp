@@ -111,6 +111,8 @@ void BuildGameScene() {
   GameObject::Create("Pool")->AddComponent<Pool>(std::vector<ObjectPoolItem>{
       {"PlayerHit", 4, true},
       {"SmokePuff", 4, true},
+      {"CoinPickUp", 4, true},
+      {"FlyingCoin", 20, true},
   });
   ConfigureRacerLayers();
   CourseFrame course = BuildCourseFrame();
