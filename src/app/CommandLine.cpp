@@ -133,6 +133,12 @@ const std::vector<OptionRow>& Rows() {
          o.validateContent = true;
          return std::string();
        }},
+      {"--export-sounds", "DIR", "write every sound and music loop of the game to DIR as WAV",
+       [](AppOptions& o, const std::string& v) {
+         if (v.empty()) return std::string("--export-sounds needs a folder");
+         o.exportSoundsDir = v;
+         return std::string();
+       }},
       {"--script", "FILE",
        "run the steps of a script (taps, waits, checks; see the README), then exit: 0 when "
        "every step passed, 1 at the first that failed, 2 when the script does not parse",

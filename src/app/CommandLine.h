@@ -26,6 +26,7 @@ struct AppOptions {
   std::string scriptPath;       // non-empty: run this script of steps, then exit
   std::string ads;              // "complete", "close", "unavailable"; empty: the countdown
   std::optional<bool> consent;  // whether consent rules apply (default: they do not)
+  std::string exportSoundsDir;  // non-empty: write every sound of the game there as WAV and exit
   bool help = false;
 };
 

@@ -12,6 +12,7 @@
 #include "content/level/TrackPieces.h"
 #include "core/SavedKeys.h"
 #include "level/ContentValidator.h"
+#include "content/sounds/SoundExport.h"
 #include "platform/Application.h"
 #include "platform/Engine.h"
 #include "platform/Resources.h"
@@ -155,6 +156,12 @@ int RunScriptFrames(Engine& engine, SdlPlatform* platform, RequestedFramesDevice
 
 int RunGame(const AppOptions& options) {
   if (options.validateContent) return RunContentValidation(options);
+  if (!options.exportSoundsDir.empty()) {
+    std::string error;
+    if (ExportGameSounds(options.exportSoundsDir, error)) return 0;
+    std::fprintf(stderr, "spotlight-sprint: %s\n", error.c_str());
+    return 1;
+  }
   EngineConfig config;
   const bool screenshot = !options.screenshotPath.empty();
   const bool scripted = !options.scriptPath.empty();

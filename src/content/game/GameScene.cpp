@@ -8,7 +8,9 @@
 #include "content/game/GameHud.h"
 #include "content/game/WatcherModel.h"
 #include "content/racers/RacerOverheads.h"
+#include "content/obstacles/ObstacleClasses.h"
 #include "content/racers/RacerTemplates.h"
+#include "content/sounds/SoundManagerObject.h"
 #include "core/EventManager.h"
 #include "core/Pool.h"
 #include "core/SavedKeys.h"
@@ -108,12 +110,15 @@ void FillPalettes(LevelInitializer& level) {
 void BuildGameScene() {
   GameObject::Create("LanguageScript")->AddComponent<LanguageScript>();
   GameObject::Create("EventManager")->AddComponent<EventManager>();
-  GameObject::Create("Pool")->AddComponent<Pool>(std::vector<ObjectPoolItem>{
+  AddSoundManager();
+  std::vector<ObjectPoolItem> pooled = {
       {"PlayerHit", 4, true},
       {"SmokePuff", 4, true},
       {"CoinPickUp", 4, true},
       {"FlyingCoin", 20, true},
-  });
+  };
+  for (ObjectPoolItem& item : ObstaclePoolItems()) pooled.push_back(item);
+  GameObject::Create("Pool")->AddComponent<Pool>(std::move(pooled));
   ConfigureRacerLayers();
   CourseFrame course = BuildCourseFrame();
 
