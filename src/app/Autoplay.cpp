@@ -8,6 +8,8 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/SceneManager.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/NullAudioBackend.h"
 #include "race/GameManager.h"
 #include "racers/Character.h"
 #include "racers/PlayerController.h"
@@ -80,6 +82,9 @@ AutoplayResult RunAutoplayRace(Engine& engine, long frameLimit) {
     engine.Step(1.0 / 60.0);
     if (engine.application().quitRequested()) break;
   }
+  if (auto* audio = engine.GetSystem<AudioSystem>())
+    if (auto* recorder = audio->GetBackend<NullAudioBackend>())
+      for (const auto& played : recorder->played()) ++result.sounds[played.clip];
   GameManager* gm = GameManager::Instance;
   if (!gm) return result;
   result.finished = gm->endScreenHasAppeared;
@@ -102,7 +107,8 @@ std::string AutoplayResultJson(const AutoplayResult& result) {
                          {"playerPlace", result.playerPlace},
                          {"deathsByWatcher", result.deathsByWatcher},
                          {"deathsByObstacle", result.deathsByObstacle},
-                         {"frames", result.frames}};
+                         {"frames", result.frames},
+                         {"sounds", result.sounds}};
   return line.dump();
 }
 
