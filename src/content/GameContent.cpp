@@ -1,6 +1,7 @@
 #include "content/GameContent.h"
 
 #include "content/game/GameScene.h"
+#include "content/obstacles/ObstaclePool.h"
 #include "content/racers/RacerTemplates.h"
 #include "content/racers/RacerTestScene.h"
 
@@ -98,6 +99,7 @@ void RegisterGameContent(Engine& engine) {
   scenes.AddToBuild("CreativeScene", [] { BuildPlaceholderScene("Creative"); });
   scenes.AddToBuild("RacerTestScene", [] { BuildRacerTestScene(); });
   RegisterRacerTemplates(engine.templates());
+  RegisterObstaclePoolTemplates(engine.templates());
 }
 
 }  // namespace sprint

@@ -5,6 +5,7 @@
 #include "content/game/GameCourse.h"
 #include "content/game/GameHud.h"
 #include "content/game/GameRacers.h"
+#include "content/obstacles/ObstaclePool.h"
 #include "content/racers/RacerTemplates.h"
 #include "core/EventManager.h"
 #include "core/Pool.h"
@@ -47,10 +48,12 @@ void BuildLightsAndCamera(Transform* player) {
 void BuildGameScene() {
   GameObject::Create("LanguageScript")->AddComponent<LanguageScript>();
   GameObject::Create("EventManager")->AddComponent<EventManager>();
-  GameObject::Create("Pool")->AddComponent<Pool>(std::vector<ObjectPoolItem>{
+  std::vector<ObjectPoolItem> pooled{
       {"PlayerHit", 4, true},
       {"SmokePuff", 4, true},
-  });
+  };
+  for (ObjectPoolItem& item : ObstaclePoolItems()) pooled.push_back(std::move(item));
+  GameObject::Create("Pool")->AddComponent<Pool>(std::move(pooled));
   ConfigureRacerLayers();
   const int level = SavedKeys::Level.Get();
   Course course = BuildCourse(level == 1 ? kTutorialSections : kCourseSections);
