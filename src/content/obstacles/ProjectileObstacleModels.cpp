@@ -92,10 +92,9 @@ AnimatorControllerPtr DiceController() {
   return controller;
 }
 
-MeshPtr DiceMesh() {
+// The pips of the dice's six faces.
+MeshPtr PipsMesh() {
   MeshBuilder dice;
-  dice.Add(Mesh::Box({kDiceSize, kDiceSize, kDiceSize}), {}, Quaternion::identity(), Vector3::one(),
-           Color::white());
   // Pips: each face shows its number; opposite faces add up to seven.
   const float h = kDiceSize / 2 + 0.005f, o = kDiceSize * 0.26f;
   const Vector2 layouts[7][6] = {{},
@@ -113,13 +112,12 @@ MeshPtr DiceMesh() {
       {1, {0, 1, 0}, {1, 0, 0}, {0, 0, 1}}, {6, {0, -1, 0}, {1, 0, 0}, {0, 0, 1}},
       {2, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}}, {5, {-1, 0, 0}, {0, 1, 0}, {0, 0, 1}},
       {3, {0, 0, 1}, {1, 0, 0}, {0, 1, 0}}, {4, {0, 0, -1}, {1, 0, 0}, {0, 1, 0}}};
-  const MeshPtr pip = Mesh::Cylinder(0.085f, 0.02f, 8);
+  const MeshPtr pip = Mesh::Cylinder(0.1f, 0.03f, 10);
   for (const Face& f : faces)
     for (int i = 0; i < f.pips; ++i) {
       Vector2 at = layouts[f.pips][i];
       dice.Add(pip, f.normal * h + f.u * at.x + f.v * at.y,
-               Quaternion::FromToRotation(Vector3::up(), f.normal), Vector3::one(),
-               Color::Hex(0xfdfdfd));
+               Quaternion::FromToRotation(Vector3::up(), f.normal), Vector3::one(), Color::white());
     }
   return dice.Build();
 }
@@ -282,7 +280,9 @@ GameObject* BuildProjectedDice(Transform* parent) {
   GameObject* holder = GameObject::Create("ProjectedDice", parent);
   GameObject* dice = GameObject::Create("Dice", &holder->transform());
   dice->transform().SetLocalPosition({0, kDiceSize / 2, 0});
-  Part("Cube", &dice->transform(), DiceMesh(), HazardPaint());
+  GameObject* cube = Part("Cube", &dice->transform(), Mesh::Box({kDiceSize, kDiceSize, kDiceSize}),
+                          Material::Create(Color::Hex(0xfbfbf8)));
+  Part("Pips", &cube->transform(), PipsMesh(), HazardPaint());
   dice->AddComponent<BoxCollider>()->SetSize({kDiceSize, kDiceSize, kDiceSize});
   dice->AddComponent<Rigidbody>()->SetKinematic(true);
   auto* component = dice->AddComponent<Dice>();
@@ -308,8 +308,8 @@ GameObject* BuildDangerLine(Transform* parent) {
     GameObject* block = GameObject::Create("Block", &line->transform());
     block->transform().SetLocalPosition({-width / 2 + width / 16 + i * width / 8, 0, 0});
     auto* sprite = block->AddComponent<SpriteRenderer>();
-    sprite->size = {width / 8, 0.45f};
-    sprite->color = i % 2 ? Color::white() : Color::Hex(0xff4d5e);
+    sprite->size = {width / 8, 0.6f};
+    sprite->color = i % 2 ? Color::Hex(0xffd166) : Color::Hex(0xff4d5e);
   }
   return line;
 }
