@@ -1,8 +1,10 @@
 #include "obstacles/FlameWall.h"
 
+#include "platform/GameObject.h"
 #include "platform/Time.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/Collider.h"
 #include "racers/AIController.h"
 #include "racers/Character.h"
 
@@ -24,6 +26,13 @@ void FlameWall::Update() {
       currentTimeBetweenTwoFlameWalls > timeBetweenTwoFlameWalls - kWarningLead)
     WarnRacers();
   if (currentTimeBetweenTwoFlameWalls >= timeBetweenTwoFlameWalls) LightUpWall();
+}
+
+void FlameWall::OnTriggerEnter(Collider& other) {
+  const bool recorded = playerShouldRun || playerShouldStop;
+  Hazard::OnTriggerEnter(other);
+  if (recorded || !other.gameObject().CompareTag("Player")) return;
+  if (auto* ai = other.gameObject().GetComponent<AIController>()) charactersInHazard.push_back(ai);
 }
 
 void FlameWall::WarnRacers() {

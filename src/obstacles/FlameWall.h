@@ -3,6 +3,9 @@
 // the fire starts, AI racers inside its zone are told to wait in front of it, and they are told
 // that they may go once it has gone out. The fire lasts one run of its flame effect; a racer that
 // touches the burning collider is knocked out (OnDying alone: an invincible racer is spared).
+//
+// The wall keeps track of every AI racer in its zone, also of those that came in while the fire
+// was out and no warning stood: they are the ones the next warning is for.
 #include "obstacles/Hazard.h"
 
 namespace sprint {
@@ -23,6 +26,7 @@ class FlameWall : public Hazard {
 
   void Start() override;
   void Update() override;
+  void OnTriggerEnter(Collider& other) override;
   void OnCollisionEnter(const Collision& collision) override;
 
   void LightOffWall();

@@ -11,10 +11,12 @@ namespace sprint {
 
 void MovingPipe::Awake() {
   ownTransform = &transform();
-  startZ = ownTransform->position().z;
 }
 
+// The slide's origin is taken when the pipe first becomes active, after its section has placed
+// it.
 void MovingPipe::Start() {
+  startZ = ownTransform->position().z;
   pool = Pool::Instance;
 }
 

@@ -14,7 +14,7 @@ class MovingPipe : public Behaviour {
   static constexpr const char* kDiceKind = "ProjectedDice";
   static constexpr float kSlideRate = 5;  // the slide's clock runs 5 times the pipe's own
 
-  float startZ = 0;    // z at creation
+  float startZ = 0;    // z when it first becomes active
   float range = 3;     // units of travel
   float fireRate = 4;  // seconds between shots
   float timeSinceLastFire = 1;

@@ -4,6 +4,7 @@
 #include "platform/Time.h"
 #include "platform/Transform.h"
 #include "platform/particles/ParticleSystem.h"
+#include "platform/physics/Collider.h"
 
 namespace sprint {
 
@@ -13,9 +14,11 @@ void ShatteringGround::Start() {
   if (shatteredTop) shatteredTopStartingPosition = shatteredTop->localPosition();
 }
 
+// Anything that moves sets it off: racers, trunks, balls. The course itself never does (the tile
+// passes the void zone under the course on its way down and back up).
 void ShatteringGround::OnTriggerEnter(Collider& other) {
   Hazard::OnTriggerEnter(other);
-  if (isFalling) return;
+  if (isFalling || !other.attachedRigidbody()) return;
   isShattering = true;
   currentTimeBeforeExploding = 0;
 }

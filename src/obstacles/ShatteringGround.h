@@ -1,8 +1,8 @@
 #pragma once
-// A ground tile that shakes when something steps on it, drops away and comes back. Anything that
-// enters its trigger (whatever its tag) starts or restarts the shaking; 2 s after the last entry
-// the tile falls for 1 s at a fixed step per frame, then rises back to its place. Racers on it
-// fall through the gap (the void under the course knocks them out); the tile itself knocks
+// A ground tile that shakes when something steps on it, drops away and comes back. Anything
+// movable that enters its trigger (whatever its tag) starts or restarts the shaking; 2 s after the
+// last entry the tile falls for 1 s at a fixed step per frame, then rises back to its place. Racers
+// on it fall through the gap (the void under the course knocks them out); the tile itself knocks
 // nobody out.
 #include "obstacles/Hazard.h"
 

@@ -10,14 +10,20 @@ namespace sprint::obstacle_effects {
 
 namespace {
 
+// Waits for its obstacle to play it. An effect added outside a template's construction is enabled
+// at once, and would have started with the default play-on-awake.
+ParticleSystem* Quiet(ParticleSystem& fx) {
+  fx.playOnAwake = false;
+  fx.Stop(true);
+  fx.simulationSpace = ParticleSpace::World;
+  return &fx;
+}
+
 ParticleSystem* Upwards(const char* name, Transform* parent, Vector3 at) {
   GameObject* go = GameObject::Create(name, parent);
   go->transform().SetLocalPosition(at);
   go->transform().SetLocalEulerAngles({-90, 0, 0});  // emit along +y
-  auto* fx = go->AddComponent<ParticleSystem>();
-  fx->playOnAwake = false;
-  fx->simulationSpace = ParticleSpace::World;
-  return fx;
+  return Quiet(*go->AddComponent<ParticleSystem>());
 }
 
 void OneShot(ParticleSystem& fx, float duration) {
@@ -79,9 +85,7 @@ ParticleSystem* Debris(Transform* parent, Vector3 at, Color colour, int count) {
 }
 
 ParticleSystem* Blast(GameObject& on) {
-  auto* fx = on.AddComponent<ParticleSystem>();
-  fx->playOnAwake = false;
-  fx->simulationSpace = ParticleSpace::World;
+  ParticleSystem* fx = Quiet(*on.AddComponent<ParticleSystem>());
   OneShot(*fx, 0.4f);
   fx->bursts = {{0, 40}, {0.08f, 20}};
   fx->shape = ParticleShape::Sphere;
