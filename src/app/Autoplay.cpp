@@ -38,9 +38,36 @@ std::vector<Character*> Standings(const GameManager& gm) {
 
 }  // namespace
 
+namespace {
+// Whether the pilot is on, for the scenes still to load.
+struct AutoplaySwitch : EngineSystem {
+  bool on = false;
+  bool neverStops = false;
+};
+}  // namespace
+
 void AttachAutoplayPilot(Engine& engine, bool neverStops) {
-  engine.scenes().AddSceneLoadedListener([neverStops](const Scene&) { AddPilot(neverStops); });
-  AddPilot(neverStops);
+  SetAutoplay(engine, true, neverStops);
+}
+
+void SetAutoplay(Engine& engine, bool on, bool neverStops) {
+  AutoplaySwitch* state = engine.GetSystem<AutoplaySwitch>();
+  if (!state) {
+    state = &engine.AddSystem(std::make_unique<AutoplaySwitch>());
+    engine.scenes().AddSceneLoadedListener([state](const Scene&) {
+      if (state->on) AddPilot(state->neverStops);
+    });
+  }
+  state->on = on;
+  state->neverStops = neverStops;
+  std::vector<AutoplayPilot*> pilots = engine.FindObjectsOfType<AutoplayPilot>();
+  if (on && pilots.empty()) AddPilot(neverStops);
+  for (AutoplayPilot* pilot : pilots) {
+    if (on)
+      pilot->neverStops = neverStops;
+    else
+      Destroy(&pilot->gameObject());
+  }
 }
 
 AutoplayResult RunAutoplayRace(Engine& engine, long frameLimit) {

@@ -24,6 +24,8 @@ inline constexpr long kAutoplayFrameLimit = 10L * 60 * 60;
 
 // From now on every game scene that loads gets a pilot (and the active one, if it is one).
 void AttachAutoplayPilot(Engine& engine, bool neverStops = false);
+// Switches the pilot on as above, or off: the pilots go and later game scenes get none.
+void SetAutoplay(Engine& engine, bool on, bool neverStops = false);
 // Steps the race in the game scene that is loaded until it ends or the limit is reached.
 AutoplayResult RunAutoplayRace(Engine& engine, long frameLimit = kAutoplayFrameLimit);
 // One line of JSON.

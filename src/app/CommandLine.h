@@ -19,7 +19,10 @@ struct AppOptions {
   bool fullscreen = false;
   std::string screenshotPath;          // non-empty: render one frame to this PNG and exit
   std::optional<double> screenshotAt;  // game seconds of that frame
-  bool autoplay = false;  // a pilot plays the player's racer (headless: one race, a JSON line)
+  bool autoplay = false;   // a pilot plays the player's racer (headless: one race, a JSON line)
+  std::string scriptPath;  // non-empty: run this script of steps, then exit
+  std::string ads;         // "complete", "close", "unavailable"; empty: the countdown
+  std::optional<bool> consent;  // whether consent rules apply (default: they do not)
   bool help = false;
 };
 

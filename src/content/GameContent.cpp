@@ -1,7 +1,11 @@
 #include "content/GameContent.h"
 
+#include "audio_language/LanguageScript.h"
+#include "content/coins/CoinContent.h"
 #include "content/game/GameScene.h"
-#include "content/obstacles/ObstaclePool.h"
+#include "content/game/LocalisedLabel.h"
+#include "content/obstacles/ObstacleClasses.h"
+#include "content/obstacles/ObstacleGallery.h"
 #include "content/racers/RacerTemplates.h"
 #include "content/racers/RacerTestScene.h"
 
@@ -19,6 +23,8 @@
 namespace sprint {
 
 namespace {
+
+constexpr int kPlayText = 0;  // "Play" in the string table
 
 GameObject* AddShape(const char* name, MeshPtr mesh, Color color, Vector3 position,
                      Vector3 euler = Vector3::zero()) {
@@ -78,13 +84,16 @@ void BuildPlaceholderScene(const char* title) {
   GameObject::Create(title);
 }
 
-// Until the menu arrives: one big button into the race.
+// Until the menu arrives: one big button into the race, in the player's language.
 void AddPlayButton() {
+  GameObject::Create("LanguageScript")->AddComponent<LanguageScript>();
   GameObject* canvas = ui::MakeCanvas("MenuCanvas");
   // At the screen's centre, where Space presses too.
-  ui::MakeButton(
+  Button* play = ui::MakeButton(
       canvas, "Play", [] { SceneManager::LoadScene(1); }, ui::Anchors::Centre({640, 220}),
       ui::Palette::Go);
+  play->gameObject().SetName("PlayButton");
+  Localise(play->GetComponentInChildren<Text>(), kPlayText);
 }
 
 }  // namespace
@@ -98,8 +107,10 @@ void RegisterGameContent(Engine& engine) {
   scenes.AddToBuild("GameScene", [] { BuildGameScene(); });
   scenes.AddToBuild("CreativeScene", [] { BuildPlaceholderScene("Creative"); });
   scenes.AddToBuild("RacerTestScene", [] { BuildRacerTestScene(); });
+  RegisterObstacleGalleryScenes(scenes);
   RegisterRacerTemplates(engine.templates());
-  RegisterObstaclePoolTemplates(engine.templates());
+  RegisterObstacleTemplates(engine.templates());
+  RegisterCoinTemplates(engine.templates());
 }
 
 }  // namespace sprint

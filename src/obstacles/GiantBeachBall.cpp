@@ -15,7 +15,7 @@ void GiantBeachBall::Start() {
   Pool* pool = Pool::Instance;
   if (GameObject* line = pool ? pool->GetPooledObject(kLineKind) : nullptr) {
     Vector3 p = line->transform().position();
-    line->transform().SetPosition({p.x, p.y, transform().position().z});
+    line->transform().SetPosition({CourseCentreX(), p.y, transform().position().z});
     line->SetActive(true);
     dangerLine_ = line;
   }
@@ -26,10 +26,15 @@ void GiantBeachBall::Update() {
   float clock = Time::time() * rotateSpeed;
   Transform& t = transform();
   Vector3 p = t.position();
-  p.x = Mathf::PingPong(startingT + clock, kTrackSpan) - kTrackSpan / 2;
+  p.x = CourseCentreX() + Mathf::PingPong(startingT + clock, kTrackSpan) - kTrackSpan / 2;
   t.SetPosition(p);
   float roll = Mathf::PingPong(72 * startingT + 72 * clock, 360) - 150;
   t.SetRotation(Quaternion::Euler({roll, 90, 0}));
+}
+
+float GiantBeachBall::CourseCentreX() const {
+  Transform* parent = transform().parent();
+  return parent ? parent->position().x : 0;
 }
 
 void GiantBeachBall::OnCollisionEnter(const Collision& collision) {

@@ -1,6 +1,7 @@
 #pragma once
-// A giant beach ball that rolls from side to side across the course (between x -1.75 and 1.75)
-// over a danger line on the ground, which it takes from the scene's pool at its first activation.
+// A giant beach ball that rolls from side to side across the course (between x -1.75 and 1.75
+// of the course's centre line, where its parent stands) over a danger line on the ground, which
+// it takes from the scene's pool at its first activation.
 // A racer under control that touches it is knocked out, without a push.
 #include "obstacles/Hazard.h"
 
@@ -21,6 +22,8 @@ class GiantBeachBall : public Hazard {
   GameObject* dangerLine() const { return dangerLine_.get(); }
 
  private:
+  // The course's centre line: the x of the ball's parent (0 on the game's course).
+  float CourseCentreX() const;
   Ref<GameObject> dangerLine_;
 };
 

@@ -34,8 +34,8 @@ class MarkedStrike : public Hazard {
   SpriteRenderer* hitLocationSprite = nullptr;  // the ground marker
   ParticleSystem* hitParticle = nullptr;        // the impact effect
   float startingTime = 0;                       // phase, 0-1
-  Color WhiteColor = Color(1, 1, 1, 0.55f);
-  Color redColor = Color(1, 0.15f, 0.1f, 0.75f);
+  Color WhiteColor = Color(1, 1, 1, 0.8f);
+  Color redColor = Color(1, 0.15f, 0.1f, 0.85f);
 
   void Start() override;
   void OnEnable() override;

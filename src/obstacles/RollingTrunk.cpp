@@ -24,10 +24,8 @@ void RollingTrunk::OnEnable() {
 
 void RollingTrunk::Start() {
   Hazard::Start();
-  if (EventManager* bus = Bus()) {
-    bus->AddListener(this, &RollingTrunk::OnCounterTurning);
-    listens_ = true;
-  }
+  listenedBus_ = Bus();
+  if (listenedBus_) listenedBus_->AddListener(this, &RollingTrunk::OnCounterTurning);
 }
 
 void RollingTrunk::FixedUpdate() {
@@ -48,9 +46,8 @@ void RollingTrunk::FixedUpdate() {
 
 void RollingTrunk::OnDestroy() {
   Hazard::OnDestroy();
-  EventManager* bus = listens_ ? Bus() : nullptr;
-  if (bus && bus->HasListener(this, &RollingTrunk::OnCounterTurning))
-    bus->RemoveListener(this, &RollingTrunk::OnCounterTurning);
+  if (listenedBus_ && listenedBus_->HasListener(this, &RollingTrunk::OnCounterTurning))
+    listenedBus_->RemoveListener(this, &RollingTrunk::OnCounterTurning);
 }
 
 void RollingTrunk::OnCounterTurning(const CounterIsTurningEvent& e) {

@@ -12,6 +12,8 @@
 
 namespace sprint {
 
+class EventManager;
+
 class RollingTrunk : public Hazard {
  public:
   static constexpr float kFallenHeight = -2;    // below this the trunk has left the course
@@ -33,7 +35,7 @@ class RollingTrunk : public Hazard {
 
  private:
   float rollingTime_ = 0;
-  bool listens_ = false;
+  Ref<EventManager> listenedBus_;
 };
 
 }  // namespace sprint

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "content/obstacles/ObstaclePool.h"
+#include "content/obstacles/ObstacleClasses.h"
 #include "core/Pool.h"
 #include "platform/GameObject.h"
 #include "platform/Templates.h"
@@ -20,7 +20,7 @@ namespace sprint::test {
 class ObstacleRaceTest : public RacerTest {
  protected:
   ObstacleRaceTest() {
-    RegisterObstaclePoolTemplates(engine.templates());
+    RegisterObstacleTemplates(engine.templates());
     pool = GameObject::Create("Pool")->AddComponent<Pool>(ObstaclePoolItems());
   }
 

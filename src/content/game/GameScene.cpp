@@ -5,7 +5,7 @@
 #include "content/game/GameCourse.h"
 #include "content/game/GameHud.h"
 #include "content/game/GameRacers.h"
-#include "content/obstacles/ObstaclePool.h"
+#include "content/obstacles/ObstacleClasses.h"
 #include "content/racers/RacerTemplates.h"
 #include "core/EventManager.h"
 #include "core/Pool.h"
@@ -48,11 +48,13 @@ void BuildLightsAndCamera(Transform* player) {
 void BuildGameScene() {
   GameObject::Create("LanguageScript")->AddComponent<LanguageScript>();
   GameObject::Create("EventManager")->AddComponent<EventManager>();
-  std::vector<ObjectPoolItem> pooled{
+  std::vector<ObjectPoolItem> pooled = {
       {"PlayerHit", 4, true},
       {"SmokePuff", 4, true},
+      {"CoinPickUp", 4, true},
+      {"FlyingCoin", 20, true},
   };
-  for (ObjectPoolItem& item : ObstaclePoolItems()) pooled.push_back(std::move(item));
+  for (ObjectPoolItem& item : ObstaclePoolItems()) pooled.push_back(item);
   GameObject::Create("Pool")->AddComponent<Pool>(std::move(pooled));
   ConfigureRacerLayers();
   const int level = SavedKeys::Level.Get();

@@ -1,51 +1,62 @@
 #pragma once
-// Catalog fields that write straight into a member of the obstacle's component, wherever in the
-// built obstacle that component sits:
-//   FloatField<Hammer>("startingTime", &Hammer::startingTime, "phase of the smash, 0-1", 0, 1)
+// Building blocks for the catalog's named fields: a field that sets one member of every
+// component of a type in the obstacle's tree (so a propeller's three blades share their
+// settings), and the fields every obstacle shares through its hazard base.
 #include <string>
-#include <variant>
+#include <type_traits>
+#include <utility>
+#include <vector>
 
+#include "obstacles/Hazard.h"
 #include "obstacles/ObstacleCatalog.h"
 #include "platform/GameObject.h"
 
-namespace sprint::obstacle_fields {
+namespace sprint {
 
-template <class C, class V>
-ObstacleField Field(std::string name, ObstacleFieldType type, V C::*member, std::string help,
-                    float min, float max) {
+template <class V>
+constexpr ObstacleFieldType FieldTypeOf() {
+  if constexpr (std::is_same_v<V, float>) return ObstacleFieldType::Float;
+  if constexpr (std::is_same_v<V, int>) return ObstacleFieldType::Int;
+  if constexpr (std::is_same_v<V, bool>) return ObstacleFieldType::Bool;
+  if constexpr (std::is_same_v<V, Vector3>) return ObstacleFieldType::Vector3;
+  if constexpr (std::is_same_v<V, std::string>) return ObstacleFieldType::Text;
+}
+
+// A field named like the member it sets; min > max leaves a number unbounded.
+template <class T, class V>
+ObstacleField MemberField(std::string name, V T::*member, std::string help, float min = 1,
+                          float max = 0) {
   ObstacleField field;
   field.name = std::move(name);
-  field.type = type;
+  field.type = FieldTypeOf<V>();
   field.help = std::move(help);
   field.min = min;
   field.max = max;
   field.set = [member](GameObject& root, const ObstacleFieldValue& value) {
-    if (C* component = root.GetComponentInChildren<C>(true))
-      if (const V* v = std::get_if<V>(&value)) component->*member = *v;
+    const V* v = std::get_if<V>(&value);
+    if (!v) return;
+    for (T* component : root.GetComponentsInChildren<T>(true)) component->*member = *v;
   };
   return field;
 }
 
-template <class C>
-ObstacleField FloatField(std::string name, float C::*member, std::string help, float min = 1,
-                         float max = 0) {
-  return Field(std::move(name), ObstacleFieldType::Float, member, std::move(help), min, max);
+// playerShouldRun, playerShouldStop, canBeReversed, shouldBeHiddenIfCameraInFront and
+// distanceToDeactivate, followed by the class's own fields.
+inline std::vector<ObstacleField> HazardFields(std::vector<ObstacleField> own = {}) {
+  std::vector<ObstacleField> fields = {
+      MemberField("playerShouldRun", &Hazard::playerShouldRun,
+                  "AI racers that enter the obstacle's zone run out of it"),
+      MemberField("playerShouldStop", &Hazard::playerShouldStop,
+                  "AI racers that enter the obstacle's zone wait in front of it"),
+      MemberField("canBeReversed", &Hazard::canBeReversed,
+                  "the obstacle is mirrored in a mirrored section"),
+      MemberField("shouldBeHiddenIfCameraInFront", &Hazard::shouldBeHiddenIfCameraInFront,
+                  "hide the obstacle while the camera is close behind it"),
+      MemberField("distanceToDeactivate", &Hazard::distanceToDeactivate,
+                  "hiding distance along the course, in units", 0, 100),
+  };
+  for (ObstacleField& f : own) fields.push_back(std::move(f));
+  return fields;
 }
 
-template <class C>
-ObstacleField IntField(std::string name, int C::*member, std::string help, float min = 1,
-                       float max = 0) {
-  return Field(std::move(name), ObstacleFieldType::Int, member, std::move(help), min, max);
-}
-
-template <class C>
-ObstacleField BoolField(std::string name, bool C::*member, std::string help) {
-  return Field(std::move(name), ObstacleFieldType::Bool, member, std::move(help), 1, 0);
-}
-
-template <class C>
-ObstacleField VectorField(std::string name, Vector3 C::*member, std::string help) {
-  return Field(std::move(name), ObstacleFieldType::Vector3, member, std::move(help), 1, 0);
-}
-
-}  // namespace sprint::obstacle_fields
+}  // namespace sprint

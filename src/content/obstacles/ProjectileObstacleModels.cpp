@@ -3,8 +3,9 @@
 #include <cmath>
 #include <memory>
 
+#include "content/obstacles/FixedColours.h"
+#include "content/obstacles/ObstacleAssets.h"
 #include "content/obstacles/ObstacleEffects.h"
-#include "content/obstacles/ObstacleLook.h"
 #include "obstacles/Canon.h"
 #include "obstacles/CanonBall.h"
 #include "obstacles/Dice.h"
@@ -29,14 +30,17 @@ namespace sprint::projectile_models {
 
 namespace {
 
-using namespace obstacle_look;
+using namespace obstacle_parts;
+using namespace fixed_colours;
 
 constexpr float kBarrelHeight = 0.8f;
 constexpr float kBallRadius = 0.4f;
 constexpr float kTrunkRadius = 0.45f;
 constexpr float kTrunkLength = 2.4f;
 constexpr float kDiceSize = 0.9f;
-constexpr float kBeachBallRadius = 0.95f;
+// Rolls without slipping at the default speed (2 units a second, 144 degrees a second), and
+// leaves each lane free long enough for a racer to run through.
+constexpr float kBeachBallRadius = 0.8f;
 
 // ---- canon ----
 AnimatorControllerPtr CanonController() {
@@ -172,15 +176,16 @@ GameObject* BuildCanon(Transform* parent) {
     for (float z : {-0.45f, 0.45f})
       carriage.Add(Mesh::Cylinder(0.3f, 0.12f, 12), {x, 0.3f, z}, Quaternion::Euler(90, 0, 0),
                    Vector3::one(), kWoodDark);
-  Part("Carriage", &root->transform(), carriage.Build(), VertexPaint());
+  Part("Carriage", &root->transform(), carriage.Build(), VertexColourMaterial());
 
   GameObject* barrel = GameObject::Create("Barrel", &root->transform());
   barrel->transform().SetLocalPosition({0, kBarrelHeight, 0});
-  Part("Tube", &barrel->transform(), Mesh::Cylinder(0.34f, 1.5f, 14), HazardPaint(), {-0.25f, 0, 0},
-       {0, 0, 90});
-  Part("Muzzle", &barrel->transform(), Mesh::Cylinder(0.42f, 0.22f, 14), HazardTrim(),
+  Part("Tube", &barrel->transform(), Mesh::Cylinder(0.34f, 1.5f, 14), HazardMaterial(),
+       {-0.25f, 0, 0}, {0, 0, 90});
+  Part("Muzzle", &barrel->transform(), Mesh::Cylinder(0.42f, 0.22f, 14), SubHazardMaterial(),
        {-1.0f, 0, 0}, {0, 0, 90});
-  Part("Breech", &barrel->transform(), Mesh::Sphere(0.36f, 12, 8), HazardTrim(), {0.5f, 0, 0});
+  Part("Breech", &barrel->transform(), Mesh::Sphere(0.36f, 12, 8), SubHazardMaterial(),
+       {0.5f, 0, 0});
   GameObject* firePoint = GameObject::Create("FirePoint", &barrel->transform());
   firePoint->transform().SetLocalPosition({-1.25f, 0, 0});
   ParticleSystem* smoke =
@@ -224,8 +229,8 @@ GameObject* BuildRollingTrunkSpawner(Transform* parent) {
     gantry.Add(Mesh::Cylinder(0.3f, kTrunkLength, 10),
                {0, dropHeight + 1.35f + 0.0f * i, -0.45f + 0.45f * i}, Quaternion::Euler(0, 0, 90),
                Vector3::one(), kWood);
-  Part("Gantry", &root->transform(), gantry.Build(), VertexPaint());
-  Part("Sign", &root->transform(), Mesh::Box({halfWidth * 2 + 0.35f, 0.3f, 0.1f}), HazardPaint(),
+  Part("Gantry", &root->transform(), gantry.Build(), VertexColourMaterial());
+  Part("Sign", &root->transform(), Mesh::Box({halfWidth * 2 + 0.35f, 0.3f, 0.1f}), HazardMaterial(),
        {0, dropHeight + 0.6f, -0.8f});
 
   GameObject* hopper = GameObject::Create("SpawnPoint", &root->transform());
@@ -246,7 +251,7 @@ GameObject* BuildRollingTrunk(Transform* parent) {
              Quaternion::identity(), Vector3::one(), Color::Hex(0xe8c896));  // cut ends
   wood.Add(Mesh::Cylinder(0.1f, 0.35f, 6), {kTrunkRadius, 0.4f, 0}, Quaternion::Euler(0, 0, -70),
            Vector3::one(), kWoodDark);  // a broken branch shows the roll
-  Part("Wood", &log->transform(), wood.Build(), VertexPaint());
+  Part("Wood", &log->transform(), wood.Build(), VertexColourMaterial());
   auto* capsule = root->AddComponent<CapsuleCollider>();
   capsule->SetRadius(kTrunkRadius);
   capsule->SetHeight(kTrunkLength);
@@ -262,14 +267,14 @@ GameObject* BuildMovingPipe(Transform* parent) {
   GameObject* root = GameObject::Create("MovingPipe", parent);
   MeshBuilder stand;
   stand.Add(Mesh::Box({1.2f, 0.2f, 1.2f}), {0.2f, 0.1f, 0}, Quaternion::identity(), Vector3::one(),
-            kMetalDark);
+            kDarkSteel);
   stand.Add(Mesh::Box({0.5f, 0.5f, 0.5f}), {0.3f, 0.35f, 0}, Quaternion::identity(), Vector3::one(),
-            kMetal);
-  Part("Stand", &root->transform(), stand.Build(), VertexPaint());
-  Part("Pipe", &root->transform(), Mesh::Cylinder(0.62f, 1.6f, 16), HazardPaint(), {0.2f, 1.0f, 0},
-       {0, 0, 90});
-  Part("Rim", &root->transform(), Mesh::Cylinder(0.72f, 0.2f, 16), HazardTrim(), {-0.6f, 1.0f, 0},
-       {0, 0, 90});
+            kSteel);
+  Part("Stand", &root->transform(), stand.Build(), VertexColourMaterial());
+  Part("Pipe", &root->transform(), Mesh::Cylinder(0.62f, 1.6f, 16), HazardMaterial(),
+       {0.2f, 1.0f, 0}, {0, 0, 90});
+  Part("Rim", &root->transform(), Mesh::Cylinder(0.72f, 0.2f, 16), SubHazardMaterial(),
+       {-0.6f, 1.0f, 0}, {0, 0, 90});
   Part("Mouth", &root->transform(), Mesh::Cylinder(0.5f, 0.02f, 16),
        Material::Create(Color::Hex(0x1d2228)), {-0.71f, 1.0f, 0}, {0, 0, 90});
   root->AddComponent<MovingPipe>();
@@ -282,7 +287,7 @@ GameObject* BuildProjectedDice(Transform* parent) {
   dice->transform().SetLocalPosition({0, kDiceSize / 2, 0});
   GameObject* cube = Part("Cube", &dice->transform(), Mesh::Box({kDiceSize, kDiceSize, kDiceSize}),
                           Material::Create(Color::Hex(0xfbfbf8)));
-  Part("Pips", &cube->transform(), PipsMesh(), HazardPaint());
+  Part("Pips", &cube->transform(), PipsMesh(), HazardMaterial());
   dice->AddComponent<BoxCollider>()->SetSize({kDiceSize, kDiceSize, kDiceSize});
   dice->AddComponent<Rigidbody>()->SetKinematic(true);
   auto* component = dice->AddComponent<Dice>();
@@ -294,7 +299,7 @@ GameObject* BuildGiantBeachBall(Transform* parent) {
   GameObject* root = GameObject::Create("GiantBeachBall", parent);
   GameObject* ball = GameObject::Create("Ball", &root->transform());
   ball->transform().SetLocalPosition({0, kBeachBallRadius, 0});
-  Part("Skin", &ball->transform(), BeachBallMesh(), VertexPaint());
+  Part("Skin", &ball->transform(), BeachBallMesh(), VertexColourMaterial());
   ball->AddComponent<SphereCollider>()->SetRadius(kBeachBallRadius);
   ball->AddComponent<Rigidbody>()->SetKinematic(true);
   ball->AddComponent<GiantBeachBall>();

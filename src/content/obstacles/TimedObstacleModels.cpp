@@ -3,8 +3,9 @@
 #include <cmath>
 #include <memory>
 
+#include "content/obstacles/FixedColours.h"
+#include "content/obstacles/ObstacleAssets.h"
 #include "content/obstacles/ObstacleEffects.h"
-#include "content/obstacles/ObstacleLook.h"
 #include "obstacles/Bomb.h"
 #include "obstacles/BombBlast.h"
 #include "obstacles/FallingRock.h"
@@ -28,15 +29,10 @@ namespace sprint::timed_models {
 
 namespace {
 
-using namespace obstacle_look;
+using namespace obstacle_parts;
+using namespace fixed_colours;
 
 constexpr float kHalfTrack = 3;
-
-// A kinematic body on the obstacle's root: its animated children collide as one compound, and
-// their contacts reach the obstacle's component on the root.
-void KinematicRoot(GameObject& root) {
-  root.AddComponent<Rigidbody>()->SetKinematic(true);
-}
 
 BoxCollider* Zone(GameObject& root, Vector3 centre, Vector3 size) {
   auto* zone = root.AddComponent<BoxCollider>();
@@ -46,11 +42,20 @@ BoxCollider* Zone(GameObject& root, Vector3 centre, Vector3 size) {
   return zone;
 }
 
+// The marked spot: a disc whose colour the obstacle switches, on a faint dark rim that keeps the
+// white disc readable on a pale course.
 SpriteRenderer* GroundMarker(Transform* parent, float radius) {
+  GameObject* rim = GameObject::Create("HitLocationRim", parent);
+  auto* outline = rim->AddComponent<SpriteRenderer>();
+  outline->round = true;
+  outline->size = {radius * 2 + 0.25f, radius * 2 + 0.25f};
+  outline->color = Color(0.1f, 0.1f, 0.15f, 0.3f);
+  outline->heightOffset = 0.015f;
   GameObject* go = GameObject::Create("HitLocation", parent);
   auto* sprite = go->AddComponent<SpriteRenderer>();
   sprite->round = true;
   sprite->size = {radius * 2, radius * 2};
+  sprite->heightOffset = 0.025f;
   return sprite;
 }
 
@@ -143,16 +148,16 @@ MeshPtr RockMesh() {
 
 GameObject* BuildHammer(Transform* parent) {
   GameObject* root = GameObject::Create("Hammer", parent);
-  KinematicRoot(*root);
+  KinematicBody(*root);                         // the animated parts' contacts reach the root
   Zone(*root, {0, 1, -0.4f}, {2.6f, 2, 2.6f});  // AI racers hurry across the marked spot
 
   MeshBuilder post;
   post.Add(Mesh::Box({0.7f, 0.2f, 0.9f}), {kHammerPivotX, 0.1f, 0}, Quaternion::identity(),
-           Vector3::one(), kMetalDark);
+           Vector3::one(), kDarkSteel);
   post.Add(Mesh::Box({0.35f, kHammerPivotY + 0.35f, 0.5f}),
            {kHammerPivotX, (kHammerPivotY + 0.35f) / 2, 0}, Quaternion::identity(), Vector3::one(),
-           kMetal);
-  Part("Post", &root->transform(), post.Build(), VertexPaint());
+           kSteel);
+  Part("Post", &root->transform(), post.Build(), VertexColourMaterial());
 
   GameObject* arm = GameObject::Create("Arm", &root->transform());
   arm->transform().SetLocalPosition({kHammerPivotX, kHammerPivotY, 0});
@@ -161,18 +166,19 @@ GameObject* BuildHammer(Transform* parent) {
   handle.Add(Mesh::Cylinder(0.13f, kHammerPivotX, 8), {-kHammerPivotX / 2, 0, 0},
              Quaternion::Euler(0, 0, 90), Vector3::one(), kWood);
   handle.Add(Mesh::Cylinder(0.22f, 0.6f, 10), {0, 0, 0}, Quaternion::Euler(90, 0, 0),
-             Vector3::one(), kMetalDark);  // the hinge
-  Part("Handle", &arm->transform(), handle.Build(), VertexPaint());
+             Vector3::one(), kDarkSteel);  // the hinge
+  Part("Handle", &arm->transform(), handle.Build(), VertexColourMaterial());
   auto* handleCollider = arm->AddComponent<CapsuleCollider>();
   handleCollider->SetRadius(0.14f);
   handleCollider->SetHeight(kHammerPivotX - 0.6f);
   handleCollider->SetCenter({-kHammerPivotX / 2 + 0.3f, 0, 0});
   handleCollider->SetDirection(0);
 
-  GameObject* head = Part("Head", &arm->transform(), Mesh::Cylinder(0.62f, 1.5f, 12), HazardPaint(),
-                          {-kHammerPivotX, 0, 0}, {90, 0, 0});
+  GameObject* head = Part("Head", &arm->transform(), Mesh::Cylinder(0.62f, 1.5f, 12),
+                          HazardMaterial(), {-kHammerPivotX, 0, 0}, {90, 0, 0});
   for (float end : {-0.62f, 0.62f})
-    Part("Band", &head->transform(), Mesh::Cylinder(0.66f, 0.16f, 12), HazardTrim(), {0, end, 0});
+    Part("Band", &head->transform(), Mesh::Cylinder(0.66f, 0.16f, 12), SubHazardMaterial(),
+         {0, end, 0});
   auto* headCollider = head->AddComponent<CapsuleCollider>();
   headCollider->SetRadius(0.62f);
   headCollider->SetHeight(1.6f);
@@ -190,9 +196,10 @@ GameObject* BuildHammer(Transform* parent) {
 
 GameObject* BuildFallingRock(Transform* parent) {
   GameObject* root = GameObject::Create("FallingRock", parent);
-  KinematicRoot(*root);
+  KinematicBody(*root);  // the animated parts' contacts reach the root
   Zone(*root, {0, 1, -0.4f}, {2.2f, 2, 2.4f});
-  GameObject* rock = Part("Rock", &root->transform(), RockMesh(), VertexPaint(), {0, kRockHigh, 0});
+  GameObject* rock =
+      Part("Rock", &root->transform(), RockMesh(), VertexColourMaterial(), {0, kRockHigh, 0});
   rock->AddComponent<SphereCollider>()->SetRadius(0.72f);
 
   auto* falling = root->AddComponent<FallingRock>();
@@ -209,17 +216,17 @@ GameObject* BuildFlameWall(Transform* parent) {
   const float width = kHalfTrack * 2;
   MeshBuilder strip;
   strip.Add(Mesh::Box({width, 0.1f, 0.7f}), {0, 0.05f, 0}, Quaternion::identity(), Vector3::one(),
-            kMetalDark);
+            kDarkSteel);
   for (int i = 0; i < 9; ++i)  // burner nozzles
     strip.Add(Mesh::Cylinder(0.12f, 0.12f, 8),
               {-width / 2 + 0.35f + i * (width - 0.7f) / 8, 0.14f, 0}, Quaternion::identity(),
-              Vector3::one(), kMetal);
-  Part("Burners", &root->transform(), strip.Build(), VertexPaint());
+              Vector3::one(), kSteel);
+  Part("Burners", &root->transform(), strip.Build(), VertexColourMaterial());
   for (float side : {-1.f, 1.f}) {
     GameObject* pillar = Part("Pillar", &root->transform(), Mesh::Box({0.4f, 2.4f, 0.5f}),
-                              HazardPaint(), {side * (kHalfTrack + 0.25f), 1.2f, 0});
+                              HazardMaterial(), {side * (kHalfTrack + 0.25f), 1.2f, 0});
     for (float y : {-0.6f, 0.2f, 1.0f})
-      Part("Stripe", &pillar->transform(), Mesh::Box({0.42f, 0.22f, 0.52f}), HazardTrim(),
+      Part("Stripe", &pillar->transform(), Mesh::Box({0.42f, 0.22f, 0.52f}), SubHazardMaterial(),
            {0, y, 0});
   }
 
@@ -237,7 +244,7 @@ GameObject* BuildFlameWall(Transform* parent) {
 GameObject* BuildShatteringGround(Transform* parent) {
   GameObject* root = GameObject::Create("ShatteringGround", parent);
   const Vector3 size{kHalfTrack * 2, 0.6f, 3};
-  KinematicRoot(*root);
+  KinematicBody(*root);  // the animated parts' contacts reach the root
   auto* slab = root->AddComponent<BoxCollider>();
   slab->SetCenter({0, -size.y / 2, 0});
   slab->SetSize(size);
@@ -257,9 +264,10 @@ GameObject* BuildShatteringGround(Transform* parent) {
                  Quaternion::Euler(tilt * 0.6f, tilt * 4, -tilt * 0.5f), Vector3::one(),
                  (c + r) % 2 ? kStone : Color::Hex(0xb3b8bf));
     }
-  GameObject* top = Part("ShatteredTop", &root->transform(), plates.Build(), VertexPaint());
+  GameObject* top =
+      Part("ShatteredTop", &root->transform(), plates.Build(), VertexColourMaterial());
   for (float side : {-1.f, 1.f})  // warning edges where the tile meets the track
-    Part("Edge", &root->transform(), Mesh::Box({size.x, 0.03f, 0.12f}), HazardTrim(),
+    Part("Edge", &root->transform(), Mesh::Box({size.x, 0.03f, 0.12f}), SubHazardMaterial(),
          {0, 0.01f, side * (size.z / 2 - 0.06f)});
 
   auto* ground = root->AddComponent<ShatteringGround>();
@@ -281,11 +289,11 @@ GameObject* BuildBomb(Transform* parent) {
   shell.Add(Mesh::Sphere(0.5f, 14, 10), {}, Quaternion::identity(), Vector3::one(),
             Color::Hex(0x2b2f36));
   shell.Add(Mesh::Cylinder(0.17f, 0.18f, 10), {0, 0.52f, 0}, Quaternion::identity(), Vector3::one(),
-            kMetal);
+            kSteel);
   shell.Add(Mesh::Cylinder(0.03f, 0.32f, 6), {0.05f, 0.72f, 0}, Quaternion::Euler(0, 0, -20),
             Vector3::one(), Color::Hex(0xd9b77a));  // the fuse
-  Part("Shell", &body->transform(), shell.Build(), VertexPaint());
-  Part("Band", &body->transform(), Mesh::Cylinder(0.515f, 0.16f, 14), HazardPaint());
+  Part("Shell", &body->transform(), shell.Build(), VertexColourMaterial());
+  Part("Band", &body->transform(), Mesh::Cylinder(0.515f, 0.16f, 14), HazardMaterial());
   ParticleSystem* sparks = obstacle_effects::Sparks(&body->transform(), {0.1f, 0.88f, 0});
   root->AddComponent<FuseLook>(root->AddComponent<Bomb>(), &body->transform(), sparks);
   return root;
