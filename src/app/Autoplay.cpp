@@ -8,15 +8,19 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/SceneManager.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/NullAudioBackend.h"
 #include "race/GameManager.h"
 #include "racers/Character.h"
+#include "racers/PlayerController.h"
 
 namespace sprint {
 
 namespace {
 
+// A race, or a scene where the player's racer runs without one (the obstacle gallery).
 void AddPilot(bool neverStops) {
-  if (!GameManager::Instance) return;
+  if (!GameManager::Instance && !FindObjectOfType<PlayerController>()) return;
   GameObject* go = GameObject::Create("AutoplayPilot");
   go->AddComponent<AutoplayPilot>()->neverStops = neverStops;
 }
@@ -78,6 +82,9 @@ AutoplayResult RunAutoplayRace(Engine& engine, long frameLimit) {
     engine.Step(1.0 / 60.0);
     if (engine.application().quitRequested()) break;
   }
+  if (auto* audio = engine.GetSystem<AudioSystem>())
+    if (auto* recorder = audio->GetBackend<NullAudioBackend>())
+      for (const auto& played : recorder->played()) ++result.sounds[played.clip];
   GameManager* gm = GameManager::Instance;
   if (!gm) return result;
   result.finished = gm->endScreenHasAppeared;
@@ -100,7 +107,8 @@ std::string AutoplayResultJson(const AutoplayResult& result) {
                          {"playerPlace", result.playerPlace},
                          {"deathsByWatcher", result.deathsByWatcher},
                          {"deathsByObstacle", result.deathsByObstacle},
-                         {"frames", result.frames}};
+                         {"frames", result.frames},
+                         {"sounds", result.sounds}};
   return line.dump();
 }
 

@@ -1,6 +1,7 @@
 #include "app/ScriptedRun.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -37,8 +38,9 @@ ScriptContext GameScriptContext(Engine& engine) {
 
 bool LoadScript(const std::string& path, const ScriptContext& context, Script& script,
                 std::string& error) {
+  std::error_code ec;
   std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  if (!std::filesystem::is_regular_file(path, ec) || !in) {
     error = "cannot read the script \"" + path + "\"";
     return false;
   }

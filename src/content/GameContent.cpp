@@ -1,13 +1,18 @@
 #include "content/GameContent.h"
 
 #include "audio_language/LanguageScript.h"
+#include "audio_language/SoundManager.h"
 #include "content/coins/CoinContent.h"
 #include "content/game/GameScene.h"
 #include "content/game/LocalisedLabel.h"
+#include "content/game/WatcherModel.h"
+#include "content/level/TrackPieces.h"
 #include "content/obstacles/ObstacleClasses.h"
 #include "content/obstacles/ObstacleGallery.h"
 #include "content/racers/RacerTemplates.h"
 #include "content/racers/RacerTestScene.h"
+#include "content/sounds/SoundManagerObject.h"
+#include "core/EventManager.h"
 
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -90,8 +95,12 @@ void AddPlayButton() {
   GameObject* canvas = ui::MakeCanvas("MenuCanvas");
   // At the screen's centre, where Space presses too.
   Button* play = ui::MakeButton(
-      canvas, "Play", [] { SceneManager::LoadScene(1); }, ui::Anchors::Centre({640, 220}),
-      ui::Palette::Go);
+      canvas, "Play",
+      [] {
+        if (SoundManager::Instance) SoundManager::Instance->OnButtonPushed();
+        SceneManager::LoadScene(1);
+      },
+      ui::Anchors::Centre({640, 220}), ui::Palette::Go);
   play->gameObject().SetName("PlayButton");
   Localise(play->GetComponentInChildren<Text>(), kPlayText);
 }
@@ -101,14 +110,22 @@ void AddPlayButton() {
 void RegisterGameContent(Engine& engine) {
   SceneManager& scenes = engine.scenes();
   scenes.AddToBuild("MenuScene", [] {
+    GameObject::Create("EventManager")->AddComponent<EventManager>();
+    AddSoundManager();
     BuildPlaceholderScene("Menu");
     AddPlayButton();
   });
   scenes.AddToBuild("GameScene", [] { BuildGameScene(); });
-  scenes.AddToBuild("CreativeScene", [] { BuildPlaceholderScene("Creative"); });
+  scenes.AddToBuild("CreativeScene", [] {
+    GameObject::Create("EventManager")->AddComponent<EventManager>();
+    AddSoundManager();
+    BuildPlaceholderScene("Creative");
+  });
   scenes.AddToBuild("RacerTestScene", [] { BuildRacerTestScene(); });
   RegisterObstacleGalleryScenes(scenes);
   RegisterRacerTemplates(engine.templates());
+  RegisterWatcherTemplates(engine.templates());
+  RegisterCourseSections(engine);
   RegisterObstacleTemplates(engine.templates());
   RegisterCoinTemplates(engine.templates());
 }

@@ -1,6 +1,7 @@
 #include "app/ScriptedRun.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -62,14 +63,20 @@ TEST(ScriptedRunTest, AdsAndConsentOptionsChangeWhatThePublisherStandInAnswers) 
   }
 }
 
-// Runs the game binary on a script; returns the exit code and standard error.
-std::pair<int, std::string> RunScriptFile(const std::string& text) {
-  auto dir = std::filesystem::temp_directory_path() / "spotlight-script-test";
+// Runs the game binary headless on a script file from a fresh profile; returns the exit code and
+// what it printed.
+std::pair<int, std::string> RunScriptFile(const std::string& text, std::string path = "") {
+  // One folder per process: other checkouts may run this test at the same time.
+  auto dir = std::filesystem::temp_directory_path() /
+             ("spotlight-script-test-" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
-  std::ofstream(dir / "steps.script") << text;
+  if (path.empty()) {
+    path = (dir / "steps.script").string();
+    std::ofstream(path) << text;
+  }
   std::string command = std::string(SPOTLIGHT_GAME_EXE) + " --headless --seed 3 --data-dir " +
-                        dir.string() + " --script " + (dir / "steps.script").string() + " 2>&1";
+                        dir.string() + " --script " + path + " 2>&1";
   std::string out;
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return {-1, ""};
@@ -98,6 +105,10 @@ TEST(ScriptedRunTest, ExitCodeTellsPassedFailedOrRefused) {
     EXPECT_EQ(code, c.code) << c.script << output;
     EXPECT_NE(output.find(c.output), std::string::npos) << output;
   }
+  // A folder is no script.
+  auto [code, output] = RunScriptFile("", "/");
+  EXPECT_EQ(code, 2);
+  EXPECT_NE(output.find("cannot read the script \"/\""), std::string::npos) << output;
 }
 
 }  // namespace

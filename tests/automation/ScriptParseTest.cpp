@@ -28,6 +28,7 @@ wait-for NextButton
 wait-for NextButton 30
 expect Title text "Level 2"
 expect Title text ""
+expect SoundToggle value off
 expect PausePanel shown
 expect PausePanel hidden
 screenshot shots/end.png
@@ -39,7 +40,7 @@ autoplay on
                               kContext);
   ASSERT_TRUE(script.ok()) << script.error;
   const auto& s = script.steps;
-  ASSERT_EQ(s.size(), 23u);
+  ASSERT_EQ(s.size(), 24u);
   EXPECT_EQ(s[0].kind, Kind::TapElement);
   EXPECT_EQ(s[0].target, "PlayButton");
   EXPECT_EQ(s[0].line, 3);
@@ -61,13 +62,15 @@ autoplay on
   EXPECT_EQ(s[14].check, ScriptStep::Check::Text);
   EXPECT_EQ(s[14].value, "Level 2");
   EXPECT_EQ(s[15].value, "");
-  EXPECT_EQ(s[16].check, ScriptStep::Check::Shown);
-  EXPECT_EQ(s[17].check, ScriptStep::Check::Hidden);
-  EXPECT_EQ(s[18].kind, Kind::Screenshot);
-  EXPECT_EQ(s[19].kind, Kind::Dump);
-  EXPECT_EQ(s[21].target, "0");
-  EXPECT_EQ(s[22].kind, Kind::Command);
-  EXPECT_EQ(s[22].value, "on");
+  EXPECT_EQ(s[16].check, ScriptStep::Check::Value);
+  EXPECT_EQ(s[16].value, "off");
+  EXPECT_EQ(s[17].check, ScriptStep::Check::Shown);
+  EXPECT_EQ(s[18].check, ScriptStep::Check::Hidden);
+  EXPECT_EQ(s[19].kind, Kind::Screenshot);
+  EXPECT_EQ(s[20].kind, Kind::Dump);
+  EXPECT_EQ(s[22].target, "0");
+  EXPECT_EQ(s[23].kind, Kind::Command);
+  EXPECT_EQ(s[23].value, "on");
 }
 
 TEST(ScriptParseTest, BadLinesAreRefusedWithTheirLineNumber) {
@@ -91,10 +94,11 @@ TEST(ScriptParseTest, BadLinesAreRefusedWithTheirLineNumber) {
       {"wait soon", "line 1: \"soon\" is not a number of seconds (0 to 3600)"},
       {"wait inf", "line 1: \"inf\" is not a number of seconds (0 to 3600)"},
       {"wait-for Next 0", "line 1: \"0\" is not a number of seconds (above 0 to 3600)"},
-      {"expect Title",
-       "line 1: usage: expect NAME text VALUE | expect NAME shown | expect NAME "
-       "hidden"},
-      {"expect Title colour red", "line 1: expect checks text, shown or hidden, not \"colour\""},
+      {"expect Title", "line 1: usage: expect NAME text|value VALUE | expect NAME shown|hidden"},
+      {"expect Title colour red",
+       "line 1: expect checks text, value, shown or hidden, not \"colour\""},
+      {"expect SoundToggle value", "line 1: expect ... value needs the expected value"},
+      {"\xEF\xBB\xBFwait 1\nwait x", "line 2: \"x\" is not a number of seconds (0 to 3600)"},
       {"expect Title text", "line 1: expect ... text needs the expected text"},
       {"expect Title shown yes", "line 1: expect ... shown takes no value"},
       {"screenshot shot.jpg",

@@ -36,7 +36,11 @@ key Return
 )");
   ASSERT_FALSE(failure) << failure->message;
   EXPECT_FALSE(bench.sound->isOn());
-  EXPECT_NEAR(bench.volume->value(), 0.75f, 0.03f);
+  EXPECT_NEAR(bench.volume->value(), 0.75f, 1e-3f);
+  failure = bench.Run(
+      "expect SoundToggle value off\nexpect VolumeSlider value 0.75\n"
+      "expect NameField value Ada");
+  EXPECT_FALSE(failure) << failure->message;
   EXPECT_EQ(bench.name->text(), "Ada");
   EXPECT_FALSE(bench.name->isFocused());
 
@@ -71,6 +75,10 @@ TEST(ScriptRunnerTest, FailedStepsNameTheirLineAndWhatWasFound) {
       {"tap PausePanel", 1, "tap PausePanel: \"PausePanel\" is not shown (inactive)"},
       {"tap 540 100", 1, "tap 540 100: the point (540, 100) is outside the 540x960 screen"},
       {"type Ada", 1, "type Ada: no text field is being edited (tap one first)"},
+      {"expect SoundToggle value on\nexpect SoundToggle value off", 2,
+       "expect SoundToggle value off: found on"},
+      {"expect NameField value Ada", 1, "expect NameField value Ada: found \"\""},
+      {"expect Title value 1", 1, "expect Title value 1: \"Title\" has no value (a Text)"},
       {"\nwait-for PausePanel 0.5", 2,
        "wait-for PausePanel 0.5: after 0.5 s: \"PausePanel\" is not shown (inactive)"},
       {"wait-for Continue 0.25", 1,

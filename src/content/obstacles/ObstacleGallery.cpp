@@ -109,7 +109,7 @@ float BuildRow(const std::string& family, float x) {
 
   float z = kFirstObstacleZ;
   for (const ObstacleClass* cls : classes) {
-    AddCheckpoint(&row->transform(), z - 4);
+    AddCheckpoint(&row->transform(), z - 5.5f);
     if (GameObject* obstacle = cls->build(&row->transform())) {
       // Edge obstacles (a boxing glove) stand at the left kerb and reach in; canons and pipes
       // stand off the right edge (yaw 0) and fire across the lanes.

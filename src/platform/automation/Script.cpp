@@ -136,18 +136,18 @@ const std::vector<StepRow>& Rows() {
          s.seconds = kDefaultWaitForSeconds;
          return a.size() == 2 ? ParseSeconds(a[1], s.seconds, false) : std::string();
        }},
-      {"expect", "expect NAME text VALUE | expect NAME shown | expect NAME hidden", 2, 3,
+      {"expect", "expect NAME text|value VALUE | expect NAME shown|hidden", 2, 3,
        [](const Args& a, ScriptStep& s) {
          s.kind = Kind::Expect;
          s.target = a[0];
-         if (a[1] == "text") {
-           if (a.size() != 3) return std::string("expect ... text needs the expected text");
-           s.check = ScriptStep::Check::Text;
+         if (a[1] == "text" || a[1] == "value") {
+           if (a.size() != 3) return "expect ... " + a[1] + " needs the expected " + a[1];
+           s.check = a[1] == "text" ? ScriptStep::Check::Text : ScriptStep::Check::Value;
            s.value = a[2];
            return std::string();
          }
          if (a[1] != "shown" && a[1] != "hidden")
-           return "expect checks text, shown or hidden, not \"" + a[1] + "\"";
+           return "expect checks text, value, shown or hidden, not \"" + a[1] + "\"";
          if (a.size() != 2) return "expect ... " + a[1] + " takes no value";
          s.check = a[1] == "shown" ? ScriptStep::Check::Shown : ScriptStep::Check::Hidden;
          return std::string();
@@ -232,7 +232,8 @@ std::string Trim(const std::string& s) {
 
 Script ParseScript(const std::string& text, const ScriptContext& context) {
   Script script;
-  std::istringstream in(text);
+  // Editors may start a UTF-8 file with a byte-order mark.
+  std::istringstream in(text.rfind("\xEF\xBB\xBF", 0) == 0 ? text.substr(3) : text);
   std::string line;
   bool holding = false;
   for (int number = 1; std::getline(in, line); ++number) {

@@ -4,6 +4,7 @@
 //   drag X1 Y1 X2 Y2 SECONDS                     key Escape          type "Ada"
 //   wait 1.5                wait-for NextButton [TIMEOUT]
 //   expect Title text "Level 2"    expect PausePanel shown    expect PausePanel hidden
+//   expect SoundToggle value off   expect VolumeSlider value 0.5
 //   screenshot shot.png     dump ui.json         scene GameScene
 // Points are window pixels, origin top-left (as in a screenshot). Arguments with spaces go in
 // double quotes (\" and \\ inside them); '#' starts a comment; blank lines are skipped. Parsing
@@ -44,7 +45,7 @@ struct ScriptStep {
     Scene,
     Command,
   };
-  enum class Check { Text, Shown, Hidden };
+  enum class Check { Text, Value, Shown, Hidden };
 
   Kind kind = Kind::Wait;
   int line = 0;

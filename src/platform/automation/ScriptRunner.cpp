@@ -30,6 +30,22 @@ std::string SecondsText(double s) {
   return text + " s";
 }
 
+// A toggle reads "on" or "off", a slider or dropdown its number, a field its text.
+std::string ValueText(const nlohmann::json& value) {
+  if (value.is_boolean()) return value.get<bool>() ? "on" : "off";
+  if (value.is_string()) return Quote(value.get<std::string>());
+  return value.dump();
+}
+
+bool ValueMatches(const nlohmann::json& value, const std::string& expected) {
+  if (value.is_boolean()) return expected == (value.get<bool>() ? "on" : "off");
+  if (value.is_string()) return expected == value.get<std::string>();
+  double number = 0;
+  auto [end, ec] = std::from_chars(expected.data(), expected.data() + expected.size(), number);
+  return ec == std::errc() && end == expected.data() + expected.size() &&
+         std::abs(number - value.get<double>()) <= 1e-3;
+}
+
 }  // namespace
 
 ScriptRunner::ScriptRunner(Engine& engine, ScriptContext context, Frames frames)
@@ -136,6 +152,11 @@ std::string ScriptRunner::Expect(const ScriptStep& step) {
       if (state.text == step.value) return {};
       return "found " + Quote(state.text) +
              (state.shown ? "" : " (not shown: " + state.reason + ")");
+    case ScriptStep::Check::Value:
+      if (!element) return NotFound(step.target);
+      if (state.value.is_null()) return Quote(step.target) + " has no value (a " + state.type + ")";
+      if (ValueMatches(state.value, step.value)) return {};
+      return "found " + ValueText(state.value);
   }
   return {};
 }
