@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "level/CourseMaterials.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
@@ -15,32 +16,16 @@ namespace sprint {
 
 namespace {
 
-// The engine's own set of obstacle materials.
+// The engine's own white material.
 class ObstacleMaterials : public EngineSystem {
  public:
-  MaterialPtr hazard = Material::Create(Color::Hex(kHazardColour));
-  MaterialPtr subHazard = Material::Create(Color::Hex(kSubHazardColour));
-  MaterialPtr sand = Material::Create(Color::Hex(kSandColour));
   MaterialPtr vertexColour = Material::Create(Color::white());
 };
 
-ObstacleMaterials& Materials() {
-  return Engine::Current()->GetOrAddSystem<ObstacleMaterials>();
-}
-
 }  // namespace
 
-MaterialPtr HazardMaterial() {
-  return Materials().hazard;
-}
-MaterialPtr SubHazardMaterial() {
-  return Materials().subHazard;
-}
-MaterialPtr SandMaterial() {
-  return Materials().sand;
-}
 MaterialPtr VertexColourMaterial() {
-  return Materials().vertexColour;
+  return Engine::Current()->GetOrAddSystem<ObstacleMaterials>().vertexColour;
 }
 
 namespace obstacle_parts {
@@ -56,9 +41,10 @@ GameObject* PaintedModel::Make(const std::string& name, Transform* parent, Vecto
                                Vector3 localEuler) const {
   MeshBuilder all;
   std::vector<MaterialPtr> paints;
-  const std::pair<const MeshBuilder*, MaterialPtr> layers[] = {{&hazard, HazardMaterial()},
-                                                               {&subHazard, SubHazardMaterial()},
-                                                               {&fixed, VertexColourMaterial()}};
+  const std::pair<const MeshBuilder*, MaterialPtr> layers[] = {
+      {&hazard, CourseMaterials::Hazard()},
+      {&subHazard, CourseMaterials::SubHazard()},
+      {&fixed, VertexColourMaterial()}};
   for (const auto& [builder, material] : layers) {
     if (builder->empty()) continue;
     if (!paints.empty()) all.BeginSubMesh();
