@@ -24,6 +24,12 @@ class ObstacleMaterials : public EngineSystem {
 
 }  // namespace
 
+MaterialPtr HazardMaterial() {
+  return CourseMaterials::Hazard();
+}
+MaterialPtr SubHazardMaterial() {
+  return CourseMaterials::SubHazard();
+}
 MaterialPtr VertexColourMaterial() {
   return Engine::Current()->GetOrAddSystem<ObstacleMaterials>().vertexColour;
 }
@@ -41,10 +47,9 @@ GameObject* PaintedModel::Make(const std::string& name, Transform* parent, Vecto
                                Vector3 localEuler) const {
   MeshBuilder all;
   std::vector<MaterialPtr> paints;
-  const std::pair<const MeshBuilder*, MaterialPtr> layers[] = {
-      {&hazard, CourseMaterials::Hazard()},
-      {&subHazard, CourseMaterials::SubHazard()},
-      {&fixed, VertexColourMaterial()}};
+  const std::pair<const MeshBuilder*, MaterialPtr> layers[] = {{&hazard, HazardMaterial()},
+                                                               {&subHazard, SubHazardMaterial()},
+                                                               {&fixed, VertexColourMaterial()}};
   for (const auto& [builder, material] : layers) {
     if (builder->empty()) continue;
     if (!paints.empty()) all.BeginSubMesh();

@@ -17,6 +17,9 @@ class GameObject;
 class Rigidbody;
 class Transform;
 
+// The course's shared obstacle materials (CourseMaterials::Hazard and SubHazard).
+MaterialPtr HazardMaterial();
+MaterialPtr SubHazardMaterial();
 // White: the mesh's own vertex colours show as they are.
 MaterialPtr VertexColourMaterial();
 

@@ -39,4 +39,12 @@ ObstacleField MemberField(std::string name, V T::*member, std::string help, floa
   return field;
 }
 
+// The own fields of a class derived from Hazard. The section loader adds the base fields
+// (canBeReversed, playerShouldRun, playerShouldStop, shouldBeHiddenIfCameraInFront,
+// distanceToDeactivate) to every obstacle class and sets them on every Hazard of the obstacle,
+// so they are not repeated here.
+inline std::vector<ObstacleField> HazardFields(std::vector<ObstacleField> own = {}) {
+  return own;
+}
+
 }  // namespace sprint
