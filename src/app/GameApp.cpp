@@ -89,6 +89,7 @@ int RunGame(const AppOptions& options) {
       static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
   config.dataDir = options.dataDir;
   config.language = options.language;
+  config.languageChosen = !options.language.empty();
   config.cohort = options.cohort;
   Engine engine(config);
   // Input first, so every frame starts from this frame's events.
