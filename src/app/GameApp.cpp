@@ -6,6 +6,9 @@
 #include <thread>
 
 #include "app/Autoplay.h"
+#include "app/DataFolder.h"
+#include "app/LeakChecks.h"
+#include "app/QuitSignals.h"
 #include "content/GameContent.h"
 #include "platform/Application.h"
 #include "platform/Engine.h"
@@ -40,6 +43,10 @@ int RunScreenshot(Engine& engine, SdlPlatform& platform, const AppOptions& optio
     platform.PumpEvents(nullptr);
     engine.Step(kFrameSeconds);
   } while (engine.time().time + 1e-9 < at && !engine.application().quitRequested());
+  if (QuitSignalReceived()) {
+    std::fprintf(stderr, "spotlight-sprint: stopped before the screenshot; nothing written\n");
+    return 1;
+  }
   int w = 0, h = 0;
   std::vector<uint8_t> pixels;
   if (!engine.GetSystem<RenderSystem>()->device().ReadPixels(w, h, pixels) ||
@@ -81,6 +88,15 @@ void RunWindowed(Engine& engine, SdlPlatform& platform, const AppOptions& option
 }  // namespace
 
 int RunGame(const AppOptions& options) {
+  InstallQuitSignalHandlers();
+  // A folder the player named must work: better to stop now than to play and lose the progress.
+  if (!options.dataDir.empty()) {
+    if (std::string problem = DataFolderProblem(options.dataDir); !problem.empty()) {
+      std::fprintf(stderr, "spotlight-sprint: --data-dir \"%s\" cannot be used: %s\n",
+                   options.dataDir.c_str(), problem.c_str());
+      return 2;
+    }
+  }
   EngineConfig config;
   const bool screenshot = !options.screenshotPath.empty();
   const bool windowed = !options.headless || screenshot;
@@ -95,6 +111,7 @@ int RunGame(const AppOptions& options) {
   // Input first, so every frame starts from this frame's events.
   auto& input = engine.AddSystem(std::make_unique<InputSystem>());
   engine.GetOrAddSystem<DrawList2DQueue>();
+  engine.AddSystem(std::make_unique<QuitSignalWatch>());
   RegisterGameContent(engine);
   auto& render = engine.GetOrAddSystem<RenderSystem>();
   render.SetScreenSize(options.windowWidth, options.windowHeight);
@@ -123,6 +140,7 @@ int RunGame(const AppOptions& options) {
       return 1;
     }
     render.SetDevice(std::move(device));
+    KeepGlDriverForLeakChecks();
     if (!screenshot && platform.softwareRenderer()) render.settings().shadowMapSize = 1024;
     if (!screenshot) {
       render.SetScreenSize(platform.width(), platform.height());
@@ -166,6 +184,7 @@ int RunGame(const AppOptions& options) {
   engine.Shutdown();
   // The GL device must go while its context is still current.
   render.SetDevice(nullptr);
+  if (int signal = QuitSignalReceived()) return 128 + signal;
   return code;
 }
 
