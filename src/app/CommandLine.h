@@ -19,7 +19,8 @@ struct AppOptions {
   bool fullscreen = false;
   std::string screenshotPath;          // non-empty: render one frame to this PNG and exit
   std::optional<double> screenshotAt;  // game seconds of that frame
-  bool autoplay = false;  // a pilot plays the player's racer (headless: one race, a JSON line)
+  bool autoplay = false;   // a pilot plays the player's racer (headless: one race, a JSON line)
+  std::string saveCopies;  // non-empty: a copy of the store after every save goes here
   bool help = false;
 };
 

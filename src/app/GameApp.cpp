@@ -104,6 +104,7 @@ int RunGame(const AppOptions& options) {
   config.seed = options.seed.value_or(
       static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
   config.dataDir = options.dataDir;
+  config.prefsCopyFolder = options.saveCopies;
   config.language = options.language;
   config.languageChosen = !options.language.empty();
   config.cohort = options.cohort;

@@ -34,8 +34,9 @@ struct EngineConfig {
   std::string language;         // empty: from the locale
   bool languageChosen = false;  // the player named the language, rather than the system
   std::string cohort;
-  bool echoLog = true;       // warnings and errors also go to stderr
-  bool usePrefsFile = true;  // false: preferences live in memory only
+  bool echoLog = true;          // warnings and errors also go to stderr
+  bool usePrefsFile = true;     // false: preferences live in memory only
+  std::string prefsCopyFolder;  // non-empty: a copy of the store after every save (crash tests)
 };
 
 class Engine {

@@ -326,6 +326,17 @@ bool PlayerPrefsStore::Save() {
   }
   pending_.clear();
   clearAll_ = false;
+  if (!copyFolder_.empty()) {
+    const std::string copy =
+        (fs::path(copyFolder_) / ("save-" + std::to_string(++copiesMade_) + ".sqlite3")).string();
+    sqlite3_stmt* vacuum = nullptr;
+    if (sqlite3_prepare_v2(db_, "VACUUM INTO ?", -1, &vacuum, nullptr) == SQLITE_OK) {
+      sqlite3_bind_text(vacuum, 1, copy.c_str(), -1, SQLITE_TRANSIENT);
+      if (sqlite3_step(vacuum) != SQLITE_DONE)
+        Log::Warning("preferences: no copy of the save in " + copy + ": " + sqlite3_errmsg(db_));
+    }
+    sqlite3_finalize(vacuum);
+  }
   return true;
 }
 

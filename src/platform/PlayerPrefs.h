@@ -49,6 +49,9 @@ class PlayerPrefsStore {
   // pending.
   bool Save();
   bool hasPendingWrites() const { return clearAll_ || !pending_.empty(); }
+  // After every save that reaches the file, a copy of the whole store goes to
+  // folder/save-<n>.sqlite3 (n from 1): what a crash test compares a killed run's store with.
+  void CopyEachSaveTo(std::string folder) { copyFolder_ = std::move(folder); }
 
  private:
   enum class Trouble { None, Damaged, Busy, Unreadable, ReadOnly };
@@ -69,6 +72,8 @@ class PlayerPrefsStore {
   std::map<std::string, Value> values_;
   std::map<std::string, std::optional<Value>> pending_;  // nullopt: delete
   bool clearAll_ = false;
+  std::string copyFolder_;
+  int copiesMade_ = 0;
 };
 
 // Static front door to the current engine's store.
