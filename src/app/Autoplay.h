@@ -2,6 +2,7 @@
 // Headless races with the autoplay pilot: the pilot rides along in every game scene, and a race
 // is stepped until the end screen has ranked everyone, or until the time limit, when the race is
 // reported as not finished.
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,6 +18,8 @@ struct AutoplayResult {
   int deathsByWatcher = 0;
   int deathsByObstacle = 0;
   long frames = 0;
+  // Headless runs: how many times each sound started (clip name -> count), music included.
+  std::map<std::string, int> sounds;
 };
 
 // 10 minutes of game time at 60 frames per second.
@@ -24,6 +27,8 @@ inline constexpr long kAutoplayFrameLimit = 10L * 60 * 60;
 
 // From now on every game scene that loads gets a pilot (and the active one, if it is one).
 void AttachAutoplayPilot(Engine& engine, bool neverStops = false);
+// Switches the pilot on as above, or off: the pilots go and later game scenes get none.
+void SetAutoplay(Engine& engine, bool on, bool neverStops = false);
 // Steps the race in the game scene that is loaded until it ends or the limit is reached.
 AutoplayResult RunAutoplayRace(Engine& engine, long frameLimit = kAutoplayFrameLimit);
 // One line of JSON.

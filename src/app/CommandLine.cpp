@@ -120,6 +120,35 @@ const std::vector<OptionRow>& Rows() {
          o.saveCopies = v;
          return std::string();
        }},
+      {"--export-sounds", "DIR", "write every sound and music loop of the game to DIR as WAV",
+       [](AppOptions& o, const std::string& v) {
+         if (v.empty()) return std::string("--export-sounds needs a folder");
+         o.exportSoundsDir = v;
+         return std::string();
+       }},
+      {"--script", "FILE",
+       "run the steps of a script (taps, waits, checks; see the README), then exit: 0 when "
+       "every step passed, 1 at the first that failed, 2 when the script does not parse",
+       [](AppOptions& o, const std::string& v) {
+         if (v.empty()) return std::string("--script needs a file");
+         o.scriptPath = v;
+         return std::string();
+       }},
+      {"--ads", "complete|close|unavailable",
+       "rewarded videos of the publisher stand-in complete at once, are closed early, or are "
+       "not available (default: a countdown)",
+       [](AppOptions& o, const std::string& v) {
+         if (v != "complete" && v != "close" && v != "unavailable")
+           return "--ads takes complete, close or unavailable, not \"" + v + "\"";
+         o.ads = v;
+         return std::string();
+       }},
+      {"--consent", "yes|no", "whether consent rules apply to the player (default no)",
+       [](AppOptions& o, const std::string& v) {
+         if (v != "yes" && v != "no") return "--consent takes yes or no, not \"" + v + "\"";
+         o.consent = v == "yes";
+         return std::string();
+       }},
       {"--help", nullptr, "show this help",
        [](AppOptions& o, const std::string&) {
          o.help = true;
@@ -165,6 +194,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
   }
   if (result.options.screenshotAt && result.options.screenshotPath.empty())
     result.error = "--at goes with --screenshot FILE";
+  else if (!result.options.scriptPath.empty() &&
+           (!result.options.screenshotPath.empty() || result.options.frames))
+    result.error = "--script runs until its last step: use its screenshot step, not " +
+                   std::string(result.options.frames ? "--frames" : "--screenshot");
   return result;
 }
 

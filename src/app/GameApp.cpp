@@ -9,7 +9,10 @@
 #include "app/DataFolder.h"
 #include "app/LeakChecks.h"
 #include "app/QuitSignals.h"
+#include "app/RequestedFramesDevice.h"
+#include "app/ScriptedRun.h"
 #include "content/GameContent.h"
+#include "content/sounds/SoundExport.h"
 #include "platform/Application.h"
 #include "platform/Engine.h"
 #include "platform/SceneManager.h"
@@ -20,6 +23,7 @@
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlHaptics.h"
 #include "platform/sdl/SdlPlatform.h"
+#include "platform/services/Services.h"
 
 namespace sprint {
 
@@ -36,6 +40,14 @@ bool LoadStartScene(Engine& engine, const std::string& scene) {
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
 
+// The last rendered frame as a PNG file.
+bool WriteFrame(Engine& engine, const std::string& file) {
+  int w = 0, h = 0;
+  std::vector<uint8_t> pixels;
+  return engine.GetSystem<RenderSystem>()->device().ReadPixels(w, h, pixels) &&
+         WritePng(file, w, h, pixels);
+}
+
 // Steps at 1/60 s until the game clock reaches the requested time, then writes that frame.
 int RunScreenshot(Engine& engine, SdlPlatform& platform, const AppOptions& options) {
   const double at = options.screenshotAt.value_or(0);
@@ -47,10 +59,7 @@ int RunScreenshot(Engine& engine, SdlPlatform& platform, const AppOptions& optio
     std::fprintf(stderr, "spotlight-sprint: stopped before the screenshot; nothing written\n");
     return 1;
   }
-  int w = 0, h = 0;
-  std::vector<uint8_t> pixels;
-  if (!engine.GetSystem<RenderSystem>()->device().ReadPixels(w, h, pixels) ||
-      !WritePng(options.screenshotPath, w, h, pixels)) {
+  if (!WriteFrame(engine, options.screenshotPath)) {
     std::fprintf(stderr, "spotlight-sprint: cannot write the screenshot \"%s\"\n",
                  options.screenshotPath.c_str());
     return 1;
@@ -85,6 +94,37 @@ void RunWindowed(Engine& engine, SdlPlatform& platform, const AppOptions& option
   }
 }
 
+// A script's frames: exactly 1/60 s each. In a window nobody sees, as fast as the machine goes;
+// in a visible one, presented at 60 frames per second. The player's own mouse and keyboard are
+// left out: the script is the player.
+int RunScriptFrames(Engine& engine, SdlPlatform* platform, RequestedFramesDevice* onRequest,
+                    const AppOptions& options, const Script& script, const ScriptContext& context) {
+  const bool visible = platform && !onRequest;
+  using Clock = std::chrono::steady_clock;
+  auto nextFrame = Clock::now();
+  const auto period =
+      std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrameSeconds));
+  ScriptFrames frames;
+  frames.step = [&] {
+    if (platform && !platform->PumpEvents(nullptr)) engine.application().RequestQuit();
+    engine.Step(kFrameSeconds);
+    if (!visible) return;
+    platform->Present();
+    nextFrame += period;
+    if (nextFrame > Clock::now())
+      std::this_thread::sleep_until(nextFrame);
+    else
+      nextFrame = Clock::now();
+  };
+  if (platform)
+    frames.screenshot = [&](const std::string& file) {
+      if (onRequest) onRequest->RequestFrame();
+      frames.step();  // a frame that shows what the last step did
+      return WriteFrame(engine, file);
+    };
+  return RunScript(engine, options.scriptPath, script, context, frames);
+}
+
 }  // namespace
 
 int RunGame(const AppOptions& options) {
@@ -97,9 +137,18 @@ int RunGame(const AppOptions& options) {
       return 2;
     }
   }
+  if (!options.exportSoundsDir.empty()) {
+    std::string error;
+    if (ExportGameSounds(options.exportSoundsDir, error)) return 0;
+    std::fprintf(stderr, "spotlight-sprint: %s\n", error.c_str());
+    return 1;
+  }
   EngineConfig config;
   const bool screenshot = !options.screenshotPath.empty();
-  const bool windowed = !options.headless || screenshot;
+  const bool scripted = !options.scriptPath.empty();
+  // A headless script that takes screenshots renders in a window nobody sees.
+  bool hiddenWindow = screenshot;
+  bool windowed = !options.headless || screenshot;
   config.headless = !windowed;
   config.seed = options.seed.value_or(
       static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
@@ -114,18 +163,33 @@ int RunGame(const AppOptions& options) {
   engine.GetOrAddSystem<DrawList2DQueue>();
   engine.AddSystem(std::make_unique<QuitSignalWatch>());
   RegisterGameContent(engine);
+  Services::Current().SetPublisher(
+      std::make_unique<LocalPublisherSdk>(PublisherSettingsFor(options)));
+  // A script that does not parse is refused before the game starts.
+  Script script;
+  ScriptContext scriptContext;
+  if (scripted) {
+    scriptContext = GameScriptContext(engine);
+    std::string error;
+    if (!LoadScript(options.scriptPath, scriptContext, script, error)) {
+      std::fprintf(stderr, "spotlight-sprint: %s\n", error.c_str());
+      return 2;
+    }
+    if (options.headless && ScriptTakesScreenshots(script)) hiddenWindow = windowed = true;
+  }
   auto& render = engine.GetOrAddSystem<RenderSystem>();
   render.SetScreenSize(options.windowWidth, options.windowHeight);
   input.SetScreenSize(options.windowWidth, options.windowHeight);
 
   SdlPlatform platform;
+  RequestedFramesDevice* framesOnRequest = nullptr;  // a headless script's screenshots
   if (windowed) {
     SdlPlatform::Options window;
     window.width = options.windowWidth;
     window.height = options.windowHeight;
-    window.fullscreen = options.fullscreen && !screenshot;
-    window.hidden = screenshot;
-    window.vsync = !screenshot;
+    window.fullscreen = options.fullscreen && !hiddenWindow;
+    window.hidden = hiddenWindow;
+    window.vsync = !hiddenWindow;
     std::string error;
     if (!platform.Open(window, error)) {
       std::fprintf(stderr, "spotlight-sprint: %s\n", error.c_str());
@@ -133,23 +197,29 @@ int RunGame(const AppOptions& options) {
     }
     // Multisampling is the smoothest edge, but a CPU rasteriser cannot afford it at 60 fps;
     // a screenshot is a single frame, so it always gets it.
-    int samples = screenshot || !platform.softwareRenderer() ? 4 : 0;
+    int samples = hiddenWindow || !platform.softwareRenderer() ? 4 : 0;
     auto device = platform.CreateRenderDevice(error, samples);
     if (!device) {
       std::fprintf(stderr, "spotlight-sprint: the OpenGL renderer does not start: %s\n",
                    error.c_str());
       return 1;
     }
-    render.SetDevice(std::move(device));
+    if (scripted && hiddenWindow) {
+      auto wrapped = std::make_unique<RequestedFramesDevice>(std::move(device));
+      framesOnRequest = wrapped.get();
+      render.SetDevice(std::move(wrapped));
+    } else {
+      render.SetDevice(std::move(device));
+    }
     KeepGlDriverForLeakChecks();
-    if (!screenshot && platform.softwareRenderer()) render.settings().shadowMapSize = 1024;
-    if (!screenshot) {
+    if (!hiddenWindow && platform.softwareRenderer()) render.settings().shadowMapSize = 1024;
+    if (!hiddenWindow) {
       render.SetScreenSize(platform.width(), platform.height());
       input.SetScreenSize(platform.width(), platform.height());
     }
   }
   // Windowed runs play sound and rumble; headless runs keep the silent, recording stand-ins.
-  if (windowed && !screenshot) {
+  if (windowed && !hiddenWindow) {
     InstallSdlAudio(engine);
     InstallSdlHaptics(engine);
   }
@@ -166,7 +236,10 @@ int RunGame(const AppOptions& options) {
 
   int code = 0;
   if (options.autoplay) AttachAutoplayPilot(engine);
-  if (options.autoplay && !windowed) {
+  if (scripted) {
+    code = RunScriptFrames(engine, windowed ? &platform : nullptr, framesOnRequest, options, script,
+                           scriptContext);
+  } else if (options.autoplay && !windowed) {
     AutoplayResult result = RunAutoplayRace(engine);
     std::printf("%s\n", AutoplayResultJson(result).c_str());
     std::fflush(stdout);

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "TestEngine.h"
-#include "app/LeakChecks.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/sdl/SdlPlatform.h"
 
@@ -33,7 +32,6 @@ class RenderFixture : public ::testing::Test {
     ASSERT_TRUE(device) << error;
     render = &engine.AddSystem(std::make_unique<RenderSystem>());
     render->SetDevice(std::move(device));
-    KeepGlDriverForLeakChecks();
     render->SetScreenSize(kWidth, kHeight);
   }
   void TearDown() override {

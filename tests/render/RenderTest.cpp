@@ -25,6 +25,14 @@
 #include <stb/stb_image.h>
 #pragma GCC diagnostic pop
 
+// The GL driver (llvmpipe's code generator) keeps a few allocations to the end of the process
+// that the leak checker of the debug build cannot tell from ours, and with the driver kept
+// loaded the checker's own thread scan fails on this test program's UI cases. The game itself
+// keeps its leak checks (src/app/LeakChecks.cpp): the screenshot runs below check them.
+extern "C" const char* __lsan_default_options() {
+  return "detect_leaks=0";
+}
+
 namespace sprint {
 namespace {
 

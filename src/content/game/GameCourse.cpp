@@ -5,6 +5,7 @@
 
 #include "obstacles/VoidChecker.h"
 #include "platform/GameObject.h"
+#include "platform/Templates.h"
 #include "platform/Transform.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/BoxCollider.h"
@@ -132,6 +133,14 @@ void AddFinishLine(float z, Course& course) {
   course.endLine = &finish->transform();
 }
 
+// A row of coins along one lane of a section, the lane changing from section to section.
+void AddCoinRow(int section, float startZ) {
+  static constexpr float kLanes[] = {0, -1.6f, 1.6f};
+  const float x = kLanes[section % 3];
+  for (int i = 0; i < 5; ++i)
+    Instantiate("Coin", {x, 0, startZ + 7 + 1.6f * static_cast<float>(i)}, Quaternion::identity());
+}
+
 void AddScenery(float fromZ, float toZ) {
   Shape("Grass", Mesh::Plane({120, toZ - fromZ + 80}, 1), Color::Hex(0x8fd16a),
         {0, -0.62f, (fromZ + toZ) / 2});
@@ -162,6 +171,7 @@ Course BuildCourse(int sections) {
     Platform("Section " + std::to_string(k + 1), start, kSectionLength, kSectionColours[k % 4]);
     // The first checkpoint stands just ahead of the starting places, so every racer passes it.
     AddCheckpoint(k, k == 0 ? 1.5f : start + 0.6f);
+    AddCoinRow(k, start);
   }
   float stageStart = kFirstSectionStart + kSectionLength * static_cast<float>(sections);
   Platform("Stage", stageStart, kStageLength, Color::Hex(0xffe082));

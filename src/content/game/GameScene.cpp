@@ -5,7 +5,9 @@
 #include "content/game/GameCourse.h"
 #include "content/game/GameHud.h"
 #include "content/game/GameRacers.h"
+#include "content/obstacles/ObstacleClasses.h"
 #include "content/racers/RacerTemplates.h"
+#include "content/sounds/SoundManagerObject.h"
 #include "core/EventManager.h"
 #include "core/Pool.h"
 #include "core/SavedKeys.h"
@@ -47,10 +49,15 @@ void BuildLightsAndCamera(Transform* player) {
 void BuildGameScene() {
   GameObject::Create("LanguageScript")->AddComponent<LanguageScript>();
   GameObject::Create("EventManager")->AddComponent<EventManager>();
-  GameObject::Create("Pool")->AddComponent<Pool>(std::vector<ObjectPoolItem>{
+  AddSoundManager();
+  std::vector<ObjectPoolItem> pooled = {
       {"PlayerHit", 4, true},
       {"SmokePuff", 4, true},
-  });
+      {"CoinPickUp", 4, true},
+      {"FlyingCoin", 20, true},
+  };
+  for (ObjectPoolItem& item : ObstaclePoolItems()) pooled.push_back(item);
+  GameObject::Create("Pool")->AddComponent<Pool>(std::move(pooled));
   ConfigureRacerLayers();
   const int level = SavedKeys::Level.Get();
   Course course = BuildCourse(level == 1 ? kTutorialSections : kCourseSections);

@@ -1,6 +1,8 @@
 #include "content/obstacles/ObstacleClasses.h"
 
+#include "content/obstacles/ContactObstacleModels.h"
 #include "obstacles/ObstacleCatalog.h"
+#include "platform/Templates.h"
 
 namespace sprint {
 
@@ -14,6 +16,14 @@ const ObstacleCatalog& GameObstacleCatalog() {
     return c;
   }();
   return catalog;
+}
+
+std::vector<ObjectPoolItem> ObstaclePoolItems() {
+  return {{"SandHit", 2, true}};
+}
+
+void RegisterObstacleTemplates(Templates& templates) {
+  templates.Register("SandHit", [](Transform* parent) { return BuildSandHit(parent); });
 }
 
 }  // namespace sprint

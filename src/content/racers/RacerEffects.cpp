@@ -1,5 +1,7 @@
 #include "content/racers/RacerEffects.h"
 
+#include "content/PooledEffect.h"
+
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
 #include "platform/particles/ParticleSystem.h"
@@ -8,15 +10,6 @@
 namespace sprint {
 
 namespace {
-
-// Hands a pooled effect back (by switching it off) once its particles are gone.
-class ReturnToPoolWhenDone : public Behaviour {
- public:
-  void Update() override {
-    auto* fx = GetComponent<ParticleSystem>();
-    if (!fx || !fx->IsAlive()) gameObject().SetActive(false);
-  }
-};
 
 ParticleSystem* Effect(const char* name, Transform* parent, Vector3 at, Vector3 euler = {}) {
   GameObject* go = GameObject::Create(name, parent);

@@ -16,6 +16,7 @@ struct AudioPlayRequest {
   float pitch = 1;
   bool loop = false;
   AudioBus bus = AudioBus::Effects;
+  float pan = 0;  // -1 left, 0 centre, +1 right
 };
 
 using VoiceId = uint64_t;

@@ -1,0 +1,33 @@
+#include "coins/StarGlitter.h"
+
+#include <algorithm>
+
+#include "core/EventManager.h"
+#include "core/GameEvents.h"
+#include "platform/Time.h"
+#include "platform/Transform.h"
+#include "platform/particles/ParticleSystem.h"
+
+namespace sprint {
+
+void StarGlitter::OnEnable() {
+  if (particles) particles->Play();
+}
+
+void StarGlitter::Init(Vector3 position, int index) {
+  starIndex = index;
+  startingPosition = transform().position();
+  destination = position;
+  currentT = 0;
+}
+
+void StarGlitter::Update() {
+  currentT += Time::deltaTime() / timeToReachDestination;
+  transform().SetPosition(Vector3::Lerp(startingPosition, destination, std::min(currentT, 1.f)));
+  if (currentT <= 1) return;
+  if (particles) particles->Stop();
+  if (EventManager* bus = EventManager::Instance()) bus->QueueEvent(StarTouchedUIEvent(starIndex));
+  SetEnabled(false);
+}
+
+}  // namespace sprint
