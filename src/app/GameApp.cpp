@@ -12,9 +12,13 @@
 #include "app/RequestedFramesDevice.h"
 #include "app/ScriptedRun.h"
 #include "content/GameContent.h"
+#include "content/level/TrackPieces.h"
 #include "content/sounds/SoundExport.h"
+#include "core/SavedKeys.h"
+#include "level/ContentValidator.h"
 #include "platform/Application.h"
 #include "platform/Engine.h"
+#include "platform/Resources.h"
 #include "platform/SceneManager.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/DrawList2D.h"
@@ -94,6 +98,36 @@ void RunWindowed(Engine& engine, SdlPlatform& platform, const AppOptions& option
   }
 }
 
+// Checks the content with the game's own readers; prints one line per problem.
+int RunContentValidation(const AppOptions& options) {
+  EngineConfig config;
+  config.headless = true;
+  config.usePrefsFile = false;
+  config.echoLog = false;
+  config.seed = options.seed.value_or(1);
+  Engine engine(config);
+  ContentProblems problems = ValidateContent(engine.resources(), GameSectionKit());
+  for (const ContentProblem& problem : problems) std::printf("%s\n", problem.Text().c_str());
+  if (problems.empty())
+    std::printf("content is clean: %s\n", engine.resources().root().c_str());
+  else
+    std::printf("%zu problem%s in %s\n", problems.size(), problems.size() == 1 ? "" : "s",
+                engine.resources().root().c_str());
+  engine.Shutdown();
+  return problems.empty() ? 0 : 1;
+}
+
+// --level N: the profile continues at level N on a freshly drawn course.
+void StartAtLevel(const AppOptions& options) {
+  SavedKeys::Level.Set(*options.level);
+  SavedKeys::ExistingLevel.Delete();
+  if (options.bonus)
+    SavedKeys::BonusLevel.Set(1);
+  else
+    SavedKeys::BonusLevel.Delete();
+  SavedKeys::Save();
+}
+
 // A script's frames: exactly 1/60 s each. In a window nobody sees, as fast as the machine goes;
 // in a visible one, presented at 60 frames per second. The player's own mouse and keyboard are
 // left out: the script is the player.
@@ -128,6 +162,7 @@ int RunScriptFrames(Engine& engine, SdlPlatform* platform, RequestedFramesDevice
 }  // namespace
 
 int RunGame(const AppOptions& options) {
+  if (options.validateContent) return RunContentValidation(options);
   InstallQuitSignalHandlers();
   // A folder the player named must work: better to stop now than to play and lose the progress.
   if (!options.dataDir.empty()) {
@@ -223,9 +258,11 @@ int RunGame(const AppOptions& options) {
     InstallSdlAudio(engine);
     InstallSdlHaptics(engine);
   }
-  // The pilot races: without a scene named, it starts in the game scene.
-  const std::string startScene =
-      options.scene.empty() && options.autoplay ? std::string("GameScene") : options.scene;
+  if (options.level) StartAtLevel(options);
+  // The pilot races, and --level starts a race: without a scene named, they start in the game.
+  const std::string startScene = options.scene.empty() && (options.autoplay || options.level)
+                                     ? std::string("GameScene")
+                                     : options.scene;
   if (!LoadStartScene(engine, startScene)) {
     std::fprintf(stderr, "spotlight-sprint: no scene \"%s\" (scenes:", startScene.c_str());
     for (int i = 0; i < engine.scenes().sceneCountInBuildSettings(); ++i)

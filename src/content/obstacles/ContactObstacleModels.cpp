@@ -181,7 +181,8 @@ GameObject* BuildFlyingPyramide(Transform* parent) {
 // ---- sea gate ----
 
 GameObject* BuildSeaGate(Transform* parent) {
-  constexpr float kAxle = 1.75f, kPaddle = 1.5f;
+  // The axle sits just over the racers' heads: while the gate is up the way is clear.
+  constexpr float kAxle = 2.0f, kPaddle = 1.6f;
   GameObject* root = GameObject::Create("SeaGate", parent);
   PaintedModel posts;
   for (float side : {-1.f, 1.f}) {
@@ -197,22 +198,20 @@ GameObject* BuildSeaGate(Transform* parent) {
   axle.Add(Mesh::Cylinder(0.16f, 6.3f, 12), {0, 0, 0}, Quaternion::Euler(0, 0, 90), Vector3::one(),
            Color::Hex(kSteelColour));
   Part("Axle", &gate->transform(), axle.Build(), VertexColourMaterial());
-  // Two paddles on opposite sides of the axle; each reaches down to just above the track.
-  for (int k = 0; k < 2; ++k) {
-    float side = k == 0 ? -1.f : 1.f;
-    PaintedModel paddle;
-    paddle.hazard.Add(Mesh::Box({5.6f, kPaddle, 0.22f}));
-    for (float x : {-1.9f, 0.f, 1.9f})
-      paddle.subHazard.Add(Mesh::Box({0.5f, kPaddle, 0.26f}), {x, 0, 0});
-    GameObject* p = paddle.Make(k == 0 ? "PaddleDown" : "PaddleUp", &gate->transform(),
-                                {0, side * (kPaddle / 2 + 0.18f), 0});
-    SolidBox(*p, {5.6f, kPaddle, 0.22f});
-  }
+  // One gate plate, reaching down to just above the track when it hangs.
+  PaintedModel paddle;
+  paddle.hazard.Add(Mesh::Box({5.6f, kPaddle, 0.22f}));
+  for (float x : {-1.9f, 0.f, 1.9f})
+    paddle.subHazard.Add(Mesh::Box({0.5f, kPaddle, 0.26f}), {x, 0, 0});
+  paddle.fixed.Add(Mesh::Box({5.7f, 0.12f, 0.28f}), {0, -kPaddle / 2, 0}, Quaternion::identity(),
+                   Vector3::one(), Color::Hex(kDarkSteelColour));
+  GameObject* plate = paddle.Make("PaddleDown", &gate->transform(), {0, -(kPaddle / 2 + 0.15f), 0});
+  SolidBox(*plate, {5.6f, kPaddle, 0.22f});
   KinematicBody(*gate);
   auto* hazard = gate->AddComponent<SeaGate>();
-  hazard->rotateSpeed = 1.2f;  // 72 degrees a second: a paddle sweeps the path every 2.5 s
-  hazard->objectRenderer =
-      gate->transform().Find("PaddleDown")->gameObject().GetComponent<MeshRenderer>();
+  // 72 degrees a second: a turn in 5 s, of which 2.5 s with the plate up and the way clear.
+  hazard->rotateSpeed = 1.2f;
+  hazard->objectRenderer = plate->GetComponent<MeshRenderer>();
   return root;
 }
 
@@ -389,22 +388,25 @@ GameObject* BuildBoxingGlove(Transform* parent) {
 // ---- propeller ----
 
 GameObject* BuildHelice(Transform* parent) {
-  constexpr float kTop = 3.3f, kHub = 1.0f, kBlade = 2.6f;
+  // The hub stands on a pillar just beyond the left edge; its blades sweep the left half of the
+  // track and the middle lane. A racer near the hub would have no gap at all, so none runs there.
+  constexpr float kHub = 1.0f, kBlade = 3.6f, kHubX = -3.45f;
   GameObject* root = GameObject::Create("Helice", parent);
-  Vector3 beam = Gantry(&root->transform(), kTop);
-  MeshBuilder mast;
-  mast.Add(Mesh::Cylinder(0.08f, beam.y - kHub, 8), {0, (beam.y + kHub) / 2, 0},
-           Quaternion::identity(), Vector3::one(), Color::Hex(kDarkSteelColour));
-  Part("Mast", &root->transform(), mast.Build(), VertexColourMaterial());
-  GameObject* rotor = Pivot("Rotor", &root->transform(), {0, kHub, 0});
-  rotor->AddComponent<HeliceRotate>()->rotateSpeed = 75;  // a blade passes every 1.6 s
+  PaintedModel pillar;
+  pillar.subHazard.Add(Mesh::Cylinder(0.3f, kHub - 0.17f, 14), {kHubX, (kHub - 0.17f) / 2, 0});
+  pillar.fixed.Add(Mesh::Cylinder(0.45f, 0.12f, 14), {kHubX, 0.06f, 0}, Quaternion::identity(),
+                   Vector3::one(), Color::Hex(kDarkSteelColour));
+  pillar.Make("Pillar", &root->transform());
+  GameObject* rotor = Pivot("Rotor", &root->transform(), {kHubX, kHub, 0});
+  // Two blades: a lane is swept every 4 s, leaving a clear two seconds to run across.
+  rotor->AddComponent<HeliceRotate>()->rotateSpeed = 45;
   PaintedModel hub;
   hub.subHazard.Add(Mesh::Cylinder(0.32f, 0.34f, 16));
   hub.fixed.Add(Mesh::Cone(0.2f, 0.3f, 12), {0, 0.3f, 0}, Quaternion::identity(), Vector3::one(),
                 Color::Hex(kWhitePaint));
   hub.Make("Hub", &rotor->transform());
-  for (int k = 0; k < 3; ++k) {
-    GameObject* arm = Pivot("Arm" + std::to_string(k), &rotor->transform(), {}, {0, 120.f * k, 0});
+  for (int k = 0; k < 2; ++k) {
+    GameObject* arm = Pivot("Arm" + std::to_string(k), &rotor->transform(), {}, {0, 180.f * k, 0});
     PaintedModel blade;
     blade.hazard.Add(Mesh::Box({kBlade, 0.12f, 0.42f}), {}, Quaternion::Euler(12, 0, 0));
     blade.subHazard.Add(Mesh::Box({0.4f, 0.14f, 0.44f}), {kBlade / 2 - 0.2f, 0, 0},

@@ -54,7 +54,7 @@ void RegisterContactObstacles(ObstacleCatalog& catalog) {
   add("Helice", BuildHelice,
       HazardFields({MemberField("rotateSpeed", &HeliceRotate::rotateSpeed,
                                 "degrees a second the blades turn", -360, 360)}),
-      5.8f, 5.8f);
+      6, 7.8f);
   add("AutoRotate", BuildAutoRotate,
       {MemberField("rotateSpeed", &AutoRotate::rotateSpeed, "degrees a second", -720, 720),
        MemberField("startingT", &AutoRotate::startingT,

@@ -109,11 +109,14 @@ float BuildRow(const std::string& family, float x) {
 
   float z = kFirstObstacleZ;
   for (const ObstacleClass* cls : classes) {
-    AddCheckpoint(&row->transform(), z - 4);
+    AddCheckpoint(&row->transform(), z - 5.5f);
     if (GameObject* obstacle = cls->build(&row->transform())) {
-      // Edge obstacles (a boxing glove) stand at the left kerb and reach in.
+      // Edge obstacles (a boxing glove) stand at the left kerb and reach in; canons and pipes
+      // stand off the right edge (yaw 0) and fire across the lanes.
       bool atEdge = cls->footprintX <= 1 && cls->name != "SandFigure";
-      obstacle->transform().SetLocalPosition({atEdge ? -kTrackWidth / 2 - 0.2f : 0, 0, z});
+      bool firesAcross = cls->name == "Canon" || cls->name == "MovingPipe";
+      float across = atEdge ? -kTrackWidth / 2 - 0.2f : firesAcross ? kTrackWidth / 2 + 0.9f : 0;
+      obstacle->transform().SetLocalPosition({across, 0, z});
     }
     z += kObstacleSpacing;
   }
