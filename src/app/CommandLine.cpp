@@ -112,6 +112,35 @@ const std::vector<OptionRow>& Rows() {
          o.autoplay = true;
          return std::string();
        }},
+      {"--save-copies", "DIR",
+       "after every save, copy the store to DIR/save-N.sqlite3 (what scripts/crash-test checks "
+       "a killed run against)",
+       [](AppOptions& o, const std::string& v) {
+         if (v.empty()) return std::string("--save-copies needs a folder");
+         o.saveCopies = v;
+         return std::string();
+       }},
+      {"--level", "N",
+       "start the race at level N (1 is the tutorial); the level's stored course is drawn anew",
+       [](AppOptions& o, const std::string& v) {
+         int n = 0;
+         if (!ParseNumber(v, n) || n < 1 || n > 100000)
+           return "--level needs a level number from 1 to 100000, not \"" + v + "\"";
+         o.level = n;
+         return std::string();
+       }},
+      {"--bonus", nullptr, "with --level: race the bonus level played before level N",
+       [](AppOptions& o, const std::string&) {
+         o.bonus = true;
+         return std::string();
+       }},
+      {"--validate-content", nullptr,
+       "check every section file, level file, section list and palette in resources/; print "
+       "one line per problem and exit 1 if there is any",
+       [](AppOptions& o, const std::string&) {
+         o.validateContent = true;
+         return std::string();
+       }},
       {"--export-sounds", "DIR", "write every sound and music loop of the game to DIR as WAV",
        [](AppOptions& o, const std::string& v) {
          if (v.empty()) return std::string("--export-sounds needs a folder");
@@ -190,6 +219,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
            (!result.options.screenshotPath.empty() || result.options.frames))
     result.error = "--script runs until its last step: use its screenshot step, not " +
                    std::string(result.options.frames ? "--frames" : "--screenshot");
+  if (result.options.bonus && !result.options.level) result.error = "--bonus goes with --level N";
   return result;
 }
 

@@ -6,12 +6,19 @@
 #include <thread>
 
 #include "app/Autoplay.h"
+#include "app/DataFolder.h"
+#include "app/LeakChecks.h"
+#include "app/QuitSignals.h"
 #include "app/RequestedFramesDevice.h"
 #include "app/ScriptedRun.h"
 #include "content/GameContent.h"
+#include "content/level/TrackPieces.h"
 #include "content/sounds/SoundExport.h"
+#include "core/SavedKeys.h"
+#include "level/ContentValidator.h"
 #include "platform/Application.h"
 #include "platform/Engine.h"
+#include "platform/Resources.h"
 #include "platform/SceneManager.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/DrawList2D.h"
@@ -61,6 +68,10 @@ int RunScreenshot(Engine& engine, SdlPlatform& platform, RequestedFramesDevice& 
     platform.PumpEvents(nullptr);
     engine.Step(kFrameSeconds);
   } while (time.time + 1e-9 < at && !engine.application().quitRequested());
+  if (QuitSignalReceived()) {
+    std::fprintf(stderr, "spotlight-sprint: stopped before the screenshot; nothing written\n");
+    return 1;
+  }
   if (!drawn) {  // the game changed its time scale in that frame: draw the next one
     device.RequestFrame();
     platform.PumpEvents(nullptr);
@@ -101,6 +112,36 @@ void RunWindowed(Engine& engine, SdlPlatform& platform, const AppOptions& option
   }
 }
 
+// Checks the content with the game's own readers; prints one line per problem.
+int RunContentValidation(const AppOptions& options) {
+  EngineConfig config;
+  config.headless = true;
+  config.usePrefsFile = false;
+  config.echoLog = false;
+  config.seed = options.seed.value_or(1);
+  Engine engine(config);
+  ContentProblems problems = ValidateContent(engine.resources(), GameSectionKit());
+  for (const ContentProblem& problem : problems) std::printf("%s\n", problem.Text().c_str());
+  if (problems.empty())
+    std::printf("content is clean: %s\n", engine.resources().root().c_str());
+  else
+    std::printf("%zu problem%s in %s\n", problems.size(), problems.size() == 1 ? "" : "s",
+                engine.resources().root().c_str());
+  engine.Shutdown();
+  return problems.empty() ? 0 : 1;
+}
+
+// --level N: the profile continues at level N on a freshly drawn course.
+void StartAtLevel(const AppOptions& options) {
+  SavedKeys::Level.Set(*options.level);
+  SavedKeys::ExistingLevel.Delete();
+  if (options.bonus)
+    SavedKeys::BonusLevel.Set(1);
+  else
+    SavedKeys::BonusLevel.Delete();
+  SavedKeys::Save();
+}
+
 // A script's frames: exactly 1/60 s each. In a window nobody sees, as fast as the machine goes;
 // in a visible one, presented at 60 frames per second. The player's own mouse and keyboard are
 // left out: the script is the player.
@@ -135,6 +176,16 @@ int RunScriptFrames(Engine& engine, SdlPlatform* platform, RequestedFramesDevice
 }  // namespace
 
 int RunGame(const AppOptions& options) {
+  if (options.validateContent) return RunContentValidation(options);
+  InstallQuitSignalHandlers();
+  // A folder the player named must work: better to stop now than to play and lose the progress.
+  if (!options.dataDir.empty()) {
+    if (std::string problem = DataFolderProblem(options.dataDir); !problem.empty()) {
+      std::fprintf(stderr, "spotlight-sprint: --data-dir \"%s\" cannot be used: %s\n",
+                   options.dataDir.c_str(), problem.c_str());
+      return 2;
+    }
+  }
   if (!options.exportSoundsDir.empty()) {
     std::string error;
     if (ExportGameSounds(options.exportSoundsDir, error)) return 0;
@@ -151,12 +202,15 @@ int RunGame(const AppOptions& options) {
   config.seed = options.seed.value_or(
       static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
   config.dataDir = options.dataDir;
+  config.prefsCopyFolder = options.saveCopies;
   config.language = options.language;
+  config.languageChosen = !options.language.empty();
   config.cohort = options.cohort;
   Engine engine(config);
   // Input first, so every frame starts from this frame's events.
   auto& input = engine.AddSystem(std::make_unique<InputSystem>());
   engine.GetOrAddSystem<DrawList2DQueue>();
+  engine.AddSystem(std::make_unique<QuitSignalWatch>());
   RegisterGameContent(engine);
   Services::Current().SetPublisher(
       std::make_unique<LocalPublisherSdk>(PublisherSettingsFor(options)));
@@ -207,6 +261,7 @@ int RunGame(const AppOptions& options) {
     } else {
       render.SetDevice(std::move(device));
     }
+    KeepGlDriverForLeakChecks();
     if (!hiddenWindow && platform.softwareRenderer())
       render.settings().UseSoftwareRasteriserQuality();
     if (!hiddenWindow) {
@@ -219,9 +274,11 @@ int RunGame(const AppOptions& options) {
     InstallSdlAudio(engine);
     InstallSdlHaptics(engine);
   }
-  // The pilot races: without a scene named, it starts in the game scene.
-  const std::string startScene =
-      options.scene.empty() && options.autoplay ? std::string("GameScene") : options.scene;
+  if (options.level) StartAtLevel(options);
+  // The pilot races, and --level starts a race: without a scene named, they start in the game.
+  const std::string startScene = options.scene.empty() && (options.autoplay || options.level)
+                                     ? std::string("GameScene")
+                                     : options.scene;
   if (!LoadStartScene(engine, startScene)) {
     std::fprintf(stderr, "spotlight-sprint: no scene \"%s\" (scenes:", startScene.c_str());
     for (int i = 0; i < engine.scenes().sceneCountInBuildSettings(); ++i)
@@ -254,6 +311,7 @@ int RunGame(const AppOptions& options) {
   engine.Shutdown();
   // The GL device must go while its context is still current.
   render.SetDevice(nullptr);
+  if (int signal = QuitSignalReceived()) return 128 + signal;
   return code;
 }
 

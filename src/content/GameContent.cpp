@@ -5,6 +5,8 @@
 #include "content/coins/CoinContent.h"
 #include "content/game/GameScene.h"
 #include "content/game/LocalisedLabel.h"
+#include "content/game/WatcherModel.h"
+#include "content/level/TrackPieces.h"
 #include "content/obstacles/ObstacleClasses.h"
 #include "content/obstacles/ObstacleGallery.h"
 #include "content/racers/RacerTemplates.h"
@@ -122,6 +124,8 @@ void RegisterGameContent(Engine& engine) {
   scenes.AddToBuild("RacerTestScene", [] { BuildRacerTestScene(); });
   RegisterObstacleGalleryScenes(scenes);
   RegisterRacerTemplates(engine.templates());
+  RegisterWatcherTemplates(engine.templates());
+  RegisterCourseSections(engine);
   RegisterObstacleTemplates(engine.templates());
   RegisterCoinTemplates(engine.templates());
 }

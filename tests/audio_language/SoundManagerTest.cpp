@@ -10,6 +10,7 @@
 
 #include "TestEngine.h"
 #include "audio_language/SoundManager.h"
+#include "content/GameContent.h"
 #include "content/sounds/GameSounds.h"
 #include "content/sounds/SoundManagerObject.h"
 #include "core/EventManager.h"
@@ -21,6 +22,10 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/NullAudioBackend.h"
+#include "platform/input/InputSystem.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Toggle.h"
+#include "race/GameManager.h"
 
 namespace sprint::test {
 namespace {
@@ -170,6 +175,28 @@ TEST_F(SoundManagerTest, EffectsSwitchTakesTheListenersOffTheBusAndBack) {
   EXPECT_EQ(ListenerCounts(), none);
 }
 
+TEST_F(SoundManagerTest, CoinsInARowClimbAScaleAndAPauseStartsItAgain) {
+  Load("GameScene");
+  std::vector<float> pitches;
+  auto coin = [&](int racer) {
+    Raise(CoinCollectedEvent(racer, {}));
+    pitches.push_back(played().played().back().pitch);
+  };
+  for (int i = 0; i < 10; ++i) coin(0);
+  coin(2);  // an AI racer's coin is neither raised nor counted
+  coin(0);
+  engine.RunFrames(60);
+  coin(0);
+  const float tone = std::pow(2.f, 2 / 12.f);
+  EXPECT_FLOAT_EQ(pitches[0], 1);
+  EXPECT_NEAR(pitches[1], tone, 1e-4f);
+  EXPECT_NEAR(pitches[7], 2, 1e-4f);  // an octave up, and no higher
+  EXPECT_NEAR(pitches[9], 2, 1e-4f);
+  EXPECT_FLOAT_EQ(pitches[10], 1);
+  EXPECT_NEAR(pitches[11], 2, 1e-4f);
+  EXPECT_FLOAT_EQ(pitches[12], 1);
+}
+
 TEST_F(SoundManagerTest, RunningLoopsFollowEachRacer) {
   SoundManager* manager = Load("GameScene");
   auto running = [&](int id) { return manager->playerRunningSounds[id]->isPlaying(); };
@@ -265,6 +292,43 @@ TEST_F(SoundManagerTest, MusicSettingIsSavedAndRestored) {
   manager->UpdateMusicPreferences(true);
   EXPECT_TRUE(manager->raceMusic->isPlaying());
   EXPECT_EQ(SavedKeys::Music.Get(), 1);
+}
+
+// The real game scene: the pause panel's switches reach the manager, and the watcher's turn is
+// heard over music that steps aside for it.
+TEST(SoundInTheGameSceneTest, PauseSwitchesReachTheManagerAndTheMusicDipsForTheWatcher) {
+  Engine engine{QuietConfig()};
+  engine.AddSystem(std::make_unique<InputSystem>()).SetScreenSize(540, 960);
+  RegisterGameContent(engine);
+  SavedKeys::Level.Set(2);
+  ASSERT_TRUE(engine.scenes().LoadNow("GameScene"));
+  engine.Step();
+  SoundManager* manager = SoundManager::Instance;
+  GameManager* gm = GameManager::Instance;
+  ASSERT_TRUE(manager && gm && gm->effectToggle);
+  auto* bus = FindObjectOfType<EventManager>();
+  engine.RunFrames(60);
+  ASSERT_TRUE(manager->raceMusic->isPlaying());
+  EXPECT_FLOAT_EQ(manager->raceMusic->volume, manager->musicLevel);
+
+  bus->QueueEvent(CounterIsTurningEvent(true));
+  engine.RunFrames(20);
+  EXPECT_TRUE(manager->redTurningSound->isPlaying());
+  EXPECT_LT(manager->raceMusic->volume, 0.5f * manager->musicLevel);
+  engine.RunFrames(120);  // the turn is over: the music comes back
+  EXPECT_FLOAT_EQ(manager->raceMusic->volume, manager->musicLevel);
+
+  gm->effectToggle->SetIsOn(false);
+  EXPECT_EQ(SavedKeys::Effects.Get(), 0);
+  EXPECT_FALSE(manager->isUsingFx);
+  EXPECT_EQ(bus->ListenerCount<EndOfGoEvent>(), 0u);
+  EXPECT_EQ(bus->ListenerCount<MovingPlayerEvent>(), 0u);
+  gm->effectToggle->SetIsOn(true);
+  EXPECT_EQ(bus->ListenerCount<EndOfGoEvent>(), 1u);
+  gm->pauseButton->GetComponent<Button>()->onClick.Invoke();
+  EXPECT_EQ(
+      engine.GetOrAddSystem<AudioSystem>().GetBackend<NullAudioBackend>()->played().back().clip,
+      "ButtonClick");
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ using EighthBar = std::array<const char*, 8>;
 void Drums(Synth& s, float barStart, float beat) {
   for (int b = 0; b < 4; ++b) {
     float at = barStart + b * beat;
-    s.Sweep(Waveform::Sine, 140, 46, 0.2f, 0.55f, at, Hit(0.19f, 0.002f));       // kick
+    s.Sweep(Waveform::Sine, 140, 46, 0.2f, 0.4f, at, Hit(0.19f, 0.002f));        // kick
     s.Add(NoiseBand(0.04f, 0.1f, at + beat / 2, 7000, 0, Hit(0.035f, 0.001f)));  // hat
     if (b % 2 == 1)  // clap on the back beats
       s.Add(NoiseBand(0.12f, 0.22f, at, 1000, 5000, Hit(0.11f, 0.001f)));
@@ -51,15 +51,15 @@ AudioClipPtr MakeRaceMusic() {
     Drums(s, start, kBeat);
     for (int i = 0; i < 8; ++i) {
       float f = N(chord.bass) * (bassPattern[i] ? 2.f : 1.f);
-      s.Add({Waveform::Saw, f, 0, 0.24f, 0.3f, start + i * kBeat / 2, 700, Hit(0.22f, 0.004f)});
+      s.Add({Waveform::Saw, f, 0, 0.24f, 0.22f, start + i * kBeat / 2, 700, Hit(0.22f, 0.004f)});
     }
     for (int i = 0; i < 16; ++i)
-      s.Add({Waveform::Square, N(chord.tones[arpPattern[i % 8]]), 0, 0.1f, 0.05f,
+      s.Add({Waveform::Square, N(chord.tones[arpPattern[i % 8]]), 0, 0.1f, 0.07f,
              start + i * kSixteenth, 2400, Hit(0.09f, 0.002f)});
     if (bar >= 4)
       for (int i = 0; i < 8; ++i)
         if (*lead[bar % 4][i])
-          s.Tone(Waveform::Triangle, N(lead[bar % 4][i]), 0.3f, 0.16f, start + i * kBeat / 2,
+          s.Tone(Waveform::Triangle, N(lead[bar % 4][i]), 0.3f, 0.2f, start + i * kBeat / 2,
                  Held(0.01f, 0.1f, 0.8f));
   }
   return LeveledLoop(s, "RaceMusic", 8 * kBar, -17);
@@ -86,9 +86,9 @@ AudioClipPtr MakeMenuMusic() {
     const Chord& chord = chords[bar % 4];
     float start = bar * kBar;
     for (const char* tone : chord.tones)  // the pad overlaps the next bar a little
-      s.Add({Waveform::Triangle, N(tone), 0, kBar + 0.3f, 0.07f, start, 1400, Held(0.35f, 0.6f)});
+      s.Add({Waveform::Triangle, N(tone), 0, kBar + 0.3f, 0.05f, start, 1400, Held(0.35f, 0.6f)});
     for (int half = 0; half < 2; ++half)
-      s.Tone(Waveform::Sine, N(chord.bass), 1.2f, 0.32f, start + half * 2 * kBeat, Hit(1.15f));
+      s.Tone(Waveform::Sine, N(chord.bass), 1.2f, 0.16f, start + half * 2 * kBeat, Hit(1.15f));
     for (int i = 0; i < 8; ++i)
       s.Add(NoiseBand(0.05f, i % 2 ? 0.035f : 0.055f, start + i * kEighth, 5000, 0,
                       Hit(0.045f, 0.004f)));
@@ -96,8 +96,8 @@ AudioClipPtr MakeMenuMusic() {
     for (int i = 0; i < 8; ++i) {
       if (!*melody[i]) continue;
       float f = N(melody[i]), at = start + i * kEighth;
-      s.Tone(Waveform::Sine, f, 0.5f, 0.22f, at, Hit(0.48f, 0.003f));
-      s.Tone(Waveform::Sine, f * 4, 0.06f, 0.04f, at, Hit(0.055f, 0.001f));
+      s.Tone(Waveform::Sine, f, 0.5f, 0.3f, at, Hit(0.48f, 0.003f));
+      s.Tone(Waveform::Sine, f * 4, 0.06f, 0.06f, at, Hit(0.055f, 0.001f));
     }
   }
   return LeveledLoop(s, "MenuMusic", 8 * kBar, -17);
