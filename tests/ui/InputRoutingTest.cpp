@@ -49,6 +49,21 @@ TEST_F(InputRoutingTest, MouseClickPressesTheButtonUnderIt) {
   EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(InputRoutingTest, SpaceFingerNeverPressesAButton) {
+  int clicks = 0;
+  // The pause card's buttons sit where Space's finger does, at the screen's centre.
+  ui::MakeButton(canvas, "Menu", [&] { ++clicks; }, ui::Anchors::Centre({900, 600}));
+  engine.Step();
+  for (int i = 0; i < 2; ++i) {
+    input.Feed(InputEvent::Key(InputEvent::Type::KeyDown, KeyCode::Space));
+    engine.Step();
+    EXPECT_FALSE(engine.GetSystem<EventSystem>()->IsPointerOverUi(input.touches().at(0).fingerId));
+    input.Feed(InputEvent::Key(InputEvent::Type::KeyUp, KeyCode::Space));
+    engine.Step();
+  }
+  EXPECT_EQ(clicks, 0);
+}
+
 TEST_F(InputRoutingTest, KeysEditTheFocusedField) {
   InputField* field = ui::MakeInputField(canvas, "Name", ui::Anchors::Centre({600, 110}, {0, 400}));
   std::string ended;

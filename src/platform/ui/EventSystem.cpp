@@ -4,6 +4,7 @@
 
 #include "platform/Engine.h"
 #include "platform/input/InputSystem.h"
+#include "platform/ui/Selectable.h"
 #include "platform/ui/UiSystem.h"
 
 namespace sprint {
@@ -67,7 +68,7 @@ void EventSystem::OnFrameStart() {
       ignored = true;
     }
     if (!ignored) {
-      ProcessPointer(t.fingerId, t.position, t.phase != TouchPhase::Ended);
+      ProcessPointer(t.fingerId, t.position, t.phase != TouchPhase::Ended, t.fromKeyboard);
     } else if (t.phase == TouchPhase::Ended) {
       std::erase(ignoredFingers_, t.fingerId);
     }
@@ -83,12 +84,13 @@ bool EventSystem::IsPointerOverUi(int pointerId) const {
   return it != pointers_.end() && it->second.down && it->second.hit.valid();
 }
 
-void EventSystem::ProcessPointer(int pointerId, Vector2 position, bool down) {
+void EventSystem::ProcessPointer(int pointerId, Vector2 position, bool down, bool fromKeyboard) {
   Pointer& p = pointers_[pointerId];
   p.data.pointerId = pointerId;
-  if (down && !p.down)
+  if (down && !p.down) {
+    p.fromKeyboard = fromKeyboard;
     Press(p, position);
-  else if (down)
+  } else if (down)
     Move(p, position);
   else if (p.down)
     Release(p, position);
@@ -96,6 +98,9 @@ void EventSystem::ProcessPointer(int pointerId, Vector2 position, bool down) {
 
 void EventSystem::Press(Pointer& p, Vector2 position) {
   GameObject* hit = RaycastAt(position);
+  // Space's finger sits at the screen's centre, where a paused card has its buttons: it must
+  // never press a control, only reach the touch surface that runs the racer.
+  if (p.fromKeyboard && hit && hit->GetComponentInParent<Selectable>()) hit = nullptr;
   p.down = true;
   p.data.position = position;
   p.data.pressPosition = position;

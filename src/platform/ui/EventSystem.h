@@ -29,8 +29,9 @@ class EventSystem : public EngineSystem {
   void OnFrameStart() override;
 
   // One pointer sample: a finger or the mouse at a screen position (pixels, origin bottom-left),
-  // down or not. Call on every change; repeated identical samples do nothing.
-  void ProcessPointer(int pointerId, Vector2 screenPosition, bool down);
+  // down or not. Call on every change; repeated identical samples do nothing. The keyboard's
+  // finger (Space) reaches the touch surface under the interface but never presses a control.
+  void ProcessPointer(int pointerId, Vector2 screenPosition, bool down, bool fromKeyboard = false);
   // Whether the pointer is held on a UI object (game code ignores such presses).
   bool IsPointerOverUi(int pointerId) const;
   // The object under a screen point, as the next press would see it.
@@ -44,6 +45,7 @@ class EventSystem : public EngineSystem {
     Ref<GameObject> press;  // received down (and will receive up)
     Ref<GameObject> click;  // click handler at the press
     Ref<GameObject> drag;   // drag handler at the press
+    bool fromKeyboard = false;
   };
   void Press(Pointer& p, Vector2 position);
   void Move(Pointer& p, Vector2 position);
