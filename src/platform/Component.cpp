@@ -31,6 +31,7 @@ void Behaviour::SetEnabled(bool on) {
   if (enabled_ == on) return;
   enabled_ = on;
   Engine* engine = Engine::Current();
+  if (engine) engine->NoteSceneChange();
   if (!engine || !hasAwoken() || !gameObject().activeInHierarchy()) return;
   if (on)
     engine->OnComponentEnabled(this);

@@ -42,6 +42,7 @@ Engine::~Engine() {
   for (auto& go : objects_)
     if (!go->transform().parent()) roots.push_back(go.get());
   for (GameObject* root : roots) DestroyNow(root);
+  index_.Clear();
   std::erase_if(objects_, [](const std::unique_ptr<GameObject>& go) { return !go->alive(); });
   components_.clear();
   while (!systems_.empty()) systems_.pop_back();
@@ -146,12 +147,16 @@ GameObject* Engine::CreateGameObject(std::string name, std::unique_ptr<Transform
   go->transform().awoken_ = true;
   go->transform().enabledSeen_ = true;
   go->transform().started_ = true;
+  index_.Add(&go->transform());
+  ++sceneVersion_;
   if (parent) go->transform().SetParent(parent, false);
   return go;
 }
 
 void Engine::OnComponentAttached(Component* c) {
   components_.push_back(c);
+  index_.Add(c);
+  ++sceneVersion_;
   if (constructionDepth_ > 0) {
     c->awaitingConstruction_ = true;
     pendingAwakes_.push_back(c);
@@ -162,6 +167,7 @@ void Engine::OnComponentAttached(Component* c) {
 
 void Engine::EndConstruction() {
   if (constructionDepth_ <= 0 || --constructionDepth_ > 0) return;
+  ++sceneVersion_;
   std::vector<Component*> batch;
   batch.swap(pendingAwakes_);
   std::vector<Ref<Component>> refs(batch.begin(), batch.end());
@@ -201,6 +207,7 @@ void Engine::DeactivateComponent(Component* c) {
 void Engine::Destroy(GameObject* object) {
   if (!object || !object->alive() || object->destroyPending_) return;
   object->destroyPending_ = true;
+  ++sceneVersion_;
   pendingDestroyObjects_.emplace_back(object);
 }
 
@@ -265,6 +272,8 @@ void Engine::FlushDestroys() {
   }
   if (!componentsDirty_) return;
   componentsDirty_ = false;
+  ++sceneVersion_;
+  index_.RemoveDead();
   std::erase_if(components_, [](Component* c) { return !c->alive(); });
   for (auto& go : objects_)
     if (go->alive())

@@ -9,6 +9,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/Component.h"
+#include "platform/ComponentIndex.h"
 #include "platform/EngineSystem.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -91,23 +93,37 @@ class Engine {
   void Destroy(Component* component);
   const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
   size_t objectCount() const { return objects_.size(); }
+  // Components of a type from the engine's per-type lists (no walk over the scene). Skips
+  // objects that are inactive (unless asked) or being destroyed; disabled components are kept.
+  template <class T, class Fn>
+  void ForEachObjectOfType(Fn&& fn, bool includeInactive = false) const {
+    const auto& members = index_.Of<T>(objects_);
+    for (size_t i = 0; i < members.size(); ++i) {  // fn may add components: index, not iterate
+      Component* c = members[i];
+      if (!Listed(c, includeInactive)) continue;
+      if constexpr (std::is_base_of_v<Component, T>)
+        fn(static_cast<T*>(c));
+      else
+        fn(ComponentCast<T>(c));
+    }
+  }
   template <class T>
   T* FindObjectOfType(bool includeInactive = false) const {
-    for (auto& go : objects_) {
-      if (go->destroyPending_ || (!includeInactive && !go->activeInHierarchy())) continue;
-      if (T* t = go->GetComponent<T>()) return t;
-    }
+    for (Component* c : index_.Of<T>(objects_))
+      if (Listed(c, includeInactive)) return ComponentCast<T>(c);
     return nullptr;
   }
   template <class T>
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
     std::vector<T*> out;
-    for (auto& go : objects_) {
-      if (go->destroyPending_ || (!includeInactive && !go->activeInHierarchy())) continue;
-      for (T* t : go->GetComponents<T>()) out.push_back(t);
-    }
+    ForEachObjectOfType<T>([&out](T* t) { out.push_back(t); }, includeInactive);
     return out;
   }
+  // Increases whenever what the scene holds or shows may have changed: an object created,
+  // destroyed, switched on or off, retagged; a component added, removed, enabled or disabled.
+  // Caches of lookups (the main camera) compare it.
+  uint64_t sceneVersion() const { return sceneVersion_; }
+  void NoteSceneChange() { ++sceneVersion_; }
   // Moves the object's root into the persistent scene that survives scene loads.
   void DontDestroyOnLoad(GameObject* object);
 
@@ -141,6 +157,10 @@ class Engine {
   void FlushDestroys();
   void DestroyNow(GameObject* object);
   void CollectSubtree(GameObject* object, std::vector<GameObject*>& out);
+  static bool Listed(const Component* c, bool includeInactive) {
+    const GameObject& go = *c->gameObject_;
+    return c->alive() && !go.destroyPending_ && (includeInactive || go.activeInHierarchy());
+  }
 
   EngineConfig config_;
   Engine* previous_ = nullptr;
@@ -158,6 +178,8 @@ class Engine {
 
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Component*> components_;  // creation order
+  mutable ComponentIndex index_;
+  uint64_t sceneVersion_ = 0;
   std::vector<Ref<Component>> pendingStarts_;
   std::vector<Component*> pendingAwakes_;
   std::vector<Ref<GameObject>> pendingDestroyObjects_;

@@ -42,6 +42,12 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   if (Engine* engine = Engine::Current()) engine->OnComponentAttached(raw);
 }
 
+void GameObject::SetTag(std::string tag) {
+  if (tag == tag_) return;
+  tag_ = std::move(tag);
+  if (Engine* engine = Engine::Current()) engine->NoteSceneChange();
+}
+
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;
@@ -54,6 +60,7 @@ void GameObject::RefreshActive(bool parentActive) {
   if (now == activeInHierarchy_) return;
   activeInHierarchy_ = now;
   Engine* engine = Engine::Current();
+  if (engine) engine->NoteSceneChange();
   // Components may add components or children while they are told; walk by index and copy.
   for (size_t i = 0; i < components_.size() && activeInHierarchy_ == now; ++i) {
     Component* c = components_[i].get();

@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/ComponentCast.h"
 #include "platform/Object.h"
 
 namespace sprint {
@@ -26,7 +27,7 @@ class GameObject : public Object {
 
   Transform& transform() const { return *transform_; }
   const std::string& tag() const { return tag_; }
-  void SetTag(std::string tag) { tag_ = std::move(tag); }
+  void SetTag(std::string tag);
   bool CompareTag(const std::string& tag) const { return tag_ == tag; }
   int layer() const { return layer_; }
   void SetLayer(int layer);
@@ -44,17 +45,19 @@ class GameObject : public Object {
     Attach(std::move(owned));
     return raw;
   }
+  // The first component that is a T; cheap (no allocation, no dynamic_cast once the pair of
+  // types has been seen).
   template <class T>
   T* GetComponent() const {
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+      if (auto* t = ComponentCast<T>(c.get())) return t;
     return nullptr;
   }
   template <class T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+      if (auto* t = ComponentCast<T>(c.get())) out.push_back(t);
     return out;
   }
   template <class T>

@@ -4,6 +4,7 @@
 
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/render/RenderMath.h"
 
 namespace sprint {
 
@@ -15,6 +16,36 @@ Transform::~Transform() = default;
 
 void Transform::Touch() {
   version_ = ++gTransformVersion;
+  MarkWorldStale();
+}
+
+void Transform::MarkWorldStale() {
+  if (worldStale_ && matrixStale_) return;  // so is everything below
+  worldStale_ = matrixStale_ = true;
+  for (Transform* child : children_) child->MarkWorldStale();
+}
+
+void Transform::RefreshWorld() const {
+  if (!parent_) {
+    world_ = {localPosition_, localRotation_, localScale_, version_};
+  } else {
+    const WorldCache& p = parent_->World();
+    // As TransformPoint of the parent: position + rotation * (lossyScale * local).
+    world_.position = p.position + p.rotation * Vector3::Scale(p.scale, localPosition_);
+    world_.rotation = p.rotation * localRotation_;
+    world_.scale = Vector3::Scale(p.scale, localScale_);
+    world_.hierarchyVersion = std::max(version_, p.hierarchyVersion);
+  }
+  worldStale_ = false;
+}
+
+const glm::mat4& Transform::localToWorldMatrix() const {
+  if (matrixStale_) {
+    glm::mat4 local = TrsMatrix(localPosition_, localRotation_, localScale_);
+    matrix_ = parent_ ? parent_->localToWorldMatrix() * local : local;
+    matrixStale_ = false;
+  }
+  return matrix_;
 }
 
 void Transform::SetLocalPosition(Vector3 p) {
@@ -28,18 +59,6 @@ void Transform::SetLocalRotation(Quaternion q) {
 void Transform::SetLocalScale(Vector3 s) {
   localScale_ = s;
   Touch();
-}
-
-Vector3 Transform::lossyScale() const {
-  return parent_ ? Vector3::Scale(parent_->lossyScale(), localScale_) : localScale_;
-}
-
-Quaternion Transform::rotation() const {
-  return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
-}
-
-Vector3 Transform::position() const {
-  return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
 }
 
 Vector3 Transform::TransformPoint(Vector3 p) const {
@@ -153,12 +172,6 @@ Transform* Transform::Find(std::string_view path) const {
     path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
   }
   return const_cast<Transform*>(current);
-}
-
-uint64_t Transform::hierarchyVersion() const {
-  uint64_t v = version_;
-  for (const Transform* t = parent_; t; t = t->parent_) v = std::max(v, t->version_);
-  return v;
 }
 
 }  // namespace sprint

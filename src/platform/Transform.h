@@ -1,6 +1,13 @@
 #pragma once
 // Placement of an object: local position, rotation and scale relative to its parent, and the
 // world values derived from them. Children are kept in order.
+//
+// World values are cached: a write to the local values (or a new parent) marks this transform
+// and everything below it stale; a read refreshes the chain above first, then this one. Every
+// stale transform has only stale transforms below it, so marking stops at the first stale one.
+// The cached values are computed with the same arithmetic, in the same order, as walking the
+// parents would, so they are the same floats.
+#include <glm/mat4x4.hpp>
 #include <string_view>
 #include <vector>
 
@@ -24,10 +31,12 @@ class Transform : public Component {
   void SetLocalScale(Vector3 s);
   void SetLocalEulerAngles(Vector3 deg) { SetLocalRotation(Quaternion::Euler(deg)); }
 
-  Vector3 position() const;
-  Quaternion rotation() const;
+  Vector3 position() const { return World().position; }
+  Quaternion rotation() const { return World().rotation; }
   Vector3 eulerAngles() const { return rotation().eulerAngles(); }
-  Vector3 lossyScale() const;
+  Vector3 lossyScale() const { return World().scale; }
+  // Parent matrices times this one's translation * rotation * scale (renderers draw with it).
+  const glm::mat4& localToWorldMatrix() const;
   void SetPosition(Vector3 p);
   void SetRotation(Quaternion q);
   void SetEulerAngles(Vector3 deg) { SetRotation(Quaternion::Euler(deg)); }
@@ -65,9 +74,21 @@ class Transform : public Component {
 
   // Increases whenever this transform's local values are written; max over the parent chain.
   uint64_t version() const { return version_; }
-  uint64_t hierarchyVersion() const;
+  uint64_t hierarchyVersion() const { return World().hierarchyVersion; }
 
  private:
+  struct WorldCache {
+    Vector3 position;
+    Quaternion rotation;
+    Vector3 scale = Vector3::one();
+    uint64_t hierarchyVersion = 0;
+  };
+  const WorldCache& World() const {
+    if (worldStale_) RefreshWorld();
+    return world_;
+  }
+  void RefreshWorld() const;
+  void MarkWorldStale();
   void Touch();
   Vector3 localPosition_;
   Quaternion localRotation_;
@@ -75,6 +96,10 @@ class Transform : public Component {
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
   uint64_t version_ = 0;
+  mutable WorldCache world_;
+  mutable glm::mat4 matrix_{1.f};
+  mutable bool worldStale_ = true;
+  mutable bool matrixStale_ = true;
 };
 
 }  // namespace sprint

@@ -41,7 +41,7 @@ PhysicsWorld* PhysicsWorld::Current(bool create) {
 Rigidbody* PhysicsWorld::OwningBody(const Transform& transform) {
   for (const Transform* t = &transform; t; t = t->parent())
     for (auto& component : t->gameObject().components())
-      if (auto* rb = dynamic_cast<Rigidbody*>(component.get()); rb && rb->binding_) return rb;
+      if (auto* rb = ComponentCast<Rigidbody>(component.get()); rb && rb->binding_) return rb;
   return nullptr;
 }
 

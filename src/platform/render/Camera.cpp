@@ -8,12 +8,20 @@
 
 namespace sprint {
 
+Camera* Camera::FindMain(const Engine& engine) {
+  Camera* found = nullptr;
+  engine.ForEachObjectOfType<Camera>([&found](Camera* c) {
+    if (!found && c->enabled() && c->CompareTag("MainCamera")) found = c;
+  });
+  return found;
+}
+
 Camera* Camera::main() {
   Engine* engine = Engine::Current();
   if (!engine) return nullptr;
-  for (Camera* c : engine->FindObjectsOfType<Camera>())
-    if (c->enabled() && c->CompareTag("MainCamera")) return c;
-  return nullptr;
+  // The renderer remembers the answer until the scene changes (name tags ask every frame).
+  if (auto* render = engine->GetSystem<RenderSystem>()) return render->MainCamera();
+  return FindMain(*engine);
 }
 
 int Camera::pixelWidth() const {

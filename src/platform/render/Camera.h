@@ -10,6 +10,8 @@
 
 namespace sprint {
 
+class Engine;
+
 class Camera : public Behaviour {
  public:
   enum class ClearFlags { Skybox, SolidColor, DepthOnly };
@@ -23,6 +25,8 @@ class Camera : public Behaviour {
   uint32_t cullingMask = ~0u;  // layers this camera draws
 
   static Camera* main();
+  // The first enabled camera tagged "MainCamera" in scene order, looked up afresh.
+  static Camera* FindMain(const Engine& engine);
 
   int pixelWidth() const;
   int pixelHeight() const;

@@ -16,11 +16,7 @@ glm::mat4 TrsMatrix(Vector3 position, Quaternion rotation, Vector3 scale) {
 }
 
 glm::mat4 LocalToWorld(const Transform& transform) {
-  glm::mat4 m =
-      TrsMatrix(transform.localPosition(), transform.localRotation(), transform.localScale());
-  for (const Transform* p = transform.parent(); p; p = p->parent())
-    m = TrsMatrix(p->localPosition(), p->localRotation(), p->localScale()) * m;
-  return m;
+  return transform.localToWorldMatrix();
 }
 
 glm::mat4 PerspectiveLeftHanded(float fovDegrees, float aspect, float nearPlane, float farPlane) {

@@ -99,6 +99,16 @@ void RenderSystem::OnFrameEnd() {
   ribbons_.clear();
 }
 
+Camera* RenderSystem::MainCamera() {
+  Engine* engine = Engine::Current();
+  if (!engine) return nullptr;
+  if (engine->sceneVersion() != mainCameraSceneVersion_) {
+    mainCamera_ = Camera::FindMain(*engine);
+    mainCameraSceneVersion_ = engine->sceneVersion();
+  }
+  return mainCamera_;
+}
+
 void RenderSystem::GatherItems() {
   Engine* engine = Engine::Current();
   frame_.items.clear();
@@ -107,18 +117,20 @@ void RenderSystem::GatherItems() {
     frame_.items.push_back(item);
     frame_.itemLayers.push_back(1u << (layer & 31));
   };
-  for (MeshRenderer* r : engine->FindObjectsOfType<MeshRenderer>()) {
-    if (!r->enabled() || !r->mesh || r->mesh->indices.empty()) continue;
-    glm::mat4 model = LocalToWorld(r->transform());
+  engine->ForEachObjectOfType<MeshRenderer>([&](MeshRenderer* r) {
+    if (!r->enabled() || !r->mesh || r->mesh->indices.empty()) return;
+    const glm::mat4& model = LocalToWorld(r->transform());
     for (int part = 0; part < r->mesh->subMeshCount(); ++part) {
       const Material* material = r->MaterialFor(part).get();
       add({r->mesh.get(), material ? material : &defaultMaterial_, r->mesh->GetSubMesh(part), model,
            r->castShadows, r->receiveShadows},
           r->gameObject().layer());
     }
-  }
+  });
   spriteMaterials_.clear();
-  auto sprites = engine->FindObjectsOfType<SpriteRenderer>();
+  std::vector<SpriteRenderer*>& sprites = spriteScratch_;
+  sprites.clear();
+  engine->ForEachObjectOfType<SpriteRenderer>([&](SpriteRenderer* s) { sprites.push_back(s); });
   spriteMaterials_.reserve(sprites.size());  // items point into it: no reallocation below
   for (SpriteRenderer* s : sprites) {
     if (!s->enabled()) continue;
@@ -256,8 +268,8 @@ void RenderSystem::GatherLights(const ViewItem* mainView) {
   frame_.lights.clear();
   frame_.shadowCasters.clear();
   frame_.hasSun = frame_.sunShadows = false;
-  for (Light* l : engine->FindObjectsOfType<Light>()) {
-    if (!l->enabled()) continue;
+  engine->ForEachObjectOfType<Light>([&](Light* l) {
+    if (!l->enabled()) return;
     LightItem item;
     item.type = static_cast<int>(l->type);
     item.position = ToGlm(l->transform().position());
@@ -275,7 +287,7 @@ void RenderSystem::GatherLights(const ViewItem* mainView) {
     } else if (l->type != Light::Type::Directional) {
       frame_.lights.push_back(item);
     }
-  }
+  });
   if (!frame_.hasSun || !mainView) return;
   // Fit the sun's shadow map round the slice of the main view that shadows can reach, snapped
   // to whole texels so that shadow edges do not crawl as the camera moves.
@@ -342,15 +354,17 @@ void RenderSystem::OnRender() {
   frame_.height = height_;
   frame_.settings = settings_;
   GatherItems();
-  std::vector<Camera*> cameras;
-  for (Camera* c : engine->FindObjectsOfType<Camera>())
+  std::vector<Camera*>& cameras = cameraScratch_;
+  cameras.clear();
+  engine->ForEachObjectOfType<Camera>([&cameras](Camera* c) {
     if (c->enabled()) cameras.push_back(c);
+  });
   std::stable_sort(cameras.begin(), cameras.end(),
                    [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
   frame_.views.resize(cameras.size());
   for (size_t i = 0; i < cameras.size(); ++i) BuildView(*cameras[i], frame_.views[i]);
   const ViewItem* mainView = nullptr;
-  if (Camera* m = Camera::main()) {
+  if (Camera* m = MainCamera()) {
     for (size_t i = 0; i < cameras.size(); ++i)
       if (cameras[i] == m) mainView = &frame_.views[i];
   }

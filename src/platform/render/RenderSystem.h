@@ -15,6 +15,7 @@
 namespace sprint {
 
 class Camera;
+class SpriteRenderer;
 
 // One camera-facing quad of a particle effect.
 struct Billboard {
@@ -47,6 +48,9 @@ class RenderSystem : public EngineSystem {
   void DrawRibbon(std::span<const Vector3> points, std::span<const float> widths,
                   std::span<const Color> colors);
 
+  // Camera::main(), cached until the engine's scene version moves on.
+  Camera* MainCamera();
+
   // The frame last handed to the device (for tests and tools).
   const RenderFrame& lastFrame() const { return frame_; }
 
@@ -75,6 +79,10 @@ class RenderSystem : public EngineSystem {
   MeshPtr spriteQuad_;
   TexturePtr softDisc_;
   Material defaultMaterial_;
+  std::vector<SpriteRenderer*> spriteScratch_;
+  std::vector<Camera*> cameraScratch_;
+  Camera* mainCamera_ = nullptr;
+  uint64_t mainCameraSceneVersion_ = ~0ull;
 };
 
 }  // namespace sprint

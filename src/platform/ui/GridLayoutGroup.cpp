@@ -11,7 +11,7 @@ namespace {
 int ActiveChildren(const Transform& t) {
   int n = 0;
   for (Transform* c : t.children())
-    if (c->gameObject().activeSelf() && dynamic_cast<RectTransform*>(c)) ++n;
+    if (c->gameObject().activeSelf() && ComponentCast<RectTransform>(c)) ++n;
   return n;
 }
 }  // namespace
@@ -36,7 +36,7 @@ void GridLayoutGroup::ApplyLayout() {
   float left = paddingLeft + (centerColumns ? std::max(0.f, (inner - gridWidth) * 0.5f) : 0);
   int index = 0;
   for (Transform* child : transform().children()) {
-    auto* rt = dynamic_cast<RectTransform*>(child);
+    auto* rt = ComponentCast<RectTransform>(child);
     if (!rt || !child->gameObject().activeSelf()) continue;
     int row = index / columns, column = index % columns;
     ++index;

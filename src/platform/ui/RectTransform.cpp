@@ -41,7 +41,8 @@ void RectTransform::SetOffsets(Vector2 offsetMin, Vector2 offsetMax) {
 }
 
 UiRect RectTransform::parentRect() const {
-  if (auto* p = dynamic_cast<const RectTransform*>(parent())) return p->rect();
+  if (auto* p = ComponentCast<RectTransform>(static_cast<const Component*>(parent())))
+    return p->rect();
   return {};
 }
 
@@ -60,7 +61,7 @@ std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
 }
 
 void RectTransform::ApplyLayout() {
-  if (auto* p = dynamic_cast<const RectTransform*>(parent())) {
+  if (auto* p = ComponentCast<RectTransform>(static_cast<const Component*>(parent()))) {
     UiRect pr = p->rect();
     Vector2 aMin{pr.x + pr.width * anchorMin_.x, pr.y + pr.height * anchorMin_.y};
     Vector2 aMax{pr.x + pr.width * anchorMax_.x, pr.y + pr.height * anchorMax_.y};
@@ -70,7 +71,7 @@ void RectTransform::ApplyLayout() {
     if (current.x != at.x || current.y != at.y) SetLocalPosition({at.x, at.y, current.z});
   }
   for (Transform* child : children())
-    if (auto* rt = dynamic_cast<RectTransform*>(child)) rt->ApplyLayout();
+    if (auto* rt = ComponentCast<RectTransform>(child)) rt->ApplyLayout();
 }
 
 GameObject* UiObject(std::string name, Transform* parent) {
@@ -85,7 +86,7 @@ GameObject* UiObject(std::string name, GameObject* parent) {
 }
 
 RectTransform* RectOf(GameObject* object) {
-  return object ? dynamic_cast<RectTransform*>(&object->transform()) : nullptr;
+  return object ? ComponentCast<RectTransform>(&object->transform()) : nullptr;
 }
 
 RectTransform* RectOf(const Component* component) {

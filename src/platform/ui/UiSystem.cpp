@@ -119,7 +119,7 @@ void UiSystem::VisitObject(GameObject& object, UiInherited inherited, bool overl
     }
   }
   for (auto& component : object.components())
-    if (auto* g = dynamic_cast<Graphic*>(component.get()); g && g->enabled()) fn(*g, inherited);
+    if (auto* g = ComponentCast<Graphic>(component.get()); g && g->enabled()) fn(*g, inherited);
   // Children may change while a graphic runs (it should not), so walk a copy.
   std::vector<Transform*> children = object.transform().children();
   for (Transform* child : children) VisitObject(child->gameObject(), inherited, overlay, fn);

@@ -9,7 +9,7 @@ float VerticalLayoutGroup::contentHeight() const {
   float total = paddingTop + paddingBottom;
   int count = 0;
   for (Transform* child : transform().children()) {
-    auto* rt = dynamic_cast<RectTransform*>(child);
+    auto* rt = ComponentCast<RectTransform>(child);
     if (!rt || !child->gameObject().activeSelf()) continue;
     total += rt->rect().height;
     ++count;
@@ -22,7 +22,7 @@ void VerticalLayoutGroup::ApplyLayout() {
   if (!self) return;
   float y = -paddingTop;
   for (Transform* child : transform().children()) {
-    auto* rt = dynamic_cast<RectTransform*>(child);
+    auto* rt = ComponentCast<RectTransform>(child);
     if (!rt || !child->gameObject().activeSelf()) continue;
     float height = rt->rect().height;
     if (expandWidth) {
