@@ -15,6 +15,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/UiBuilder.h"
+#include "race/GeneralManager.h"
 
 namespace sprint {
 
@@ -93,6 +94,7 @@ void RegisterGameContent(Engine& engine) {
   SceneManager& scenes = engine.scenes();
   scenes.AddToBuild("MenuScene", [] {
     BuildPlaceholderScene("Menu");
+    GameObject::Create("GeneralManager")->AddComponent<GeneralManager>();
     AddPlayButton();
   });
   scenes.AddToBuild("GameScene", [] { BuildGameScene(); });

@@ -141,6 +141,8 @@ class GameManager : public Behaviour {
 
   // The end screen has opened: the ranking is complete, the coins are paid and saved.
   bool endScreenHasAppeared = false;
+  // The end screen has settled: the level bar has filled and Next or Retry is up.
+  bool endScreenIsReady = false;
   // Seconds between the race end and the end screen.
   float endScreenDelay = 4;
 

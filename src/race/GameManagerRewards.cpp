@@ -206,6 +206,7 @@ Routine GameManager::LevelProgression(bool won) {
     Show(restartButton, true);
     SetWidth(restartButton.get(), kEndButtonWidth);
     Show(triangleIndicator, true);
+    endScreenIsReady = true;
     co_return;
   }
   // Marker and bar per new place in the group: the level just won fills the next quarter.
@@ -228,6 +229,7 @@ Routine GameManager::LevelProgression(bool won) {
   Show(nextButton, true);
   SetWidth(nextButton.get(), kEndButtonWidth);
   Show(triangleIndicator, true);
+  endScreenIsReady = true;
 }
 
 void GameManager::WatchRewardAdd() {

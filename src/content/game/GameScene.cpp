@@ -15,6 +15,7 @@
 #include "platform/render/Light.h"
 #include "platform/ui/UiBuilder.h"
 #include "race/GameManager.h"
+#include "race/GeneralManager.h"
 #include "racers/Character.h"
 #include "watcher/CountingCharacter.h"
 
@@ -47,6 +48,7 @@ void BuildLightsAndCamera(Transform* player) {
 void BuildGameScene() {
   GameObject::Create("LanguageScript")->AddComponent<LanguageScript>();
   GameObject::Create("EventManager")->AddComponent<EventManager>();
+  GameObject::Create("GeneralManager")->AddComponent<GeneralManager>();
   GameObject::Create("Pool")->AddComponent<Pool>(std::vector<ObjectPoolItem>{
       {"PlayerHit", 4, true},
       {"SmokePuff", 4, true},
