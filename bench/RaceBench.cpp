@@ -1,45 +1,144 @@
-// Whole-race throughput: one headless race of the game scene with the autoplay pilot, from the
-// scene load to the ranked end screen, as the tuning and test runs play it.
+// Whole-race throughput: headless races of the game scene with the autoplay pilot, as the tuning
+// and test runs play them, timed from the first frame to the ranked end screen (start-up is
+// timed on its own). The scaling runs add plain objects, name tags or racers to a level-5 race
+// and time its first ten seconds, so that what each costs a frame can be read off the table.
 #include <benchmark/benchmark.h>
+
+#include <memory>
 
 #include "BenchEngine.h"
 #include "app/Autoplay.h"
+#include "camera_input/FollowTarget.h"
 #include "content/GameContent.h"
+#include "content/racers/RacerOverheads.h"
+#include "content/racers/RacerTemplates.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/SceneManager.h"
+#include "platform/Templates.h"
+#include "platform/Transform.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/DrawList2D.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderSystem.h"
+#include "race/GameManager.h"
+#include "racers/AIController.h"
+#include "racers/PlayerController.h"
 
 namespace sprint {
 namespace {
+
+// The engine as the headless game sets it up, with the game scene of the level loaded.
+std::unique_ptr<Engine> StartRace(int level, uint64_t seed) {
+  EngineConfig config = bench::BenchConfig();
+  config.seed = seed;
+  auto engine = std::make_unique<Engine>(config);
+  engine->AddSystem(std::make_unique<InputSystem>());
+  engine->GetOrAddSystem<DrawList2DQueue>();
+  RegisterGameContent(*engine);
+  engine->GetOrAddSystem<RenderSystem>();
+  PlayerPrefs::SetInt("Level", level);
+  engine->scenes().LoadNow("GameScene");
+  AttachAutoplayPilot(*engine);
+  return engine;
+}
+
+void FrameCounters(benchmark::State& state, long frames) {
+  state.counters["frames"] =
+      benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
+  state.counters["frames/s"] =
+      benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+  state.counters["us/frame"] =
+      benchmark::Counter(static_cast<double>(frames) * 1e-6,
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["x realtime"] =
+      benchmark::Counter(static_cast<double>(frames) / 60, benchmark::Counter::kIsRate);
+}
 
 void BM_HeadlessRace(benchmark::State& state) {
   const int level = static_cast<int>(state.range(0));
   long frames = 0;
   uint64_t seed = 1;
   for (auto _ : state) {
-    EngineConfig config = bench::BenchConfig();
-    config.seed = seed++;
-    Engine engine(config);
-    engine.AddSystem(std::make_unique<InputSystem>());
-    engine.GetOrAddSystem<DrawList2DQueue>();
-    RegisterGameContent(engine);
-    engine.GetOrAddSystem<RenderSystem>();
-    PlayerPrefs::SetInt("Level", level);
-    engine.scenes().LoadNow("GameScene");
-    AttachAutoplayPilot(engine);
-    AutoplayResult result = RunAutoplayRace(engine);
+    state.PauseTiming();
+    auto engine = StartRace(level, seed++);
+    state.ResumeTiming();
+    AutoplayResult result = RunAutoplayRace(*engine);
+    state.PauseTiming();
     if (!result.finished) state.SkipWithError("the race did not finish");
     frames += result.frames;
+    engine.reset();
+    GameManager::Instance = nullptr;
+    state.ResumeTiming();
   }
-  state.counters["frames"] =
-      benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
-  state.counters["frames/s"] =
-      benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+  FrameCounters(state, frames);
 }
-// Level 1 is the short tutorial with three racers; level 2 a full race of five.
-BENCHMARK(BM_HeadlessRace)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+// Level 1 is the short tutorial with three racers; level 5 a full race of five.
+BENCHMARK(BM_HeadlessRace)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond);
+
+// From nothing to the first frame of a level-5 race: engine, content, scene.
+void BM_HeadlessStartup(benchmark::State& state) {
+  for (auto _ : state) {
+    auto engine = StartRace(5, 1);
+    engine->Step(1.0 / 60.0);
+    state.PauseTiming();
+    engine.reset();
+    GameManager::Instance = nullptr;
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_HeadlessStartup)->Unit(benchmark::kMillisecond);
+
+// Extras for the scaling runs: static boxes along the course, name tags over the player, AI
+// racers that run with the others (not counted in the ranking).
+void AddExtras(int objects, int tags, int racers) {
+  auto box = Mesh::Box({0.4f, 0.4f, 0.4f});
+  auto material = std::make_shared<Material>(Color(0.8f, 0.4f, 0.2f, 1));
+  GameObject* group = GameObject::Create("Extras");
+  for (int i = 0; i < objects; ++i) {
+    GameObject* go = GameObject::Create("Extra", &group->transform());
+    go->transform().SetPosition({static_cast<float>(i % 10) - 5, -1, static_cast<float>(i) * 0.1f});
+    go->AddComponent<MeshRenderer>(box, material);
+  }
+  Transform* player = nullptr;
+  if (auto* gm = GameManager::Instance; gm && !gm->characterScripts.empty())
+    player = &gm->characterScripts.front()->transform();
+  for (int i = 0; i < tags; ++i)
+    MakeNameTag("Tag", false)->GetComponent<FollowTarget>()->SetTarget(player);
+  for (int i = 0; i < racers; ++i) {
+    GameObject* racer = Instantiate(AITemplateName(i % 5));
+    racer->GetComponent<AIController>()->InitAIController(MakeNameTag("Extra", false), player);
+    if (player) racer->transform().SetPosition(player->position() + Vector3{1.5f, 0, -2.f * i});
+  }
+}
+
+void BM_RaceFrameScaling(benchmark::State& state) {
+  constexpr int kFrames = 600;
+  long frames = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto engine = StartRace(5, 1);
+    AddExtras(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
+              static_cast<int>(state.range(2)));
+    engine->Step(1.0 / 60.0);
+    state.ResumeTiming();
+    engine->RunFrames(kFrames);
+    state.PauseTiming();
+    frames += kFrames;
+    engine.reset();
+    GameManager::Instance = nullptr;
+    state.ResumeTiming();
+  }
+  FrameCounters(state, frames);
+}
+BENCHMARK(BM_RaceFrameScaling)
+    ->ArgNames({"objects", "tags", "racers"})
+    ->Args({0, 0, 0})
+    ->Args({1000, 0, 0})
+    ->Args({0, 20, 0})
+    ->Args({1000, 20, 0})
+    ->Args({0, 0, 5})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace sprint

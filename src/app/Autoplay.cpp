@@ -9,15 +9,19 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/SceneManager.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/NullAudioBackend.h"
 #include "race/GameManager.h"
 #include "racers/Character.h"
+#include "racers/PlayerController.h"
 
 namespace sprint {
 
 namespace {
 
+// A race, or a scene where the player's racer runs without one (the obstacle gallery).
 void AddPilot(bool neverStops) {
-  if (!GameManager::Instance) return;
+  if (!GameManager::Instance && !FindObjectOfType<PlayerController>()) return;
   GameObject* go = GameObject::Create("AutoplayPilot");
   go->AddComponent<AutoplayPilot>()->neverStops = neverStops;
 }
@@ -39,9 +43,36 @@ std::vector<Character*> Standings(const GameManager& gm) {
 
 }  // namespace
 
+namespace {
+// Whether the pilot is on, for the scenes still to load.
+struct AutoplaySwitch : EngineSystem {
+  bool on = false;
+  bool neverStops = false;
+};
+}  // namespace
+
 void AttachAutoplayPilot(Engine& engine, bool neverStops) {
-  engine.scenes().AddSceneLoadedListener([neverStops](const Scene&) { AddPilot(neverStops); });
-  AddPilot(neverStops);
+  SetAutoplay(engine, true, neverStops);
+}
+
+void SetAutoplay(Engine& engine, bool on, bool neverStops) {
+  AutoplaySwitch* state = engine.GetSystem<AutoplaySwitch>();
+  if (!state) {
+    state = &engine.AddSystem(std::make_unique<AutoplaySwitch>());
+    engine.scenes().AddSceneLoadedListener([state](const Scene&) {
+      if (state->on) AddPilot(state->neverStops);
+    });
+  }
+  state->on = on;
+  state->neverStops = neverStops;
+  std::vector<AutoplayPilot*> pilots = engine.FindObjectsOfType<AutoplayPilot>();
+  if (on && pilots.empty()) AddPilot(neverStops);
+  for (AutoplayPilot* pilot : pilots) {
+    if (on)
+      pilot->neverStops = neverStops;
+    else
+      Destroy(&pilot->gameObject());
+  }
 }
 
 AutoplayResult RunAutoplayRace(Engine& engine, long frameLimit) {
@@ -53,6 +84,9 @@ AutoplayResult RunAutoplayRace(Engine& engine, long frameLimit) {
     engine.Step(1.0 / 60.0);
     if (engine.application().quitRequested()) break;
   }
+  if (auto* audio = engine.GetSystem<AudioSystem>())
+    if (auto* recorder = audio->GetBackend<NullAudioBackend>())
+      for (const auto& played : recorder->played()) ++result.sounds[played.clip];
   GameManager* gm = GameManager::Instance;
   if (!gm) return result;
   result.finished = gm->endScreenHasAppeared;
@@ -79,7 +113,8 @@ std::string AutoplayResultJson(const AutoplayResult& result) {
                          {"deathsByObstacle", result.deathsByObstacle},
                          {"coinsCollected", result.coinsCollected},
                          {"coinsPaid", result.coinsPaid},
-                         {"frames", result.frames}};
+                         {"frames", result.frames},
+                         {"sounds", result.sounds}};
   return line.dump();
 }
 

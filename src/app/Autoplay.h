@@ -3,6 +3,7 @@
 // is stepped on through the end screen until it has ranked everyone, paid and saved the coins
 // (no rewarded video is taken) and settled, or until the time limit, when the race is reported
 // as not finished.
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,6 +21,8 @@ struct AutoplayResult {
   int coinsCollected = 0;  // coins the player's racer took on the course
   int coinsPaid = 0;       // coins added to the saved balance by the end screen
   long frames = 0;
+  // Headless runs: how many times each sound started (clip name -> count), music included.
+  std::map<std::string, int> sounds;
 };
 
 // 10 minutes of game time at 60 frames per second.
@@ -27,6 +30,8 @@ inline constexpr long kAutoplayFrameLimit = 10L * 60 * 60;
 
 // From now on every game scene that loads gets a pilot (and the active one, if it is one).
 void AttachAutoplayPilot(Engine& engine, bool neverStops = false);
+// Switches the pilot on as above, or off: the pilots go and later game scenes get none.
+void SetAutoplay(Engine& engine, bool on, bool neverStops = false);
 // Steps the race in the game scene that is loaded until it ends or the limit is reached.
 AutoplayResult RunAutoplayRace(Engine& engine, long frameLimit = kAutoplayFrameLimit);
 // One line of JSON.

@@ -3,6 +3,8 @@
 #include "core/EventManager.h"
 #include "platform/Engine.h"
 #include "platform/input/Input.h"
+#include "race/GameManager.h"
+#include "watcher/CountingCharacter.h"
 
 namespace sprint {
 
@@ -11,6 +13,15 @@ void AutoplayPilot::Start() {
   if (!eventManager_) return;
   eventManager_->AddListener(this, &AutoplayPilot::OnGameStarting);
   eventManager_->AddListener(this, &AutoplayPilot::OnCounterTurning);
+  GameManager* gm = GameManager::Instance;
+  if (gm && gm->gameHasStarted && !gm->gameIsOver) {
+    auto* watcher = FindObjectOfType<CountingCharacter>();
+    Hold(neverStops || !watcher || !watcher->isFacingRacers());
+  }
+}
+
+void AutoplayPilot::OnDestroy() {
+  Hold(false);
 }
 
 void AutoplayPilot::OnGameStarting(const GameStartedEvent&) {

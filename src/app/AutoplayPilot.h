@@ -14,7 +14,10 @@ class AutoplayPilot : public Behaviour {
   // A reckless pilot never lets go (for demos of the watcher catching the player).
   bool neverStops = false;
 
+  // Joining a race already under way, it holds at once unless the watcher is looking.
   void Start() override;
+  // Leaving while holding lets go, so the racer does not run on without a pilot.
+  void OnDestroy() override;
   void OnGameStarting(const GameStartedEvent& e);
   void OnCounterTurning(const CounterIsTurningEvent& e);
   bool isHolding() const { return holding_; }

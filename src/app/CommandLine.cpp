@@ -112,6 +112,56 @@ const std::vector<OptionRow>& Rows() {
          o.autoplay = true;
          return std::string();
        }},
+      {"--level", "N",
+       "start the race at level N (1 is the tutorial); the level's stored course is drawn anew",
+       [](AppOptions& o, const std::string& v) {
+         int n = 0;
+         if (!ParseNumber(v, n) || n < 1 || n > 100000)
+           return "--level needs a level number from 1 to 100000, not \"" + v + "\"";
+         o.level = n;
+         return std::string();
+       }},
+      {"--bonus", nullptr, "with --level: race the bonus level played before level N",
+       [](AppOptions& o, const std::string&) {
+         o.bonus = true;
+         return std::string();
+       }},
+      {"--validate-content", nullptr,
+       "check every section file, level file, section list and palette in resources/; print "
+       "one line per problem and exit 1 if there is any",
+       [](AppOptions& o, const std::string&) {
+         o.validateContent = true;
+         return std::string();
+       }},
+      {"--export-sounds", "DIR", "write every sound and music loop of the game to DIR as WAV",
+       [](AppOptions& o, const std::string& v) {
+         if (v.empty()) return std::string("--export-sounds needs a folder");
+         o.exportSoundsDir = v;
+         return std::string();
+       }},
+      {"--script", "FILE",
+       "run the steps of a script (taps, waits, checks; see the README), then exit: 0 when "
+       "every step passed, 1 at the first that failed, 2 when the script does not parse",
+       [](AppOptions& o, const std::string& v) {
+         if (v.empty()) return std::string("--script needs a file");
+         o.scriptPath = v;
+         return std::string();
+       }},
+      {"--ads", "complete|close|unavailable",
+       "rewarded videos of the publisher stand-in complete at once, are closed early, or are "
+       "not available (default: a countdown)",
+       [](AppOptions& o, const std::string& v) {
+         if (v != "complete" && v != "close" && v != "unavailable")
+           return "--ads takes complete, close or unavailable, not \"" + v + "\"";
+         o.ads = v;
+         return std::string();
+       }},
+      {"--consent", "yes|no", "whether consent rules apply to the player (default no)",
+       [](AppOptions& o, const std::string& v) {
+         if (v != "yes" && v != "no") return "--consent takes yes or no, not \"" + v + "\"";
+         o.consent = v == "yes";
+         return std::string();
+       }},
       {"--help", nullptr, "show this help",
        [](AppOptions& o, const std::string&) {
          o.help = true;
@@ -157,6 +207,11 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
   }
   if (result.options.screenshotAt && result.options.screenshotPath.empty())
     result.error = "--at goes with --screenshot FILE";
+  else if (!result.options.scriptPath.empty() &&
+           (!result.options.screenshotPath.empty() || result.options.frames))
+    result.error = "--script runs until its last step: use its screenshot step, not " +
+                   std::string(result.options.frames ? "--frames" : "--screenshot");
+  if (result.options.bonus && !result.options.level) result.error = "--bonus goes with --level N";
   return result;
 }
 

@@ -19,7 +19,14 @@ struct AppOptions {
   bool fullscreen = false;
   std::string screenshotPath;          // non-empty: render one frame to this PNG and exit
   std::optional<double> screenshotAt;  // game seconds of that frame
-  bool autoplay = false;  // a pilot plays the player's racer (headless: one race, a JSON line)
+  bool autoplay = false;     // a pilot plays the player's racer (headless: one race, a JSON line)
+  std::optional<int> level;  // start the game at this level (writes "Level", clears the draw)
+  bool bonus = false;        // with --level: play it as the bonus level
+  bool validateContent = false;
+  std::string scriptPath;       // non-empty: run this script of steps, then exit
+  std::string ads;              // "complete", "close", "unavailable"; empty: the countdown
+  std::optional<bool> consent;  // whether consent rules apply (default: they do not)
+  std::string exportSoundsDir;  // non-empty: write every sound of the game there as WAV and exit
   bool help = false;
 };
 

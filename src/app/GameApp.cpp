@@ -6,9 +6,16 @@
 #include <thread>
 
 #include "app/Autoplay.h"
+#include "app/RequestedFramesDevice.h"
+#include "app/ScriptedRun.h"
 #include "content/GameContent.h"
+#include "content/level/TrackPieces.h"
+#include "core/SavedKeys.h"
+#include "level/ContentValidator.h"
+#include "content/sounds/SoundExport.h"
 #include "platform/Application.h"
 #include "platform/Engine.h"
+#include "platform/Resources.h"
 #include "platform/SceneManager.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/DrawList2D.h"
@@ -17,6 +24,7 @@
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlHaptics.h"
 #include "platform/sdl/SdlPlatform.h"
+#include "platform/services/Services.h"
 
 namespace sprint {
 
@@ -33,6 +41,14 @@ bool LoadStartScene(Engine& engine, const std::string& scene) {
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
 
+// The last rendered frame as a PNG file.
+bool WriteFrame(Engine& engine, const std::string& file) {
+  int w = 0, h = 0;
+  std::vector<uint8_t> pixels;
+  return engine.GetSystem<RenderSystem>()->device().ReadPixels(w, h, pixels) &&
+         WritePng(file, w, h, pixels);
+}
+
 // Steps at 1/60 s until the game clock reaches the requested time, then writes that frame.
 int RunScreenshot(Engine& engine, SdlPlatform& platform, const AppOptions& options) {
   const double at = options.screenshotAt.value_or(0);
@@ -40,10 +56,7 @@ int RunScreenshot(Engine& engine, SdlPlatform& platform, const AppOptions& optio
     platform.PumpEvents(nullptr);
     engine.Step(kFrameSeconds);
   } while (engine.time().time + 1e-9 < at && !engine.application().quitRequested());
-  int w = 0, h = 0;
-  std::vector<uint8_t> pixels;
-  if (!engine.GetSystem<RenderSystem>()->device().ReadPixels(w, h, pixels) ||
-      !WritePng(options.screenshotPath, w, h, pixels)) {
+  if (!WriteFrame(engine, options.screenshotPath)) {
     std::fprintf(stderr, "spotlight-sprint: cannot write the screenshot \"%s\"\n",
                  options.screenshotPath.c_str());
     return 1;
@@ -78,12 +91,83 @@ void RunWindowed(Engine& engine, SdlPlatform& platform, const AppOptions& option
   }
 }
 
+// Checks the content with the game's own readers; prints one line per problem.
+int RunContentValidation(const AppOptions& options) {
+  EngineConfig config;
+  config.headless = true;
+  config.usePrefsFile = false;
+  config.echoLog = false;
+  config.seed = options.seed.value_or(1);
+  Engine engine(config);
+  ContentProblems problems = ValidateContent(engine.resources(), GameSectionKit());
+  for (const ContentProblem& problem : problems) std::printf("%s\n", problem.Text().c_str());
+  if (problems.empty())
+    std::printf("content is clean: %s\n", engine.resources().root().c_str());
+  else
+    std::printf("%zu problem%s in %s\n", problems.size(), problems.size() == 1 ? "" : "s",
+                engine.resources().root().c_str());
+  engine.Shutdown();
+  return problems.empty() ? 0 : 1;
+}
+
+// --level N: the profile continues at level N on a freshly drawn course.
+void StartAtLevel(const AppOptions& options) {
+  SavedKeys::Level.Set(*options.level);
+  SavedKeys::ExistingLevel.Delete();
+  if (options.bonus)
+    SavedKeys::BonusLevel.Set(1);
+  else
+    SavedKeys::BonusLevel.Delete();
+  SavedKeys::Save();
+}
+
+// A script's frames: exactly 1/60 s each. In a window nobody sees, as fast as the machine goes;
+// in a visible one, presented at 60 frames per second. The player's own mouse and keyboard are
+// left out: the script is the player.
+int RunScriptFrames(Engine& engine, SdlPlatform* platform, RequestedFramesDevice* onRequest,
+                    const AppOptions& options, const Script& script, const ScriptContext& context) {
+  const bool visible = platform && !onRequest;
+  using Clock = std::chrono::steady_clock;
+  auto nextFrame = Clock::now();
+  const auto period =
+      std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrameSeconds));
+  ScriptFrames frames;
+  frames.step = [&] {
+    if (platform && !platform->PumpEvents(nullptr)) engine.application().RequestQuit();
+    engine.Step(kFrameSeconds);
+    if (!visible) return;
+    platform->Present();
+    nextFrame += period;
+    if (nextFrame > Clock::now())
+      std::this_thread::sleep_until(nextFrame);
+    else
+      nextFrame = Clock::now();
+  };
+  if (platform)
+    frames.screenshot = [&](const std::string& file) {
+      if (onRequest) onRequest->RequestFrame();
+      frames.step();  // a frame that shows what the last step did
+      return WriteFrame(engine, file);
+    };
+  return RunScript(engine, options.scriptPath, script, context, frames);
+}
+
 }  // namespace
 
 int RunGame(const AppOptions& options) {
+  if (options.validateContent) return RunContentValidation(options);
+  if (!options.exportSoundsDir.empty()) {
+    std::string error;
+    if (ExportGameSounds(options.exportSoundsDir, error)) return 0;
+    std::fprintf(stderr, "spotlight-sprint: %s\n", error.c_str());
+    return 1;
+  }
   EngineConfig config;
   const bool screenshot = !options.screenshotPath.empty();
-  const bool windowed = !options.headless || screenshot;
+  const bool scripted = !options.scriptPath.empty();
+  // A headless script that takes screenshots renders in a window nobody sees.
+  bool hiddenWindow = screenshot;
+  bool windowed = !options.headless || screenshot;
   config.headless = !windowed;
   config.seed = options.seed.value_or(
       static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
@@ -95,18 +179,33 @@ int RunGame(const AppOptions& options) {
   auto& input = engine.AddSystem(std::make_unique<InputSystem>());
   engine.GetOrAddSystem<DrawList2DQueue>();
   RegisterGameContent(engine);
+  Services::Current().SetPublisher(
+      std::make_unique<LocalPublisherSdk>(PublisherSettingsFor(options)));
+  // A script that does not parse is refused before the game starts.
+  Script script;
+  ScriptContext scriptContext;
+  if (scripted) {
+    scriptContext = GameScriptContext(engine);
+    std::string error;
+    if (!LoadScript(options.scriptPath, scriptContext, script, error)) {
+      std::fprintf(stderr, "spotlight-sprint: %s\n", error.c_str());
+      return 2;
+    }
+    if (options.headless && ScriptTakesScreenshots(script)) hiddenWindow = windowed = true;
+  }
   auto& render = engine.GetOrAddSystem<RenderSystem>();
   render.SetScreenSize(options.windowWidth, options.windowHeight);
   input.SetScreenSize(options.windowWidth, options.windowHeight);
 
   SdlPlatform platform;
+  RequestedFramesDevice* framesOnRequest = nullptr;  // a headless script's screenshots
   if (windowed) {
     SdlPlatform::Options window;
     window.width = options.windowWidth;
     window.height = options.windowHeight;
-    window.fullscreen = options.fullscreen && !screenshot;
-    window.hidden = screenshot;
-    window.vsync = !screenshot;
+    window.fullscreen = options.fullscreen && !hiddenWindow;
+    window.hidden = hiddenWindow;
+    window.vsync = !hiddenWindow;
     std::string error;
     if (!platform.Open(window, error)) {
       std::fprintf(stderr, "spotlight-sprint: %s\n", error.c_str());
@@ -114,28 +213,36 @@ int RunGame(const AppOptions& options) {
     }
     // Multisampling is the smoothest edge, but a CPU rasteriser cannot afford it at 60 fps;
     // a screenshot is a single frame, so it always gets it.
-    int samples = screenshot || !platform.softwareRenderer() ? 4 : 0;
+    int samples = hiddenWindow || !platform.softwareRenderer() ? 4 : 0;
     auto device = platform.CreateRenderDevice(error, samples);
     if (!device) {
       std::fprintf(stderr, "spotlight-sprint: the OpenGL renderer does not start: %s\n",
                    error.c_str());
       return 1;
     }
-    render.SetDevice(std::move(device));
-    if (!screenshot && platform.softwareRenderer()) render.settings().shadowMapSize = 1024;
-    if (!screenshot) {
+    if (scripted && hiddenWindow) {
+      auto wrapped = std::make_unique<RequestedFramesDevice>(std::move(device));
+      framesOnRequest = wrapped.get();
+      render.SetDevice(std::move(wrapped));
+    } else {
+      render.SetDevice(std::move(device));
+    }
+    if (!hiddenWindow && platform.softwareRenderer()) render.settings().shadowMapSize = 1024;
+    if (!hiddenWindow) {
       render.SetScreenSize(platform.width(), platform.height());
       input.SetScreenSize(platform.width(), platform.height());
     }
   }
   // Windowed runs play sound and rumble; headless runs keep the silent, recording stand-ins.
-  if (windowed && !screenshot) {
+  if (windowed && !hiddenWindow) {
     InstallSdlAudio(engine);
     InstallSdlHaptics(engine);
   }
-  // The pilot races: without a scene named, it starts in the game scene.
-  const std::string startScene =
-      options.scene.empty() && options.autoplay ? std::string("GameScene") : options.scene;
+  if (options.level) StartAtLevel(options);
+  // The pilot races, and --level starts a race: without a scene named, they start in the game.
+  const std::string startScene = options.scene.empty() && (options.autoplay || options.level)
+                                     ? std::string("GameScene")
+                                     : options.scene;
   if (!LoadStartScene(engine, startScene)) {
     std::fprintf(stderr, "spotlight-sprint: no scene \"%s\" (scenes:", startScene.c_str());
     for (int i = 0; i < engine.scenes().sceneCountInBuildSettings(); ++i)
@@ -146,7 +253,10 @@ int RunGame(const AppOptions& options) {
 
   int code = 0;
   if (options.autoplay) AttachAutoplayPilot(engine);
-  if (options.autoplay && !windowed) {
+  if (scripted) {
+    code = RunScriptFrames(engine, windowed ? &platform : nullptr, framesOnRequest, options, script,
+                           scriptContext);
+  } else if (options.autoplay && !windowed) {
     AutoplayResult result = RunAutoplayRace(engine);
     std::printf("%s\n", AutoplayResultJson(result).c_str());
     std::fflush(stdout);

@@ -1,9 +1,18 @@
 #include "content/GameContent.h"
 
+#include "audio_language/LanguageScript.h"
+#include "audio_language/SoundManager.h"
 #include "content/coins/CoinContent.h"
 #include "content/game/GameScene.h"
+#include "content/game/LocalisedLabel.h"
+#include "content/game/WatcherModel.h"
+#include "content/level/TrackPieces.h"
+#include "content/obstacles/ObstacleClasses.h"
+#include "content/obstacles/ObstacleGallery.h"
 #include "content/racers/RacerTemplates.h"
 #include "content/racers/RacerTestScene.h"
+#include "content/sounds/SoundManagerObject.h"
+#include "core/EventManager.h"
 
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -20,6 +29,8 @@
 namespace sprint {
 
 namespace {
+
+constexpr int kPlayText = 0;  // "Play" in the string table
 
 GameObject* AddShape(const char* name, MeshPtr mesh, Color color, Vector3 position,
                      Vector3 euler = Vector3::zero()) {
@@ -79,13 +90,20 @@ void BuildPlaceholderScene(const char* title) {
   GameObject::Create(title);
 }
 
-// Until the menu arrives: one big button into the race.
+// Until the menu arrives: one big button into the race, in the player's language.
 void AddPlayButton() {
+  GameObject::Create("LanguageScript")->AddComponent<LanguageScript>();
   GameObject* canvas = ui::MakeCanvas("MenuCanvas");
   // At the screen's centre, where Space presses too.
-  ui::MakeButton(
-      canvas, "Play", [] { SceneManager::LoadScene(1); }, ui::Anchors::Centre({640, 220}),
-      ui::Palette::Go);
+  Button* play = ui::MakeButton(
+      canvas, "Play",
+      [] {
+        if (SoundManager::Instance) SoundManager::Instance->OnButtonPushed();
+        SceneManager::LoadScene(1);
+      },
+      ui::Anchors::Centre({640, 220}), ui::Palette::Go);
+  play->gameObject().SetName("PlayButton");
+  Localise(play->GetComponentInChildren<Text>(), kPlayText);
 }
 
 }  // namespace
@@ -93,14 +111,24 @@ void AddPlayButton() {
 void RegisterGameContent(Engine& engine) {
   SceneManager& scenes = engine.scenes();
   scenes.AddToBuild("MenuScene", [] {
+    GameObject::Create("EventManager")->AddComponent<EventManager>();
+    AddSoundManager();
     BuildPlaceholderScene("Menu");
     GameObject::Create("GeneralManager")->AddComponent<GeneralManager>();
     AddPlayButton();
   });
   scenes.AddToBuild("GameScene", [] { BuildGameScene(); });
-  scenes.AddToBuild("CreativeScene", [] { BuildPlaceholderScene("Creative"); });
+  scenes.AddToBuild("CreativeScene", [] {
+    GameObject::Create("EventManager")->AddComponent<EventManager>();
+    AddSoundManager();
+    BuildPlaceholderScene("Creative");
+  });
   scenes.AddToBuild("RacerTestScene", [] { BuildRacerTestScene(); });
+  RegisterObstacleGalleryScenes(scenes);
   RegisterRacerTemplates(engine.templates());
+  RegisterWatcherTemplates(engine.templates());
+  RegisterCourseSections(engine);
+  RegisterObstacleTemplates(engine.templates());
   RegisterCoinTemplates(engine.templates());
 }
 

@@ -63,6 +63,8 @@ inline const SavedInt SkinUpdate{"SkinUpdate", 0};
 inline const SavedInt LastSkinUsed{"Last_Skin_Used", -1};
 inline const SavedInt ScreenShake{"ScreenShake", 1};
 inline const SavedInt Effects{"Effects", 1};
+inline const SavedInt Music{"Music", 1};               // 1 = music on
+inline const SavedInt MusicVolume{"MusicVolume", 80};  // percent, 0-100
 
 // The level sequence.
 inline const SavedInt BonusLevel{"BonusLevel", 0};  // presence

@@ -7,6 +7,16 @@
 // A section file sets only the fields that differ from the class's defaults; a field's setter
 // receives a value of exactly the field's declared type (the loader converts and range-checks
 // before it calls the setter, and reports a wrong type instead of calling it).
+//
+// What a builder gives the section loader (resources/Platforms/README.md has the file side):
+// - The root it returns becomes a direct child of the section. Put the obstacle's Hazard on that
+//   root: mirrored sections mirror only the Hazards of direct children, and the loader sets the
+//   base fields a file may give every obstacle (canBeReversed, playerShouldRun, playerShouldStop,
+//   shouldBeHiddenIfCameraInFront, distanceToDeactivate) on the root's Hazard.
+// - The loader places the root (local position and rotation) after `build` and the setters ran;
+//   build the model around the root's origin, on the track's surface (y = 0).
+// - Paint the parts that take the level's colours with CourseMaterials::Hazard() (main colour)
+//   and CourseMaterials::SubHazard() (second colour), from level/CourseMaterials.h.
 #include <functional>
 #include <map>
 #include <string>

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "audio_language/LanguageScript.h"
+#include "audio_language/SoundManager.h"
 #include "coins/CoinPanel.h"
 #include "core/EventManager.h"
 #include "core/SavedKeys.h"
@@ -229,11 +230,11 @@ void GameManager::ChangeScreenShakePreference() {
 void GameManager::OnEffectSettingsChanged(bool isOn) {
   SavedKeys::Effects.Set(isOn ? 1 : 0);
   SavedKeys::Save();
-  // The sound component follows the setting once it exists in the scene.
+  if (SoundManager::Instance) SoundManager::Instance->UpdateFXPreferences(isOn);
 }
 
 void GameManager::OnButtonPushed() {
-  // The click sound belongs to the sound component.
+  if (SoundManager::Instance) SoundManager::Instance->OnButtonPushed();
 }
 
 void GameManager::ShowSkipIGPanel(bool shown) {

@@ -20,6 +20,17 @@ TEST(CommandLineTest, GoodOptionsAreRead) {
   EXPECT_EQ(r.options.cohort, "hiding");
   EXPECT_EQ(r.options.scene, "GameScene");
   EXPECT_EQ(r.options.dataDir, "/tmp/x");
+  auto level = ParseCommandLine({"--level", "12", "--bonus", "--validate-content"});
+  ASSERT_TRUE(level.ok()) << level.error;
+  EXPECT_EQ(level.options.level, 12);
+  EXPECT_TRUE(level.options.bonus);
+  EXPECT_TRUE(level.options.validateContent);
+
+  r = ParseCommandLine({"--script", "menu.script", "--ads", "close", "--consent=yes"});
+  ASSERT_TRUE(r.ok()) << r.error;
+  EXPECT_EQ(r.options.scriptPath, "menu.script");
+  EXPECT_EQ(r.options.ads, "close");
+  EXPECT_EQ(r.options.consent, true);
 }
 
 TEST(CommandLineTest, BadOptionsSayWhatIsWrong) {
@@ -41,6 +52,13 @@ TEST(CommandLineTest, BadOptionsSayWhatIsWrong) {
       {{"--screenshot", "shot.jpg"}, "ending in .png"},
       {{"--screenshot", "a.png", "--at", "-1"}, "seconds"},
       {{"--at", "2"}, "goes with --screenshot"},
+      {{"--level", "0"}, "level number from 1"},
+      {{"--level", "two"}, "level number from 1"},
+      {{"--bonus"}, "goes with --level"},
+      {{"--ads", "skip"}, "complete, close or unavailable"},
+      {{"--consent", "maybe"}, "yes or no"},
+      {{"--script", "a.script", "--frames", "9"}, "not --frames"},
+      {{"--script", "a.script", "--screenshot", "a.png"}, "not --screenshot"},
   };
   for (const auto& c : cases) {
     auto r = ParseCommandLine(c.args);

@@ -23,6 +23,11 @@ TEST(SdlAudioTest, MixerBackendPlaysConvertedChunks) {
   ASSERT_NE(voice, 0u);
   EXPECT_TRUE(audio.backend().IsPlaying(voice));
   audio.SetEffectsVolume(0.2f);
+  // A panned one-shot takes a channel of its own, with its panning set.
+  VoiceId left = audio.Play({clip, 0.5f, 1, false, AudioBus::Effects, -0.8f});
+  ASSERT_NE(left, 0u);
+  EXPECT_NE(left, voice);
+  EXPECT_TRUE(audio.backend().IsPlaying(left));
   audio.backend().Stop(voice);
   EXPECT_FALSE(audio.backend().IsPlaying(voice));
   EXPECT_FALSE(audio.backend().IsPlaying(voice + 100));

@@ -62,6 +62,14 @@ Image* Disc(GameObject* parent, const Anchors& anchors, Color colour, Color bott
   return disc;
 }
 
+// Every button clicks before it acts.
+std::function<void()> Pushed(GameManager& gm, std::function<void()> action) {
+  return [&gm, action = std::move(action)] {
+    gm.OnButtonPushed();
+    action();
+  };
+}
+
 Color Darker(Color c, float f) {
   return {c.r * f, c.g * f, c.b * f, c.a};
 }
@@ -188,30 +196,26 @@ void BuildLevelBar(GameObject* screen, GameManager& gm) {
 }
 
 void BuildButtons(GameObject* screen, GameManager& gm) {
-  Button* next = TextButton(
-      screen, 8, [&gm] { gm.GoToNextLevel(); }, Anchors::Centre({400, 150}, {0, kEndButtonY}),
-      Palette::Go);
+  Button* next = TextButton(screen, 8, Pushed(gm, [&gm] { gm.GoToNextLevel(); }),
+                            Anchors::Centre({400, 150}, {0, kEndButtonY}), Palette::Go);
   next->gameObject().SetName("NextButton");
   gm.nextButton = &next->gameObject();
-  Button* retry = TextButton(
-      screen, 7, [&gm] { gm.RestartLevel(); }, Anchors::Centre({400, 150}, {0, kEndButtonY}),
-      Palette::Primary);
+  Button* retry = TextButton(screen, 7, Pushed(gm, [&gm] { gm.RestartLevel(); }),
+                             Anchors::Centre({400, 150}, {0, kEndButtonY}), Palette::Primary);
   retry->gameObject().SetName("RetryButton");
   gm.restartButton = &retry->gameObject();
-  Button* skip = ui::MakeButton(
-      screen, "Skip \xE2\x96\xB6", [&gm] { gm.WatchRewardAdd(); },
-      Anchors::Centre({400, 110}, {0, kSkipY}), kVideo);
+  Button* skip =
+      ui::MakeButton(screen, "Skip \xE2\x96\xB6", Pushed(gm, [&gm] { gm.WatchRewardAdd(); }),
+                     Anchors::Centre({400, 110}, {0, kSkipY}), kVideo);
   skip->gameObject().SetName("SkipButton");
   gm.skipButton = &skip->gameObject();
 
-  Button* skins = TextButton(
-      screen, kNewSkinText, [&gm] { gm.LoadMenuForSkins(); },
-      Anchors::At({0, 0}, {340, 130}, {210, 120}), Palette::Accent);
+  Button* skins = TextButton(screen, kNewSkinText, Pushed(gm, [&gm] { gm.LoadMenuForSkins(); }),
+                             Anchors::At({0, 0}, {340, 130}, {210, 120}), Palette::Accent);
   skins->gameObject().SetName("SkinOfferButton");
   gm.skinText = &skins->gameObject();
-  Button* wheel = TextButton(
-      screen, kSpinText, [&gm] { gm.LoadMenuForWheel(); },
-      Anchors::At({1, 0}, {340, 130}, {-210, 120}), Color::Hex(0xFF7043));
+  Button* wheel = TextButton(screen, kSpinText, Pushed(gm, [&gm] { gm.LoadMenuForWheel(); }),
+                             Anchors::At({1, 0}, {340, 130}, {-210, 120}), Color::Hex(0xFF7043));
   wheel->gameObject().SetName("WheelOfferButton");
   gm.wheelPanel = &wheel->gameObject();
   Image* badge = Disc(&wheel->gameObject(), Anchors::At({1, 1}, {64, 64}, {-8, -8}),

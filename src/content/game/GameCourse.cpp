@@ -1,112 +1,50 @@
 #include "content/game/GameCourse.h"
 
-#include <memory>
 #include <string>
 
+#include "level/CourseMaterials.h"
+#include "level/SectionFile.h"
 #include "obstacles/VoidChecker.h"
 #include "platform/GameObject.h"
-#include "platform/Templates.h"
 #include "platform/Transform.h"
-#include "platform/animation/Animator.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshRenderer.h"
-#include "race/Checkpoint.h"
 
 namespace sprint {
 
 namespace {
 
 constexpr float kTrackWidth = 6;
-constexpr float kFirstSectionStart = -4;
+constexpr float kSlotLength = section_format::kLength;
+constexpr int kSlots = 4;
 constexpr float kStageLength = 22;
-constexpr float kFlagLow = 0.7f;
-constexpr float kFlagHigh = 2.3f;
+constexpr float kStartPadLength = 12;
+constexpr float kStartLineZ = -6;
 
-const Color kSectionColours[] = {Color::Hex(0xf6e7c8), Color::Hex(0xf2d7b0), Color::Hex(0xf6e7c8),
-                                 Color::Hex(0xf2d7b0)};
-
-MaterialPtr VertexColoured() {
-  static MaterialPtr material = Material::Create(Color::white());
-  return material;
-}
-
-GameObject* Shape(const std::string& name, MeshPtr mesh, Color colour, Vector3 position,
+GameObject* Shape(const std::string& name, MeshPtr mesh, MaterialPtr material, Vector3 position,
                   Transform* parent = nullptr) {
   GameObject* go = GameObject::Create(name, parent);
-  go->transform().SetPosition(position);
-  go->AddComponent<MeshRenderer>(
-      std::move(mesh), colour == Color::white() ? VertexColoured() : Material::Create(colour));
+  go->transform().SetLocalPosition(position);
+  go->AddComponent<MeshRenderer>(std::move(mesh), std::move(material));
   return go;
 }
 
-// A solid slab whose top is at y = 0.
-GameObject* Platform(const std::string& name, float startZ, float length, Color colour) {
+// A solid slab in the ground colour whose top is at y = 0, from startZ along +z.
+GameObject* Slab(const std::string& name, float startZ, float length, Transform* parent = nullptr) {
+  MeshBuilder slab;
+  slab.Add(Mesh::Box({kTrackWidth, 0.6f, length}), {0, -0.3f, 0});
+  slab.Add(Mesh::Box({kTrackWidth - 0.3f, 0.9f, length}), {0, -1.05f, 0}, Quaternion::identity(),
+           Vector3::one(), Color(0.78f, 0.74f, 0.7f, 1));
   GameObject* go =
-      Shape(name, Mesh::Box({kTrackWidth, 0.6f, length}), colour, {0, -0.3f, startZ + length / 2});
-  go->AddComponent<BoxCollider>()->SetSize({kTrackWidth, 0.6f, length});
+      Shape(name, slab.Build(), CourseMaterials::Ground(), {0, 0, startZ + length / 2}, parent);
+  auto* box = go->AddComponent<BoxCollider>();
+  box->SetSize({kTrackWidth, 0.6f, length});
+  box->SetCenter({0, -0.3f, 0});
   return go;
 }
 
-// The checkpoint flags rise when the player passes.
-AnimatorControllerPtr FlagController() {
-  static AnimatorControllerPtr controller = [] {
-    auto ctl = std::make_shared<AnimatorController>();
-    auto down = std::make_shared<AnimationClip>("FlagDown", 0.1f);
-    down->PositionKey("Flag", 0, {0, kFlagLow, 0});
-    auto up = std::make_shared<AnimationClip>("FlagUp", 0.6f);
-    up->PositionKey("Flag", 0, {0, kFlagLow, 0}).PositionKey("Flag", 0.6f, {0, kFlagHigh, 0});
-    ctl->AddState("Down", down);
-    ctl->AddState("LeftUp", up).loop = false;
-    ctl->AddState("RightUp", up).loop = false;
-    return ctl;
-  }();
-  return controller;
-}
-
-GameObject* FlagPole(Transform* parent, float side, Color colour) {
-  GameObject* pole =
-      Shape("Pole", Mesh::Cylinder(0.07f, 2.6f, 10), Color::Hex(0xeceff1), Vector3::zero(), parent);
-  pole->transform().SetLocalPosition({side * (kTrackWidth / 2 + 0.3f), 1.3f, 0});
-  GameObject* holder = GameObject::Create("FlagHolder", parent);
-  holder->transform().SetLocalPosition({side * (kTrackWidth / 2 + 0.3f), 0, 0});
-  MeshBuilder cloth;
-  cloth.Add(Mesh::Box({0.9f, 0.55f, 0.04f}), {-side * 0.48f, 0, 0}, Quaternion::identity(),
-            Vector3::one(), colour);
-  GameObject* flag =
-      Shape("Flag", cloth.Build(), Color::white(), Vector3::zero(), &holder->transform());
-  flag->transform().SetLocalPosition({0, kFlagLow, 0});
-  holder->AddComponent<Animator>(FlagController());
-  return holder;
-}
-
-void AddCheckpoint(int index, float z) {
-  GameObject* go = GameObject::Create("Checkpoint " + std::to_string(index + 1));
-  go->transform().SetPosition({0, 0, z});
-  auto* trigger = go->AddComponent<BoxCollider>();
-  trigger->SetTrigger(true);
-  trigger->SetCenter({0, 1.5f, 0});
-  trigger->SetSize({kTrackWidth + 1, 3, 0.8f});
-  auto* checkpoint = go->AddComponent<Checkpoint>();
-  MeshBuilder stripe;
-  for (int i = 0; i < 12; ++i)
-    stripe.Add(Mesh::Box({kTrackWidth / 12, 0.02f, 0.4f}),
-               {-kTrackWidth / 2 + kTrackWidth / 24 + i * kTrackWidth / 12, 0, 0},
-               Quaternion::identity(), Vector3::one(),
-               i % 2 ? Color::Hex(0xffffff) : Color::Hex(0x29b6f6));
-  GameObject* line =
-      Shape("Line", stripe.Build(), Color::white(), Vector3::zero(), &go->transform());
-  line->transform().SetLocalPosition({0, 0.011f, 0});
-  checkpoint->line = line;
-  for (float side : {-1.f, 1.f}) {
-    GameObject* holder = FlagPole(&go->transform(), side, Color::Hex(0x29b6f6));
-    checkpoint->flags.push_back(holder);
-    checkpoint->flagAnimators.push_back(holder->GetComponent<Animator>());
-  }
-  if (index == 0) checkpoint->DeactivateCheckpointElements();
-}
-
-void AddFinishLine(float z, Course& course) {
+void AddFinishLine(float z, CourseFrame& course) {
   GameObject* finish = GameObject::Create("EndLine");
   finish->SetTag("End");
   finish->transform().SetPosition({0, 0, z});
@@ -127,28 +65,38 @@ void AddFinishLine(float z, Course& course) {
                 Quaternion::identity(), Vector3::one(), Color::Hex(0xff4d5e));
   chequer.Add(Mesh::Box({kTrackWidth + 1.1f, 0.7f, 0.3f}), {0, 3.4f, 0.25f}, Quaternion::identity(),
               Vector3::one(), Color::Hex(0xff4d5e));
-  GameObject* art =
-      Shape("Finish", chequer.Build(), Color::white(), Vector3::zero(), &finish->transform());
-  art->transform().SetLocalPosition({0, 0.011f, 0});
+  Shape("Finish", chequer.Build(), Material::Create(Color::white()), {0, 0.011f, 0},
+        &finish->transform());
   course.endLine = &finish->transform();
 }
 
-// A row of coins along one lane of a section, the lane changing from section to section.
-void AddCoinRow(int section, float startZ) {
-  static constexpr float kLanes[] = {0, -1.6f, 1.6f};
-  const float x = kLanes[section % 3];
-  for (int i = 0; i < 5; ++i)
-    Instantiate("Coin", {x, 0, startZ + 7 + 1.6f * static_cast<float>(i)}, Quaternion::identity());
+// The start line: its pad of track and the five starting places across it, a painted line.
+void AddStartingLine(CourseFrame& course) {
+  GameObject* line = GameObject::Create("StartingLine");
+  line->transform().SetPosition({0, 0, kStartLineZ});
+  course.startingLine = &line->transform();
+  Slab("StartPad", -kStartPadLength / 2, kStartPadLength, &line->transform());
+  MeshBuilder paint;
+  paint.Add(Mesh::Box({kTrackWidth - 0.4f, 0.02f, 0.25f}), {0, 0, 0.6f});
+  Shape("StartPaint", paint.Build(), Material::Create(Color::Hex(0xffffff)), {0, 0.011f, 0},
+        &line->transform());
+  for (int place = 0; place < 5; ++place) {
+    GameObject* p = GameObject::Create("Place " + std::to_string(place), &line->transform());
+    p->transform().SetLocalPosition({-1.6f + 0.8f * static_cast<float>(place), 0.02f, 0});
+    course.startingPositions.push_back(&p->transform());
+  }
 }
 
 void AddScenery(float fromZ, float toZ) {
-  Shape("Grass", Mesh::Plane({120, toZ - fromZ + 80}, 1), Color::Hex(0x8fd16a),
-        {0, -0.62f, (fromZ + toZ) / 2});
+  Shape("Grass", Mesh::Plane({120, toZ - fromZ + 80}, 1), Material::Create(Color::Hex(0x8fd16a)),
+        {0, -0.62f, (fromZ + toZ) / 2})
+      ->GetComponent<MeshRenderer>()
+      ->castShadows = false;
   MeshBuilder trees;
   int i = 0;
   for (float z = fromZ + 4; z < toZ; z += 7, ++i) {
     for (float side : {-1.f, 1.f}) {
-      float x = side * (7.5f + static_cast<float>((i * 37 + (side > 0 ? 11 : 0)) % 5));
+      float x = side * (8.5f + static_cast<float>((i * 37 + (side > 0 ? 11 : 0)) % 5));
       float h = 1.6f + static_cast<float>((i * 13) % 4) * 0.35f;
       trees.Add(Mesh::Cylinder(0.2f, 1.2f, 8), {x, 0, z}, Quaternion::identity(), Vector3::one(),
                 Color::Hex(0x9b6b43));
@@ -156,42 +104,41 @@ void AddScenery(float fromZ, float toZ) {
                 Vector3::one(), i % 3 ? Color::Hex(0x3c9d4e) : Color::Hex(0x2f8a44));
     }
   }
-  Shape("Trees", trees.Build(), Color::white(), Vector3::zero());
+  Shape("Trees", trees.Build(), Material::Create(Color::white()), Vector3::zero());
 }
 
 }  // namespace
 
-Course BuildCourse(int sections) {
-  Course course;
-  for (int place = 0; place < 5; ++place)
-    course.startingPositions.push_back({-1.6f + 0.8f * static_cast<float>(place), 0.02f, 0});
-
-  for (int k = 0; k < sections; ++k) {
-    float start = kFirstSectionStart + kSectionLength * static_cast<float>(k);
-    Platform("Section " + std::to_string(k + 1), start, kSectionLength, kSectionColours[k % 4]);
-    // The first checkpoint stands just ahead of the starting places, so every racer passes it.
-    AddCheckpoint(k, k == 0 ? 1.5f : start + 0.6f);
-    AddCoinRow(k, start);
+CourseFrame BuildCourseFrame() {
+  CourseFrame course;
+  AddStartingLine(course);
+  GameObject* slots = GameObject::Create("Platforms");
+  for (int k = 0; k < kSlots; ++k) {
+    GameObject* slot = GameObject::Create("Slot " + std::to_string(k + 1), &slots->transform());
+    slot->transform().SetLocalPosition({0, 0, kSlotLength * static_cast<float>(k)});
+    course.platforms.push_back(&slot->transform());
   }
-  float stageStart = kFirstSectionStart + kSectionLength * static_cast<float>(sections);
-  Platform("Stage", stageStart, kStageLength, Color::Hex(0xffe082));
-  AddFinishLine(stageStart + 2, course);
+  course.tutorialStartingLinePosition = {0, 0, kSlotLength * 2 + kStartLineZ};
 
+  const float stageStart = kSlotLength * kSlots;
+  Slab("Stage", stageStart, kStageLength);
+  AddFinishLine(stageStart + 2, course);
   course.counterPosition = {0, 0, stageStart + 16};
-  GameObject* wall =
-      Shape("Wall", Mesh::Box({14, 7, 0.6f}), Color::Hex(0xff7043), {0, 3.5f, stageStart + 21});
+  GameObject* wall = Shape("Wall", Mesh::Box({14, 7, 0.6f}), Material::Create(Color::Hex(0xff7043)),
+                           {0, 3.5f, stageStart + 21});
   course.wall = &wall->transform();
   GameObject* front = GameObject::Create("FrontBlock");
   front->transform().SetPosition({0, 0.5f, stageStart + 6});
   course.frontBlock = &front->transform();
-  AddScenery(kFirstSectionStart - 20, stageStart + kStageLength + 10);
+  AddScenery(kStartLineZ - 20, stageStart + kStageLength + 10);
 
   // Below the grass: a racer pushed off the course is knocked out and comes back.
+  const float length = stageStart + kStageLength - kStartLineZ;
   GameObject* voidZone = GameObject::Create("Void");
-  voidZone->transform().SetPosition({0, -3.5f, (kFirstSectionStart + stageStart) / 2});
+  voidZone->transform().SetPosition({0, -3.5f, kStartLineZ + length / 2});
   auto* fall = voidZone->AddComponent<BoxCollider>();
   fall->SetTrigger(true);
-  fall->SetSize({120, 2, stageStart - kFirstSectionStart + 80});
+  fall->SetSize({120, 2, length + 80});
   voidZone->AddComponent<VoidChecker>();
   return course;
 }

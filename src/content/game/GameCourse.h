@@ -1,8 +1,8 @@
 #pragma once
-// The course of the game scene until level building arrives: four plain platform sections (two
-// on the tutorial level), each
-// starting with a checkpoint (the first without flags), the finish line, and the watcher's stage
-// with its wall and the block it faces while it looks.
+// The frame of the game scene's course, around the four section slots that level building
+// fills: the start line with its pad and five starting places, the slots, the stage with the
+// finish line, the watcher's wall and the block it faces while it looks, the scenery, and the
+// void below that knocks out a racer who falls.
 #include <vector>
 
 #include "platform/Vector3.h"
@@ -11,19 +11,17 @@ namespace sprint {
 
 class Transform;
 
-struct Course {
-  std::vector<Vector3> startingPositions;  // five places, index = place number
+struct CourseFrame {
+  Transform* startingLine = nullptr;
+  std::vector<Transform*> startingPositions;  // five places, index = place number
+  std::vector<Transform*> platforms;          // the four slots, in course order
+  Vector3 tutorialStartingLinePosition;       // in front of slot 2
   Vector3 counterPosition;
   Transform* endLine = nullptr;
   Transform* wall = nullptr;
   Transform* frontBlock = nullptr;
 };
 
-inline constexpr int kCourseSections = 4;
-inline constexpr int kTutorialSections = 2;
-inline constexpr float kSectionLength = 22;
-
-// Four sections, or two on the tutorial level.
-Course BuildCourse(int sections = kCourseSections);
+CourseFrame BuildCourseFrame();
 
 }  // namespace sprint

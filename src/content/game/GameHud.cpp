@@ -1,10 +1,12 @@
 #include "content/game/GameHud.h"
 
+#include <algorithm>
 #include <functional>
 
 #include <memory>
 #include <string>
 
+#include "audio_language/SoundManager.h"
 #include "camera_input/ScreenTouchManager.h"
 #include "content/game/EndScreen.h"
 #include "content/game/HudStyle.h"
@@ -111,8 +113,12 @@ void BuildTopBar(GameObject* panel, GameManager& gm) {
 
 void BuildPauseButton(GameObject* panel, GameManager& gm) {
   Button* pause = ui::MakeButton(
-      panel, "II", [&gm] { gm.PauseGame(true); }, Anchors::At({1, 1}, {130, 130}, {-100, -110}),
-      Palette::Primary);
+      panel, "II",
+      [&gm] {
+        gm.OnButtonPushed();
+        gm.PauseGame(true);
+      },
+      Anchors::At({1, 1}, {130, 130}, {-100, -110}), Palette::Primary);
   pause->gameObject().SetName("PauseButton");
   gm.pauseButton = &pause->gameObject();
 }
@@ -131,38 +137,72 @@ void BuildSkipOffer(GameObject* panel, GameManager& gm) {
   gm.skipIGPanel = &offer->gameObject();
 }
 
+// Music on or off, and its volume, apart from the effects; the sound manager keeps both.
+void BuildMusicSettings(GameObject* card) {
+  Toggle* music = ui::MakeToggle(card, "", SavedKeys::Music.Get() == 1,
+                                 Anchors::At({0.5f, 0}, {620, 110}, {0, 300}));
+  music->gameObject().SetName("MusicToggle");
+  Localise(music->GetComponentInChildren<Text>(), 49);
+  music->onValueChanged.AddListener([](bool on) {
+    if (SoundManager::Instance) SoundManager::Instance->UpdateMusicPreferences(on);
+  });
+  Slider* volume = ui::MakeSlider(card, Anchors::At({0.5f, 0}, {620, 70}, {0, 170}));
+  volume->gameObject().SetName("MusicVolume");
+  volume->SetValueWithoutNotify(std::clamp(SavedKeys::MusicVolume.Get(), 0, 100) / 100.f);
+  volume->onValueChanged.AddListener([](float value) {
+    if (SoundManager::Instance) SoundManager::Instance->SetMusicVolume(value);
+  });
+}
+
 void BuildPausePanel(GameObject* canvas, GameManager& gm) {
   Image* dim = ui::Panel(canvas, Anchors::Fill(), Palette::Dim, 0);
   gm.pausePanel = &dim->gameObject();
-  Image* card = ui::Panel(dim, Anchors::Centre({860, 1140}), Palette::Panel, 60);
+  Image* card = ui::Panel(dim, Anchors::Centre({860, 1420}), Palette::Panel, 60);
   Headline(&card->gameObject(), "Paused", 96, Anchors::Top(160, 50), Palette::Primary);
   ui::MakeButton(
-      card, "Resume", [&gm] { gm.PauseGame(false); }, Anchors::At({0.5f, 1}, {620, 140}, {0, -300}),
-      Palette::Go);
+      card, "Resume",
+      [&gm] {
+        gm.OnButtonPushed();
+        gm.PauseGame(false);
+      },
+      Anchors::At({0.5f, 1}, {620, 140}, {0, -300}), Palette::Go);
   TextButton(
-      card, 6, [&gm] { gm.OnRestartButtonPushed(); }, Anchors::At({0.5f, 1}, {620, 140}, {0, -470}),
-      Palette::Primary);
+      card, 6,
+      [&gm] {
+        gm.OnButtonPushed();
+        gm.OnRestartButtonPushed();
+      },
+      Anchors::At({0.5f, 1}, {620, 140}, {0, -470}), Palette::Primary);
   ui::MakeButton(
-      card, "Menu", [&gm] { gm.LoadMenuForSkins(); }, Anchors::At({0.5f, 1}, {620, 140}, {0, -640}),
-      Palette::Accent);
+      card, "Menu",
+      [&gm] {
+        gm.OnButtonPushed();
+        gm.LoadMenuForSkins();
+      },
+      Anchors::At({0.5f, 1}, {620, 140}, {0, -640}), Palette::Accent);
 
   // Screen shake: a switch whose colour and word both tell the state.
   GameObject* shakeRow =
-      ui::Object("ScreenShake", &card->gameObject(), Anchors::At({0.5f, 0}, {620, 110}, {0, 300}));
+      ui::Object("ScreenShake", &card->gameObject(), Anchors::At({0.5f, 0}, {620, 110}, {0, 580}));
   Text* shakeLabel = ui::Label(shakeRow, "Screen shake", 50, Anchors::Fill(), Palette::Ink, true);
   shakeLabel->alignment = TextAnchor::MiddleLeft;
   Button* shake = ui::MakeButton(
-      shakeRow, "On", [&gm] { gm.ChangeScreenShakePreference(); },
+      shakeRow, "On",
+      [&gm] {
+        gm.OnButtonPushed();
+        gm.ChangeScreenShakePreference();
+      },
       Anchors::At({1, 0.5f}, {190, 100}, {-95, 0}), Palette::Go);
   gm.screenShakeButton = shake->GetComponent<Image>();
   gm.screenShakeLabel = shake->GetComponentInChildren<Text>();
   gm.screenShakeSprites = {Color::Hex(0x90a4ae), Palette::Go};
 
   Toggle* effects = ui::MakeToggle(&card->gameObject(), "", SavedKeys::Effects.Get() == 1,
-                                   Anchors::At({0.5f, 0}, {620, 110}, {0, 160}));
+                                   Anchors::At({0.5f, 0}, {620, 110}, {0, 440}));
   Localise(effects->GetComponentInChildren<Text>(), 50);
   effects->onValueChanged.AddListener([&gm](bool on) { gm.OnEffectSettingsChanged(on); });
   gm.effectToggle = effects;
+  BuildMusicSettings(&card->gameObject());
 }
 
 }  // namespace

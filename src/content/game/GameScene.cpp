@@ -1,29 +1,39 @@
 #include "content/game/GameScene.h"
 
+#include <algorithm>
+
 #include "audio_language/LanguageScript.h"
 #include "camera_input/CameraManager.h"
 #include "content/game/GameCourse.h"
 #include "content/game/GameHud.h"
-#include "content/game/GameRacers.h"
+#include "content/game/WatcherModel.h"
+#include "content/obstacles/ObstacleClasses.h"
+#include "content/racers/RacerOverheads.h"
 #include "content/racers/RacerTemplates.h"
+#include "content/sounds/SoundManagerObject.h"
 #include "core/EventManager.h"
 #include "core/Pool.h"
 #include "core/SavedKeys.h"
+#include "level/CourseMaterials.h"
+#include "level/CourseTables.h"
+#include "level/LevelInitializer.h"
+#include "level/SectionLibrary.h"
+#include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Resources.h"
+#include "platform/Templates.h"
 #include "platform/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
-#include "platform/ui/UiBuilder.h"
 #include "race/GameManager.h"
 #include "race/GeneralManager.h"
-#include "racers/Character.h"
-#include "watcher/CountingCharacter.h"
 
 namespace sprint {
 
 namespace {
 
-void BuildLightsAndCamera(Transform* player) {
+CameraManager* BuildLightsAndCamera() {
   GameObject* sun = GameObject::Create("Sun");
   sun->transform().SetEulerAngles({52, -30, 0});
   Light* light = sun->AddComponent<Light>();
@@ -40,7 +50,60 @@ void BuildLightsAndCamera(Transform* player) {
   manager->offsetCounter = {0, 7.5f, -11};
   manager->offsetGame = {0, 4.6f, -7.2f};
   manager->offsetFinishLine = {3.5f, 3.2f, 6};
-  manager->SetTarget(player);
+  return manager;
+}
+
+// The sections of the random draws, as template names. Ids without a template (a file that did
+// not load) are left out with a line; when the lists file itself is unusable, every section
+// serves in both lists, so a race still has a course.
+void FillSectionLists(LevelInitializer& level) {
+  ContentProblems problems;
+  std::optional<SectionLists> lists;
+  if (auto text = Resources::LoadText(SectionLists::kFile))
+    lists = ReadSectionLists(*text, problems);
+  else
+    problems.push_back({SectionLists::kFile, 1, "is missing"});
+  for (const ContentProblem& problem : problems) Log::Error(problem.Text());
+  if (!lists) {
+    lists.emplace();
+    lists->regular = lists->bonus = SectionLibrary::SectionIds(Engine::Current()->resources());
+  }
+  auto names = [](const std::vector<std::string>& ids, std::vector<std::string>& out) {
+    for (const std::string& id : ids) {
+      std::string name = SectionLibrary::TemplateName(id);
+      if (Engine::Current()->templates().Has(name))
+        out.push_back(name);
+      else
+        Log::Error(std::string(SectionLists::kFile) + ": section \"" + id +
+                   "\" has no usable file; it is left out of the draws");
+    }
+  };
+  names(lists->regular, level.possibleSequences);
+  names(lists->bonus, level.possibleBonusSequences);
+}
+
+// The level colours; one warm palette when the file is unusable.
+void FillPalettes(LevelInitializer& level) {
+  ContentProblems problems;
+  std::optional<PaletteTable> table;
+  if (auto text = Resources::LoadText(PaletteTable::kFile))
+    table = ReadPaletteTable(*text, problems);
+  else
+    problems.push_back({PaletteTable::kFile, 1, "is missing"});
+  for (const ContentProblem& problem : problems) Log::Error(problem.Text());
+  if (!table) {
+    table.emplace();
+    table->palettes.push_back(
+        {"Fallback", Color::Hex(0xf6e7c8), Color::Hex(0xff5a5f), Color::Hex(0x3fa7ff)});
+  }
+  for (const Palette& p : table->palettes) {
+    level.groundColorList.push_back(p.ground);
+    level.hazardColorList.push_back(p.hazard);
+    level.subHazardColorList.push_back(p.subHazard);
+  }
+  level.sandMaterials = {CourseMaterials::Ground()};
+  level.hazardMaterial = CourseMaterials::Hazard();
+  level.subHazardMaterial = CourseMaterials::SubHazard();
 }
 
 }  // namespace
@@ -49,30 +112,51 @@ void BuildGameScene() {
   GameObject::Create("LanguageScript")->AddComponent<LanguageScript>();
   GameObject::Create("EventManager")->AddComponent<EventManager>();
   GameObject::Create("GeneralManager")->AddComponent<GeneralManager>();
-  GameObject::Create("Pool")->AddComponent<Pool>(std::vector<ObjectPoolItem>{
+  AddSoundManager();
+  std::vector<ObjectPoolItem> pooled = {
       {"PlayerHit", 4, true},
       {"SmokePuff", 4, true},
       {"CoinPickUp", 4, true},
       {"FlyingCoin", 20, true},
-  });
+  };
+  for (ObjectPoolItem& item : ObstaclePoolItems()) pooled.push_back(item);
+  GameObject::Create("Pool")->AddComponent<Pool>(std::move(pooled));
   ConfigureRacerLayers();
-  const int level = SavedKeys::Level.Get();
-  Course course = BuildCourse(level == 1 ? kTutorialSections : kCourseSections);
+  CourseFrame course = BuildCourseFrame();
 
   auto* gameManager = GameObject::Create("GameManager")->AddComponent<GameManager>();
   gameManager->endLineTransform = course.endLine;
-  CastSettings cast;
-  cast.startingPositions = course.startingPositions;
-  cast.counterPosition = course.counterPosition;
-  cast.wall = course.wall;
-  cast.frontBlock = course.frontBlock;
-  cast.bubble = BuildGameHud(*gameManager);
-  cast.level = level;
-  RaceCast racers = SpawnRaceCast(cast);
-  racers.watcher->greenLightColor = ui::Palette::Go;
-  racers.watcher->redLightColor = ui::Palette::Danger;
-  gameManager->InitPlayers(racers.racers);
-  BuildLightsAndCamera(&racers.racers[0]->transform());
+  WatcherBubble bubble = BuildGameHud(*gameManager);
+  CameraManager* camera = BuildLightsAndCamera();
+
+  auto* level = GameObject::Create("LevelInitializer")->AddComponent<LevelInitializer>();
+  level->gameManager = gameManager;
+  level->cameraManager = camera;
+  level->platforms = course.platforms;
+  level->startingLine = course.startingLine;
+  level->tutorialStartingLinePosition = course.tutorialStartingLinePosition;
+  level->startingPositions = course.startingPositions;
+  level->counterPosition = course.counterPosition;
+  level->wallTransform = course.wall;
+  level->frontBlockTransform = course.frontBlock;
+  level->bubble = bubble.bubble;
+  level->bubbleAnimator = bubble.animator;
+  level->bubbleImage = bubble.image;
+  level->bubbleText = bubble.text;
+  level->eyeOpenIcon = bubble.eyeOpen;
+  level->eyeClosedIcon = bubble.eyeClosed;
+  level->bubbleFontUnit = bubble.fontUnit;
+  for (int skin = 0; skin < RacerSkinCount(); ++skin) {
+    level->playerModelTemplates.push_back(PlayerTemplateName(skin));
+    level->aiModelTemplates.push_back(AITemplateName(skin));
+    level->watcherModelTemplates.push_back(GameWatcherTemplateName(skin));
+  }
+  level->nameTexts.push_back(MakeNameTag(SavedKeys::Name.Get(), true));
+  for (int k = 1; k < LevelInitializer::kRacers; ++k)
+    level->nameTexts.push_back(MakeNameTag("", false));
+  level->sneakyBonusText = MakeBonusText(&level->sneakyBonusAnimator);
+  FillSectionLists(*level);
+  FillPalettes(*level);
 }
 
 }  // namespace sprint

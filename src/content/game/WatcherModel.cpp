@@ -11,6 +11,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/ui/UiBuilder.h"
 #include "watcher/CountingCharacter.h"
 #include "watcher/SpotlightLamp.h"
 
@@ -86,8 +87,8 @@ CountingCharacter* BuildWatcher(int skinId) {
   // The field of vision reaches from the watcher's feet back past the start line.
   auto* field = root->AddComponent<BoxCollider>();
   field->SetTrigger(true);
-  field->SetCenter({0, 1.5f, 57});
-  field->SetSize({2, 3, 114});
+  field->SetCenter({0, 1.5f, 75});
+  field->SetSize({2, 3, 150});
   watcher->fieldOfVision = field;
 
   GameObject* cone = GameObject::Create("SpotLight", &root->transform());
@@ -109,7 +110,22 @@ CountingCharacter* BuildWatcher(int skinId) {
   auto* follower = root->AddComponent<SpotlightLamp>();
   follower->cone = cone;
   follower->lamp = lamp;
+  watcher->greenLightColor = ui::Palette::Go;
+  watcher->redLightColor = ui::Palette::Danger;
   return watcher;
+}
+
+std::string GameWatcherTemplateName(int skinId) {
+  return "Watchers/Watcher_" + std::to_string(skinId);
+}
+
+void RegisterWatcherTemplates(Templates& templates) {
+  for (int skin = 0; skin < RacerSkinCount(); ++skin)
+    templates.Register(GameWatcherTemplateName(skin), [skin](Transform* parent) {
+      GameObject* root = &BuildWatcher(skin)->gameObject();
+      if (parent) root->transform().SetParent(parent, false);
+      return root;
+    });
 }
 
 }  // namespace sprint

@@ -26,9 +26,10 @@ class AudioSource : public Behaviour {
   // Plays another clip once over whatever this source plays; not stopped by Stop.
   void PlayOneShot(const AudioClipPtr& oneShot, float volumeScale = 1);
 
-  // Plays a clip once, on its own, at a world position (the game has a single listener near the
-  // course, so the position does not change the sound; it is kept for the record).
-  static void PlayClipAtPoint(const AudioClipPtr& clip, Vector3 position, float volume = 1);
+  // Plays a clip once, on its own, at a world position: quieter with distance from the main camera
+  // and panned to the side it is on (centred and unattenuated when there is no main camera).
+  static void PlayClipAtPoint(const AudioClipPtr& clip, Vector3 position, float volume = 1,
+                              float pitch = 1);
 
   void OnEnable() override;
   void OnDisable() override;

@@ -8,7 +8,7 @@ VoiceId NullAudioBackend::Play(const AudioPlayRequest& request) {
   if (!request.clip) return 0;
   float pitch = std::max(request.pitch, 0.01f);
   played_.push_back({request.clip->name(), clock_, request.volume, busVolume(request.bus),
-                     request.pitch, request.loop, request.bus});
+                     request.pitch, request.loop, request.bus, request.pan});
   VoiceId id = next_++;
   voices_[id] = {request.clip->length() / pitch, request.volume, request.loop, false};
   return id;

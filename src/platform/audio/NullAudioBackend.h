@@ -19,6 +19,7 @@ class NullAudioBackend : public AudioBackend {
     float pitch = 1;
     bool loop = false;
     AudioBus bus = AudioBus::Effects;
+    float pan = 0;
   };
 
   VoiceId Play(const AudioPlayRequest& request) override;

@@ -8,6 +8,25 @@
 
 namespace sprint {
 
+namespace {
+
+// Rounds off the jump of a square or saw wave at phase 0 over one sample on each side, so the
+// wave carries no harmonics above the sample rate that would fold back as false tones.
+float PolyBlep(float phase, float step) {
+  if (step <= 0) return 0;
+  if (phase < step) {
+    float t = phase / step;
+    return t + t - t * t - 1;
+  }
+  if (phase > 1 - step) {
+    float t = (phase - 1) / step;
+    return t * t + t + t + 1;
+  }
+  return 0;
+}
+
+}  // namespace
+
 float Envelope::LevelAt(float t, float duration) const {
   if (t < 0 || t >= duration) return 0;
   float held = std::max(0.f, duration - release);
@@ -16,11 +35,15 @@ float Envelope::LevelAt(float t, float duration) const {
   if (attack > 0 && tt < attack) {
     level = tt / attack;
   } else if (decay > 0 && tt < attack + decay) {
-    level = 1 - (1 - sustain) * (tt - attack) / decay;
+    float left = 1 - (tt - attack) / decay;
+    level = sustain + (1 - sustain) * (curved ? left * left : left);
   } else {
     level = sustain;
   }
-  if (t > held && release > 0) level *= std::max(0.f, 1 - (t - held) / release);
+  if (t > held && release > 0) {
+    float left = std::max(0.f, 1 - (t - held) / release);
+    level *= curved ? left * left : left;
+  }
   return level;
 }
 
@@ -74,6 +97,9 @@ void Synth::RenderNote(const SynthNote& note, uint32_t seed, std::vector<float>&
   double phase = 0;  // in cycles
   float filtered = 0;
   float alpha = note.lowPassHz > 0 ? 1 - std::exp(-2 * Mathf::PI * note.lowPassHz / rate) : 1.f;
+  float highAlpha =
+      note.highPassHz > 0 ? 1 - std::exp(-2 * Mathf::PI * note.highPassHz / rate) : 0.f;
+  float low = 0;  // what the high pass takes away
   uint32_t noise = seed ? seed : 1;
   bool sweep = note.endFrequency > 0 && note.frequency > 0;
   for (size_t i = 0; i < count && first + i < mix.size(); ++i) {
@@ -82,19 +108,22 @@ void Synth::RenderNote(const SynthNote& note, uint32_t seed, std::vector<float>&
                   ? note.frequency * std::pow(note.endFrequency / note.frequency, t / note.duration)
                   : note.frequency;
     float p = static_cast<float>(phase - std::floor(phase));
+    float step = std::min(f / rate, 0.5f);  // cycles per sample
     float s = 0;
     switch (note.wave) {
       case Waveform::Sine:
         s = std::sin(2 * Mathf::PI * p);
         break;
-      case Waveform::Square:
-        s = p < 0.5f ? 1.f : -1.f;
+      case Waveform::Square: {
+        float half = p + 0.5f >= 1 ? p - 0.5f : p + 0.5f;
+        s = (p < 0.5f ? 1.f : -1.f) + PolyBlep(p, step) - PolyBlep(half, step);
         break;
+      }
       case Waveform::Triangle:
         s = 4 * std::abs(p - 0.5f) - 1;
         break;
       case Waveform::Saw:
-        s = 2 * p - 1;
+        s = 2 * p - 1 - PolyBlep(p, step);
         break;
       case Waveform::Noise:
         noise ^= noise << 13;
@@ -105,23 +134,65 @@ void Synth::RenderNote(const SynthNote& note, uint32_t seed, std::vector<float>&
     }
     phase += f / rate;
     filtered += alpha * (s - filtered);
-    mix[first + i] += filtered * note.volume * note.envelope.LevelAt(t, note.duration);
+    low += highAlpha * (filtered - low);
+    mix[first + i] += (filtered - low) * note.volume * note.envelope.LevelAt(t, note.duration);
   }
 }
 
-std::vector<float> Synth::Render(float peak) const {
-  std::vector<float> mix(static_cast<size_t>(std::ceil(length() * sampleRate_)), 0.f);
-  uint32_t seed = noiseSeed_;
-  for (auto& note : notes_) RenderNote(note, seed++ * 2654435761u, mix);
+namespace {
+
+void LimitPeak(std::vector<float>& mix, float peak) {
   float loudest = 0;
   for (float s : mix) loudest = std::max(loudest, std::abs(s));
   if (peak > 0 && loudest > peak)
     for (float& s : mix) s *= peak / loudest;
+}
+
+}  // namespace
+
+size_t Synth::RenderedSampleCount() const {
+  return static_cast<size_t>(std::ceil(length() * sampleRate_));
+}
+
+size_t Synth::LoopSampleCount(float loopSeconds) const {
+  return static_cast<size_t>(std::lround(std::max(loopSeconds, 0.f) * sampleRate_));
+}
+
+std::vector<float> Synth::Mix() const {
+  std::vector<float> mix(RenderedSampleCount(), 0.f);
+  uint32_t seed = noiseSeed_;
+  for (auto& note : notes_) RenderNote(note, seed++ * 2654435761u, mix);
+  return mix;
+}
+
+std::vector<float> Synth::Render(float peak) const {
+  std::vector<float> mix = Mix();
+  LimitPeak(mix, peak);
+  size_t fade = std::min(mix.size() / 2, static_cast<size_t>(sampleRate_ / 1000 + 1));
+  for (size_t i = 0; i < fade; ++i) {
+    float level = static_cast<float>(i) / static_cast<float>(fade);
+    mix[i] *= level;
+    mix[mix.size() - 1 - i] *= level;
+  }
   return mix;
 }
 
 AudioClipPtr Synth::Build(std::string name, float peak) const {
   return std::make_shared<AudioClip>(std::move(name), Render(peak), sampleRate_);
+}
+
+std::vector<float> Synth::RenderLoop(float loopSeconds, float peak) const {
+  size_t period = LoopSampleCount(loopSeconds);
+  if (period == 0) return {};
+  std::vector<float> mix = Mix();
+  std::vector<float> loop(period, 0.f);
+  for (size_t i = 0; i < mix.size(); ++i) loop[i % period] += mix[i];
+  LimitPeak(loop, peak);
+  return loop;
+}
+
+AudioClipPtr Synth::BuildLoop(std::string name, float loopSeconds, float peak) const {
+  return std::make_shared<AudioClip>(std::move(name), RenderLoop(loopSeconds, peak), sampleRate_);
 }
 
 float Synth::MidiFrequency(int midiNote) {

@@ -25,6 +25,9 @@ struct Envelope {
   float decay = 0.05f;
   float sustain = 0.8f;
   float release = 0.05f;
+  // Decay and release fall along (1 - u)^2 instead of a straight line: the quick-then-long fade
+  // of a struck or plucked thing.
+  bool curved = false;
   float LevelAt(float t, float duration) const;
 };
 
@@ -37,6 +40,7 @@ struct SynthNote {
   float start = 0;      // seconds from the clip's start
   float lowPassHz = 0;  // 0: off; softens noise and saws
   Envelope envelope;
+  float highPassHz = 0;  // 0: off; thins noise into hiss (hats, sparkles)
 };
 
 class Synth {
@@ -58,16 +62,26 @@ class Synth {
                   float volume = 0.5f, float start = 0, Envelope envelope = {});
 
   float length() const;  // end of the last note, seconds
+  // How many samples Render and RenderLoop make.
+  size_t RenderedSampleCount() const;
+  size_t LoopSampleCount(float loopSeconds) const;
+  int sampleRate() const { return sampleRate_; }
   const std::vector<SynthNote>& notes() const { return notes_; }
-  // Mixes every note. The mix is scaled down only when it would exceed the given peak.
+  // Mixes every note. The mix is scaled down only when it would exceed the given peak; its first
+  // and last milliseconds fade, so a clip never starts or stops with a click.
   std::vector<float> Render(float peak = 0.9f) const;
   AudioClipPtr Build(std::string name, float peak = 0.9f) const;
+  // A clip that repeats without a seam: exactly loopSeconds long, and whatever rings on past its
+  // end (a held chord, a decaying drum) is mixed back into its start.
+  std::vector<float> RenderLoop(float loopSeconds, float peak = 0.9f) const;
+  AudioClipPtr BuildLoop(std::string name, float loopSeconds, float peak = 0.9f) const;
 
   // Frequency of a note name: "A4" = 440, "C#5", "Eb3"; 0 for a name it cannot read.
   static float Note(std::string_view name);
   static float MidiFrequency(int midiNote);
 
  private:
+  std::vector<float> Mix() const;  // every note, unscaled
   void RenderNote(const SynthNote& note, uint32_t seed, std::vector<float>& mix) const;
   int sampleRate_;
   uint32_t noiseSeed_;

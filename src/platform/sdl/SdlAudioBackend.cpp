@@ -13,7 +13,8 @@ namespace sprint {
 
 namespace {
 constexpr int kMixChannels = 32;
-}
+constexpr int kStopFadeMs = 12;
+}  // namespace
 
 std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -91,12 +92,29 @@ void SdlAudioBackend::ApplyVolume(int channel) {
              static_cast<int>(std::lround(std::clamp(c.volume * bus, 0.f, 1.f) * MIX_MAX_VOLUME)));
 }
 
+void SdlAudioBackend::Preload(const AudioClipPtr& clip, float pitch) {
+  if (clip && clip->sampleCount() > 0) ChunkFor(clip, pitch);
+}
+
+void SdlAudioBackend::ApplyPan(int channel, float pan) {
+  // Equal power across the field, scaled so that the centre keeps both sides at full level
+  // (255, 255 also takes the panning effect off the channel).
+  float angle = (std::clamp(pan, -1.f, 1.f) + 1) * 0.25f * 3.14159265f;
+  auto side = [](float level) {
+    return static_cast<Uint8>(std::lround(std::clamp(level * 1.41421356f, 0.f, 1.f) * 255));
+  };
+  Mix_SetPanning(channel, side(std::cos(angle)), side(std::sin(angle)));
+}
+
 VoiceId SdlAudioBackend::Play(const AudioPlayRequest& request) {
   if (!request.clip || request.clip->sampleCount() == 0) return 0;
   Mix_Chunk* chunk = ChunkFor(request.clip, request.pitch);
   if (!chunk) return 0;
-  int channel = Mix_PlayChannel(-1, chunk, request.loop ? -1 : 0);
+  // The channel is chosen first so that its panning is in place before the first sample mixes.
+  int channel = Mix_GroupAvailable(-1);
   if (channel < 0 || channel >= static_cast<int>(channels_.size())) return 0;
+  ApplyPan(channel, request.pan);
+  if (Mix_PlayChannel(channel, chunk, request.loop ? -1 : 0) != channel) return 0;
   channels_[channel] = {next_++, request.volume, request.bus};
   ApplyVolume(channel);
   return channels_[channel].voice;
@@ -104,7 +122,12 @@ VoiceId SdlAudioBackend::Play(const AudioPlayRequest& request) {
 
 void SdlAudioBackend::Stop(VoiceId voice) {
   if (int channel = ChannelOf(voice); channel >= 0) {
-    Mix_HaltChannel(channel);
+    // A few milliseconds of fade: cutting a wave mid-swing clicks. A paused channel would never
+    // finish its fade, and it is silent anyway.
+    if (Mix_Paused(channel))
+      Mix_HaltChannel(channel);
+    else
+      Mix_FadeOutChannel(channel, kStopFadeMs);
     channels_[channel].voice = 0;
   }
 }

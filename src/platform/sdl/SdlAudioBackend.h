@@ -1,7 +1,7 @@
 #pragma once
 // The sound device through SDL_mixer: each clip (at each pitch) becomes a chunk in the device's
 // format, converted once and cached; voices are mixer channels. Music and effects volumes are
-// applied per channel on top of the voice's own volume.
+// applied per channel on top of the voice's own volume; a voice's pan is the channel's panning.
 #include <map>
 #include <memory>
 #include <utility>
@@ -25,6 +25,7 @@ class SdlAudioBackend : public AudioBackend {
   void SetVolume(VoiceId voice, float volume) override;
   bool IsPlaying(VoiceId voice) const override;
   void SetBusVolume(AudioBus bus, float volume) override;
+  void Preload(const AudioClipPtr& clip, float pitch) override;
 
  private:
   struct Chunk {
@@ -41,6 +42,7 @@ class SdlAudioBackend : public AudioBackend {
   Mix_Chunk* ChunkFor(const AudioClipPtr& clip, float pitch);
   int ChannelOf(VoiceId voice) const;
   void ApplyVolume(int channel);
+  void ApplyPan(int channel, float pan);
 
   int frequency_;
   unsigned short format_;

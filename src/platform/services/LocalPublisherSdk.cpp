@@ -71,7 +71,18 @@ void LocalPublisherSdk::ShowRewardedVideo(VideoCallback onDone) {
     if (onDone) onDone(false);
     return;
   }
-  video_ = RewardedVideoOverlay::Show(settings_.rewardedVideoSeconds, std::move(onDone));
+  switch (settings_.rewardedVideoEnding) {
+    case RewardedVideoEnding::Countdown:
+      video_ = RewardedVideoOverlay::Show(settings_.rewardedVideoSeconds, std::move(onDone));
+      break;
+    case RewardedVideoEnding::CompletesAtOnce:
+      video_ = RewardedVideoOverlay::Show(0, std::move(onDone));
+      break;
+    case RewardedVideoEnding::ClosesEarly:
+      video_ = RewardedVideoOverlay::Show(settings_.rewardedVideoSeconds, std::move(onDone));
+      video_->CloseOnNextFrame();
+      break;
+  }
 }
 
 void LocalPublisherSdk::ShowCrossPromo() {

@@ -10,10 +10,15 @@ namespace sprint {
 
 class RewardedVideoOverlay;
 
+// How a rewarded video ends: after its countdown (a player who waits), on the next frame watched
+// to the end, or on the next frame closed early by the player (scripts and tests pick one).
+enum class RewardedVideoEnding { Countdown, CompletesAtOnce, ClosesEarly };
+
 struct LocalPublisherSettings {
   bool consentApplies = false;
   bool rewardedVideoAvailable = true;
   float rewardedVideoSeconds = 5;
+  RewardedVideoEnding rewardedVideoEnding = RewardedVideoEnding::Countdown;
 };
 
 class LocalPublisherSdk : public PublisherSdk {

@@ -47,6 +47,12 @@ void RewardedVideoOverlay::BuildScreen() {
 }
 
 Routine RewardedVideoOverlay::Countdown() {
+  // Even a video of no length ends on a later frame: callers never hear back inside their call.
+  co_await NextFrame();
+  if (closesEarly_) {
+    Finish(false);
+    co_return;
+  }
   while (remaining_ > 0) {
     float step = std::min(1.f, remaining_);
     co_await SecondsRealtime(step);

@@ -29,6 +29,8 @@ class RewardedVideoOverlay : public Behaviour {
   bool finished() const { return finished_; }
   // The close button: ends the video now, not watched to the end.
   void Close() { Finish(false); }
+  // A player who closes it at once (scripts and tests).
+  void CloseOnNextFrame() { closesEarly_ = true; }
 
   void Awake() override;
   void OnDestroy() override;
@@ -40,6 +42,7 @@ class RewardedVideoOverlay : public Behaviour {
   float remaining_;
   PublisherSdk::VideoCallback onDone_;
   bool finished_ = false;
+  bool closesEarly_ = false;
   Ref<Text> countdownText_;
 };
 

@@ -13,10 +13,47 @@
 
 namespace sprint {
 
+namespace {
+
+// Font files by path, read once for the process (both styles share the CJK fallback file).
+std::shared_ptr<const std::vector<unsigned char>> ReadFontFile(const std::string& path) {
+  static std::unordered_map<std::string, std::shared_ptr<const std::vector<unsigned char>>> files;
+  if (auto it = files.find(path); it != files.end()) return it->second;
+  std::shared_ptr<std::vector<unsigned char>> data;
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
+  if (in) {
+    data = std::make_shared<std::vector<unsigned char>>(static_cast<size_t>(in.tellg()));
+    in.seekg(0);
+    in.read(reinterpret_cast<char*>(data->data()), static_cast<std::streamsize>(data->size()));
+    if (!in) data.reset();
+  }
+  files.emplace(path, data);
+  return data;
+}
+
+}  // namespace
+
+// One slot of the fallback chain. The file is read when a glyph first needs the face, so an
+// English game never reads the CJK and Hangul faces (several megabytes each).
 struct Font::Face {
-  std::vector<unsigned char> data;
+  std::vector<std::string> files;  // the same face in other places: the first one found is used
+  std::shared_ptr<const std::vector<unsigned char>> data;
   stbtt_fontinfo info{};
-  bool ok = false;
+  bool tried = false, ok = false;
+
+  bool Ready() {
+    if (tried) return ok;
+    tried = true;
+    for (const auto& path : files) {
+      data = ReadFontFile(path);
+      if (!data) continue;
+      int offset = stbtt_GetFontOffsetForIndex(data->data(), 0);
+      ok = offset >= 0 && stbtt_InitFont(&info, data->data(), offset) != 0;
+      if (ok) return true;
+    }
+    data.reset();
+    return false;
+  }
   float Scale(int px) const {
     return stbtt_ScaleForMappingEmToPixels(&info, static_cast<float>(px));
   }
@@ -57,31 +94,26 @@ Font& Font::Get(Style style) {
 }
 
 Font::Font(const std::vector<std::vector<std::string>>& slots) {
-  for (const auto& files : slots)
-    for (const auto& path : files) {
-      std::ifstream in(path, std::ios::binary | std::ios::ate);
-      if (!in) continue;
-      auto face = std::make_unique<Face>();
-      face->data.resize(static_cast<size_t>(in.tellg()));
-      in.seekg(0);
-      in.read(reinterpret_cast<char*>(face->data.data()),
-              static_cast<std::streamsize>(face->data.size()));
-      if (!in) continue;
-      int offset = stbtt_GetFontOffsetForIndex(face->data.data(), 0);
-      face->ok = offset >= 0 && stbtt_InitFont(&face->info, face->data.data(), offset) != 0;
-      if (!face->ok) continue;
-      faces_.push_back(std::move(face));
-      break;
-    }
-  if (faces_.empty())
-    Log::Warning("UI fonts not found: text shows as boxes (install fonts-dejavu-core)");
+  for (const auto& files : slots) {
+    auto face = std::make_unique<Face>();
+    face->files = files;
+    faces_.push_back(std::move(face));
+  }
   NewPage();
 }
 
 Font::~Font() = default;
 
+const Font::Face* Font::MainFace() const {
+  if (faces_.empty()) return nullptr;
+  Face& main = *faces_.front();
+  if (!main.tried && !main.Ready())
+    Log::Warning("UI fonts not found: text shows as boxes (install fonts-dejavu-core)");
+  return main.ok ? &main : nullptr;
+}
+
 bool Font::loaded() const {
-  return !faces_.empty();
+  return MainFace() != nullptr;
 }
 
 void Font::NewPage() {
@@ -109,8 +141,9 @@ bool Font::Reserve(int w, int h, int& x, int& y) {
 }
 
 FontMetrics Font::Metrics(int px) const {
-  if (faces_.empty()) return {px * 0.93f, px * 0.24f, px * 1.17f};
-  const Face& f = *faces_.front();
+  const Face* main = MainFace();
+  if (!main) return {px * 0.93f, px * 0.24f, px * 1.17f};
+  const Face& f = *main;
   int ascent = 0, descent = 0, gap = 0;
   stbtt_GetFontVMetrics(&f.info, &ascent, &descent, &gap);
   float s = f.Scale(px);
@@ -118,14 +151,14 @@ FontMetrics Font::Metrics(int px) const {
 }
 
 bool Font::HasGlyph(char32_t cp) const {
-  for (auto& f : faces_)
-    if (stbtt_FindGlyphIndex(&f->info, static_cast<int>(cp)) != 0) return true;
-  return false;
+  int glyph = 0;
+  return FaceFor(cp, glyph) != nullptr;
 }
 
 float Font::Kerning(char32_t left, char32_t right, int px) const {
-  if (faces_.empty()) return 0;
-  const Face& f = *faces_.front();
+  const Face* main = MainFace();
+  if (!main) return 0;
+  const Face& f = *main;
   int a = stbtt_FindGlyphIndex(&f.info, static_cast<int>(left));
   int b = stbtt_FindGlyphIndex(&f.info, static_cast<int>(right));
   if (a == 0 || b == 0) return 0;
@@ -140,7 +173,9 @@ const GlyphInfo& Font::Glyph(char32_t cp, int px) {
 }
 
 const Font::Face* Font::FaceFor(char32_t cp, int& glyph) const {
+  MainFace();  // tells once when even the main face is missing
   for (auto& f : faces_) {
+    if (!f->Ready()) continue;
     glyph = stbtt_FindGlyphIndex(&f->info, static_cast<int>(cp));
     if (glyph != 0) return f.get();
   }

@@ -3,7 +3,8 @@
 // Cyrillic, then Droid Sans Fallback for Chinese and Japanese and Nanum Gothic for Korean. Glyphs
 // are rasterised on demand, at the pixel size they are drawn at, into atlas pages whose alpha is
 // the coverage. A code point that no face has is drawn as a hollow box. Fonts are shared by the
-// whole process: they hold only read-only font data and the glyphs drawn so far.
+// whole process: they hold only read-only font data and the glyphs drawn so far. A fallback
+// face's file is read when a glyph first needs it.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -73,7 +74,9 @@ class Font {
 
   std::vector<std::unique_ptr<Face>> faces_;
   std::vector<TexturePtr> pages_;
+  // Faces load on first use (hence the const functions that may read a file).
   const Face* FaceFor(char32_t codepoint, int& glyph) const;
+  const Face* MainFace() const;
   std::unordered_map<uint64_t, GlyphInfo> glyphs_;
   std::unordered_map<uint64_t, float> advances_;
   uint64_t generation_ = 1;

@@ -23,6 +23,13 @@ UiRect Image::drawnRect() const {
   return r;
 }
 
+bool Image::SameLookAsLastBuild() {
+  return Remember(lastLook_,
+                  Look{texture, texture ? texture->width() : 0, texture ? texture->height() : 0,
+                       uvRect, preserveAspect, filled, gradient, shadow, fillAmount, cornerRadius,
+                       shadowBlur, gradientBottom, shadowColor, shadowOffset});
+}
+
 void Image::Populate(UiMesh& mesh, const UiBuildContext&) {
   UiRect r = drawnRect();
   float fill = filled ? std::clamp(fillAmount, 0.f, 1.f) : 1.f;

@@ -26,6 +26,22 @@ class Image : public Graphic {
   void Populate(UiMesh& mesh, const UiBuildContext& context) override;
   // The rectangle actually drawn (after aspect and fill).
   UiRect drawnRect() const;
+
+ protected:
+  bool SameLookAsLastBuild() override;
+
+ private:
+  struct Look {
+    TexturePtr texture;
+    int textureWidth = 0, textureHeight = 0;
+    UiRect uvRect;
+    bool preserveAspect = false, filled = false, gradient = false, shadow = false;
+    float fillAmount = 0, cornerRadius = 0, shadowBlur = 0;
+    Color gradientBottom, shadowColor;
+    Vector2 shadowOffset;
+    bool operator==(const Look&) const = default;
+  };
+  Look lastLook_;
 };
 
 }  // namespace sprint

@@ -66,6 +66,12 @@ const TextLayoutResult& Text::CurrentLayout(const UiRect& rect, float ppu, int& 
   return cached_;
 }
 
+bool Text::SameLookAsLastBuild() {
+  return Remember(lastLook_,
+                  Look{textVersion_, Font::Get(fontStyle).generation(), fontSize, lineSpacing,
+                       outlineWidth, minSize, fontStyle, alignment, wrap, bestFit, outlineColor});
+}
+
 void Text::Populate(UiMesh& mesh, const UiBuildContext& context) {
   auto* rt = rectTransform();
   if (!rt || codepoints_.empty()) return;

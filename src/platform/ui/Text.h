@@ -47,7 +47,20 @@ class Text : public Graphic {
 
   void Populate(UiMesh& mesh, const UiBuildContext& context) override;
 
+ protected:
+  bool SameLookAsLastBuild() override;
+
  private:
+  struct Look {
+    uint64_t textVersion = 0, fontGeneration = 0;
+    float fontSize = 0, lineSpacing = 0, outlineWidth = 0, minSize = 0;
+    Font::Style style = Font::Style::Regular;
+    TextAnchor alignment = TextAnchor::MiddleCenter;
+    bool wrap = false, bestFit = false;
+    Color outlineColor;
+    bool operator==(const Look&) const = default;
+  };
+  Look lastLook_;
   // The last layout, reused while nothing it depends on has changed.
   struct LayoutKey {
     uint64_t textVersion = 0;

@@ -16,11 +16,13 @@ struct UiMapping {
   Vector2 axisX{1, 0};
   Vector2 axisY{0, 1};
   Vector2 Map(float x, float y) const { return origin + axisX * x + axisY * y; }
+  bool operator==(const UiMapping&) const = default;
 };
 
 struct UiClip {
   bool enabled = false;
   UiRect rect;  // screen pixels, origin bottom-left
+  bool operator==(const UiClip&) const = default;
 };
 
 // What a graphic gets from the objects above it: masks' clipping and canvas groups' alpha.

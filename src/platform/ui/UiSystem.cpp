@@ -132,19 +132,52 @@ void UiSystem::VisitGraphics(Canvas& canvas,
 }
 
 namespace {
+// A point of t's local space in the canvas's, through the local placements in between: unlike a
+// trip through world space, it does not wobble by a rounding step as the canvas moves, so a
+// world-space canvas that follows a racer keeps its meshes.
+Vector3 ToCanvasSpace(const Transform& t, const Transform& canvas, Vector3 p) {
+  for (const Transform* x = &t; x && x != &canvas; x = x->parent())
+    p = x->localPosition() + x->localRotation() * Vector3::Scale(x->localScale(), p);
+  return p;
+}
+
 UiMapping MappingFor(const Graphic& g, const Canvas& canvas, float screenHeight) {
   const Transform& t = g.transform();
+  if (canvas.renderMode == Canvas::RenderMode::WorldSpace) {
+    const Transform& c = canvas.transform();
+    Vector3 o = ToCanvasSpace(t, c, {0, 0, 0});
+    Vector3 x = ToCanvasSpace(t, c, {1, 0, 0});
+    Vector3 y = ToCanvasSpace(t, c, {0, 1, 0});
+    return {{o.x, o.y}, {x.x - o.x, x.y - o.y}, {y.x - o.x, y.y - o.y}};
+  }
   Vector3 o = t.TransformPoint({0, 0, 0});
   Vector3 x = t.TransformPoint({1, 0, 0});
   Vector3 y = t.TransformPoint({0, 1, 0});
-  if (canvas.renderMode == Canvas::RenderMode::WorldSpace) {
-    const Transform& c = canvas.transform();
-    o = c.InverseTransformPoint(o);
-    x = c.InverseTransformPoint(x);
-    y = c.InverseTransformPoint(y);
-    return {{o.x, o.y}, {x.x - o.x, x.y - o.y}, {y.x - o.x, y.y - o.y}};
-  }
   return {{o.x, screenHeight - o.y}, {x.x - o.x, -(x.y - o.y)}, {y.x - o.x, -(y.y - o.y)}};
+}
+
+// Appends a graphic's own mesh to the canvas's list, joining its first draw command to the
+// list's last one when they share texture and clip (as if it had been written there directly).
+void AppendMesh(DrawList2D& list, const DrawList2D& mesh) {
+  if (mesh.commands.empty()) return;
+  auto base = static_cast<uint32_t>(list.vertices.size());
+  auto indexBase = static_cast<uint32_t>(list.indices.size());
+  list.vertices.insert(list.vertices.end(), mesh.vertices.begin(), mesh.vertices.end());
+  for (uint32_t i : mesh.indices) list.indices.push_back(base + i);
+  for (size_t i = 0; i < mesh.commands.size(); ++i) {
+    const UiDrawCommand& cmd = mesh.commands[i];
+    if (i == 0 && !list.commands.empty()) {
+      UiDrawCommand& last = list.commands.back();
+      if (last.texture == cmd.texture && last.alphaIsCoverage == cmd.alphaIsCoverage &&
+          last.clip == cmd.clip && (!cmd.clip || last.clipRect == cmd.clipRect) &&
+          last.firstIndex + last.indexCount == indexBase + cmd.firstIndex) {
+        last.indexCount += cmd.indexCount;
+        continue;
+      }
+    }
+    list.commands.push_back(cmd);
+    list.commands.back().firstIndex += indexBase;
+  }
 }
 
 std::array<float, 16> WorldMatrix(const Canvas& canvas) {
@@ -180,15 +213,30 @@ void UiSystem::Build() {
     list.worldSpace = world;
     list.sortOrder = canvas.sortingOrder;
     if (world) list.worldMatrix = WorldMatrix(canvas);
-    UiMesh mesh(list, screenHeight);
     VisitGraphics(canvas, [&](Graphic& g, const UiInherited& inherited) {
-      UiMapping mapping = MappingFor(g, canvas, screenHeight);
-      float ppu = std::hypot(mapping.axisY.x, mapping.axisY.y);
-      if (world) ppu *= canvas.dynamicPixelsPerUnit;
-      mesh.SetMapping(mapping);
-      mesh.SetClip(inherited.clip);
-      mesh.SetAlpha(inherited.alpha);
-      g.Populate(mesh, {ppu});
+      Graphic::BuildKey key;
+      key.mapping = MappingFor(g, canvas, screenHeight);
+      key.pixelsPerUnit = std::hypot(key.mapping.axisY.x, key.mapping.axisY.y);
+      if (world) key.pixelsPerUnit *= canvas.dynamicPixelsPerUnit;
+      if (auto* rt = g.rectTransform()) key.rect = rt->rect();
+      key.clip = inherited.clip;
+      key.alpha = inherited.alpha;
+      key.screenHeight = screenHeight;
+      key.color = g.color;
+      key.tint = g.tint;
+      bool sameLook = g.SameLookAsLastBuild();  // always asked, so it remembers this frame's
+      if (!g.meshValid_ || !sameLook || !(key == g.builtFor_)) {
+        g.mesh_.Clear();
+        UiMesh mesh(g.mesh_, screenHeight);
+        mesh.SetMapping(key.mapping);
+        mesh.SetClip(inherited.clip);
+        mesh.SetAlpha(inherited.alpha);
+        g.Populate(mesh, {key.pixelsPerUnit});
+        g.builtFor_ = key;
+        g.meshValid_ = true;
+        ++g.meshBuilds_;
+      }
+      AppendMesh(list, g.mesh_);
     });
   }
 }

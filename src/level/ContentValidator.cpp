@@ -1,0 +1,158 @@
+#include "level/ContentValidator.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+
+#include "level/CourseTables.h"
+#include "level/JsonDocument.h"
+#include "level/LevelData.h"
+#include "level/SectionLibrary.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Resources.h"
+
+namespace fs = std::filesystem;
+
+namespace sprint {
+
+namespace {
+
+constexpr size_t kMaxFiles = 2000;
+
+// Names of the regular files of a resources sub-folder, in name order.
+std::vector<std::string> FilesIn(const ResourceStore& resources, const char* folder) {
+  std::vector<std::string> names;
+  std::error_code ec;
+  fs::directory_iterator it(fs::path(resources.root()) / folder, ec), end;
+  for (; !ec && it != end && names.size() < kMaxFiles; it.increment(ec))
+    if (it->is_regular_file(ec)) names.push_back(it->path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+bool EndsWith(const std::string& s, std::string_view end) {
+  return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
+}
+
+// "level12.json" -> 12; nothing for names the game never reads ("level012.json", "Level3.json").
+std::optional<int> LevelNumberOf(const std::string& name) {
+  if (name.rfind("level", 0) != 0 || !EndsWith(name, ".json")) return std::nullopt;
+  std::string digits = name.substr(5, name.size() - 10);
+  if (digits.empty() || digits.size() > 6 || digits[0] == '0' ||
+      !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return std::nullopt;
+  return std::stoi(digits);
+}
+
+void CheckSections(const ResourceStore& resources, const std::shared_ptr<const SectionKit>& kit,
+                   std::set<std::string>& usable, ContentProblems& problems) {
+  SectionLibrary::Loaded loaded = SectionLibrary::LoadAll(resources, kit, nullptr);
+  problems.insert(problems.end(), loaded.problems.begin(), loaded.problems.end());
+  GameObject* scratch = GameObject::Create("ContentCheck");
+  for (const auto& plan : loaded.plans) BuildSection(*plan, *kit, &scratch->transform(), &problems);
+  Destroy(scratch);
+  usable.insert(loaded.ids.begin(), loaded.ids.end());
+  for (const std::string& name : FilesIn(resources, "Platforms")) {
+    bool read = name == "README.md" || name == "Sections.json" ||
+                (name.rfind("Platform_", 0) == 0 && EndsWith(name, ".json") &&
+                 SectionLibrary::IsValidId(name.substr(9, name.size() - 14)));
+    if (!read)
+      problems.push_back({"Platforms/" + name, 1,
+                          "is never read: section files are named Platform_<id>.json, the id of "
+                          "letters, digits, '_' or '-'"});
+  }
+}
+
+void CheckSectionLists(const ResourceStore& resources, const std::set<std::string>& usable,
+                       ContentProblems& problems) {
+  auto text = resources.LoadText(SectionLists::kFile);
+  if (!text) {
+    problems.push_back({SectionLists::kFile, 1, "is missing"});
+    return;
+  }
+  auto lists = ReadSectionLists(*text, problems);
+  if (!lists) return;
+  auto check = [&](const std::vector<std::string>& ids, const std::vector<int>& lines) {
+    for (size_t i = 0; i < ids.size(); ++i)
+      if (!usable.count(ids[i]))
+        problems.push_back({SectionLists::kFile, lines[i],
+                            "section \"" + ids[i] + "\" has no usable section file"});
+  };
+  check(lists->regular, lists->regularLines);
+  check(lists->bonus, lists->bonusLines);
+}
+
+void CheckPalettes(const ResourceStore& resources, ContentProblems& problems) {
+  if (auto text = resources.LoadText(PaletteTable::kFile))
+    ReadPaletteTable(*text, problems);
+  else
+    problems.push_back({PaletteTable::kFile, 1, "is missing"});
+}
+
+void CheckLevelFile(const ResourceStore& resources, const std::string& name,
+                    const std::set<std::string>& usable, ContentProblems& problems) {
+  const std::string file = "Levels/" + name;
+  auto text = resources.LoadText(file);
+  if (!text) {
+    problems.push_back({file, 1, "cannot be read"});
+    return;
+  }
+  LevelDataProblem problem;
+  auto data = ReadLevelData(*text, problem);
+  if (!data) {
+    problems.push_back({file, problem.line, problem.message});
+    return;
+  }
+  JsonError error;
+  auto doc = ParseJsonDocument(*text, error);
+  if (!doc) return;
+  const std::vector<std::string> keys = LevelDataKeys();
+  for (auto it = doc->root.begin(); it != doc->root.end(); ++it)
+    if (std::find(keys.begin(), keys.end(), it.key()) == keys.end())
+      problems.push_back({file, doc->LineOf(JsonDocument::Child("", it.key())),
+                          "unknown key \"" + it.key().substr(0, 64) + "\" (the game ignores it)"});
+  for (int slot = 0; slot < 4; ++slot) {
+    const std::string& id = data->PlatformId(slot);
+    const std::string key = keys[static_cast<size_t>(slot) + 1];
+    if (!usable.count(id))
+      problems.push_back({file, doc->LineOf(JsonDocument::Child("", key)),
+                          id.empty() ? "no \"" + key + "\": slot " + std::to_string(slot + 1) +
+                                           " gets a random section"
+                                     : "\"" + key + "\" names section \"" + id.substr(0, 64) +
+                                           "\", which has no usable section file"});
+  }
+}
+
+void CheckLevels(const ResourceStore& resources, const std::set<std::string>& usable,
+                 ContentProblems& problems) {
+  for (const std::string& name : FilesIn(resources, "Levels")) {
+    if (name == "README.md") continue;
+    if (!LevelNumberOf(name)) {
+      problems.push_back({"Levels/" + name, 1,
+                          "is never read: level files are named level<N>.json, N without "
+                          "leading zeros"});
+      continue;
+    }
+    CheckLevelFile(resources, name, usable, problems);
+  }
+}
+
+}  // namespace
+
+ContentProblems ValidateContent(const ResourceStore& resources,
+                                std::shared_ptr<const SectionKit> kit) {
+  ContentProblems problems;
+  std::set<std::string> usable;
+  CheckSections(resources, kit, usable, problems);
+  CheckSectionLists(resources, usable, problems);
+  CheckPalettes(resources, problems);
+  CheckLevels(resources, usable, problems);
+  std::stable_sort(problems.begin(), problems.end(),
+                   [](const ContentProblem& a, const ContentProblem& b) {
+                     return a.file != b.file ? a.file < b.file : a.line < b.line;
+                   });
+  return problems;
+}
+
+}  // namespace sprint

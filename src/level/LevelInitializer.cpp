@@ -1,0 +1,321 @@
+#include "level/LevelInitializer.h"
+
+#include <algorithm>
+
+#include "camera_input/CameraManager.h"
+#include "core/SavedKeys.h"
+#include "level/LevelData.h"
+#include "level/RacerNames.h"
+#include "level/SectionLibrary.h"
+#include "obstacles/Hazard.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
+#include "platform/Resources.h"
+#include "platform/Templates.h"
+#include "platform/Transform.h"
+#include "platform/services/AnalyticsService.h"
+#include "race/Checkpoint.h"
+#include "race/GameManager.h"
+#include "racers/AIController.h"
+#include "racers/PlayerController.h"
+#include "watcher/CountingCharacter.h"
+
+namespace sprint {
+
+namespace {
+
+// Takes the id at a uniformly drawn position out of the list.
+int TakeRandom(std::vector<int>& ids) {
+  size_t at = static_cast<size_t>(Random::Range(0, static_cast<int>(ids.size())));
+  int id = ids[at];
+  ids.erase(ids.begin() + static_cast<long>(at));
+  return id;
+}
+
+bool TemplateExists(const std::string& name) {
+  Engine* engine = Engine::Current();
+  return engine && engine->templates().Has(name);
+}
+
+}  // namespace
+
+LevelInitializer::LevelInitializer() {
+  for (const char* name : RacerNames()) listPlayerNames.emplace_back(name);
+}
+
+// ---- scene start ----
+
+void LevelInitializer::Awake() {
+  if (isCreativeMode)
+    SavedKeys::Creative.Set(0);
+  else
+    SavedKeys::Creative.Delete();
+  currentLevel = SavedKeys::Level.Get();
+  isCreativeMode = SavedKeys::Creative.Has();
+  if (isCreativeMode && currentLevel == 1) {
+    currentLevel = 2;
+    SavedKeys::Level.Set(2);
+  }
+  freeSkinIds.clear();
+  for (int i = 0; i < static_cast<int>(aiModelTemplates.size()); ++i) freeSkinIds.push_back(i);
+  if (isCreativeMode) {
+    // The race waits for the creative panel.
+    if (creativePanel) creativePanel->SetActive(true);
+    SavedKeys::BonusLevel.Delete();
+    SavedKeys::ExistingLevel.Delete();
+    if (gameManager) gameManager->SetEnabled(false);
+    if (cameraManager) cameraManager->SetEnabled(false);
+    InitLevel();
+    InitPlayers();
+    return;
+  }
+  if (creativePanel) creativePanel->SetActive(false);
+  isBonusLevel = SavedKeys::BonusLevel.Has();
+  InitLevel();
+  InitPlayers();
+  if (gameManager) gameManager->InitPlayers(characterScripts);
+  if (cameraManager && !characters.empty()) cameraManager->SetTarget(&characters[0]->transform());
+}
+
+// ---- level building ----
+
+int LevelInitializer::ColorIndex(int level, bool bonusLevel, int colours) {
+  if (colours <= 0) return 0;
+  // g = ceil(level / 3), for every level number (the saved level is outside input).
+  int g = level > 0 ? (level + 2) / 3 : -((-level) / 3);
+  int i = ((g - 1) % colours + colours) % colours;
+  if (bonusLevel && --i < 0) i = colours - 1;
+  return i;
+}
+
+void LevelInitializer::ApplyColours() {
+  if (groundColorList.empty()) return;
+  const int n = static_cast<int>(groundColorList.size());
+  const size_t i = static_cast<size_t>(ColorIndex(currentLevel, isBonusLevel, n));
+  for (const MaterialPtr& sand : sandMaterials)
+    if (sand) sand->SetColor(groundColorList[i]);
+  if (hazardMaterial && i < hazardColorList.size()) hazardMaterial->SetColor(hazardColorList[i]);
+  if (subHazardMaterial && i < subHazardColorList.size())
+    subHazardMaterial->SetColor(subHazardColorList[i]);
+  if (colorPickerSystemGround) colorPickerSystemGround(groundColorList[i]);
+}
+
+void LevelInitializer::InitLevel() {
+  for (const Ref<GameObject>& section : instantiatedSequences)
+    if (section) Destroy(section.get());
+  instantiatedSequences.clear();
+  ApplyColours();
+  if (currentLevel == 1)
+    BuildTutorial();
+  else if (SavedKeys::BonusLevel.Has())
+    BuildBonus();
+  else if (!BuildFromLevelFile()) {
+    if (SavedKeys::ExistingLevel.Get() != 1) {
+      for (int k = 0; k < kSlots; ++k) InstantiateRandomSequence(k);
+      if (!isCreativeMode) SavedKeys::ExistingLevel.Set(1);
+      SavedKeys::Save();
+    } else {
+      BuildStoredDraw();
+    }
+  }
+}
+
+GameObject* LevelInitializer::CreateSection(const std::string& templateName, int slot) {
+  if (slot < 0 || slot >= static_cast<int>(platforms.size()) || !platforms[slot]) return nullptr;
+  return Instantiate(templateName, platforms[static_cast<size_t>(slot)]);
+}
+
+void LevelInitializer::BuildTutorial() {
+  if (possibleSequences.empty()) return;
+  GameObject* first = CreateSection(possibleSequences[0], 2);
+  CreateSection(possibleSequences[0], 3);
+  if (startingLine) startingLine->SetLocalPosition(tutorialStartingLinePosition);
+  RemoveCheckpoint(first);
+}
+
+void LevelInitializer::BuildBonus() {
+  for (int k = 0; k < kSlots; ++k) {
+    if (possibleBonusSequences.empty()) {  // fewer than four bonus sections: a regular one
+      FillWithRandomSection(k);
+      continue;
+    }
+    size_t r =
+        static_cast<size_t>(Random::Range(0, static_cast<int>(possibleBonusSequences.size())));
+    GameObject* section = CreateSection(possibleBonusSequences[r], k);
+    if (k == 0) RemoveCheckpoint(section);
+    possibleBonusSequences.erase(possibleBonusSequences.begin() + static_cast<long>(r));
+  }
+}
+
+bool LevelInitializer::BuildFromLevelFile() {
+  const std::string path = LevelFilePath(currentLevel);
+  std::optional<std::string> text = Resources::LoadText(path);
+  if (!text) return false;
+  LevelDataProblem problem;
+  std::optional<LevelData> data = ReadLevelData(*text, problem);
+  if (!data) {
+    Log::Error(path + ".json:" + std::to_string(problem.line) + ": " + problem.message +
+               "; the level is built from random sections");
+    return false;
+  }
+  for (int k = 0; k < kSlots; ++k)
+    InstantiatePlatformFromResources(data->PlatformId(k), k, data->PlatformShouldBeReversed(k));
+  return true;
+}
+
+void LevelInitializer::BuildStoredDraw() {
+  for (int k = 0; k < kSlots; ++k) {
+    int s = SavedKeys::ExistingLevelSlot(k).Get();
+    if (s < 0 || s >= static_cast<int>(possibleSequences.size())) {
+      InstantiateRandomSequence(k);
+      continue;
+    }
+    GameObject* section = CreateSection(possibleSequences[static_cast<size_t>(s)], k);
+    if (k == 0) RemoveCheckpoint(section);
+    if (section) instantiatedSequences.emplace_back(section);
+  }
+}
+
+void LevelInitializer::InstantiatePlatformFromResources(const std::string& platformId,
+                                                        int placingID, bool shouldBeReversed) {
+  const std::string name = SectionLibrary::TemplateName(platformId);
+  if (!SectionLibrary::IsValidId(platformId) || !TemplateExists(name)) {
+    Log::Error(LevelFilePath(currentLevel) + ".json: no section \"" + platformId.substr(0, 64) +
+               "\" for slot " + std::to_string(placingID + 1) +
+               "; a random section takes its place");
+    FillWithRandomSection(placingID);
+    return;
+  }
+  GameObject* section = CreateSection(name, placingID);
+  if (!section) return;
+  if (shouldBeReversed)
+    for (Transform* child : section->transform().children())
+      if (auto* hazard = child->gameObject().GetComponent<Hazard>();
+          hazard && hazard->CanBeReversed())
+        hazard->ReverseObject();
+  if (placingID == 0) RemoveCheckpoint(section);
+  instantiatedSequences.emplace_back(section);
+}
+
+void LevelInitializer::InstantiateRandomSequence(int index) {
+  if (possibleSequences.empty()) return;
+  int r = Random::Range(0, static_cast<int>(possibleSequences.size()));
+  GameObject* section = CreateSection(possibleSequences[static_cast<size_t>(r)], index);
+  if (index == 0) RemoveCheckpoint(section);
+  if (section) instantiatedSequences.emplace_back(section);
+  if (!isCreativeMode) SavedKeys::ExistingLevelSlot(index).Set(r);
+}
+
+void LevelInitializer::FillWithRandomSection(int slot) {
+  if (possibleSequences.empty()) return;
+  int r = Random::Range(0, static_cast<int>(possibleSequences.size()));
+  GameObject* section = CreateSection(possibleSequences[static_cast<size_t>(r)], slot);
+  if (slot == 0) RemoveCheckpoint(section);
+  if (section) instantiatedSequences.emplace_back(section);
+}
+
+void LevelInitializer::RemoveCheckpoint(GameObject* platform) {
+  if (!platform) return;
+  Transform* child = platform->transform().Find("Checkpoint");
+  if (!child) return;
+  if (auto* checkpoint = child->gameObject().GetComponent<Checkpoint>())
+    checkpoint->DeactivateCheckpointElements();
+}
+
+// ---- racer spawning ----
+
+void LevelInitializer::InitPlayers() {
+  int m = SavedKeys::Model.Get();
+  if (m != SavedKeys::LastSkinUsed.Get()) {
+    SavedKeys::LastSkinUsed.Set(m);
+    SavedKeys::Save();
+    Analytics::Get().CustomEvent("skin_used", {{"skin_ID", m}});
+  }
+  if (playerModelTemplates.empty() || aiModelTemplates.empty() || watcherModelTemplates.empty())
+    return;
+  // A saved skin this build does not have (an older or damaged profile) races in the first one.
+  if (m < 0 || m >= static_cast<int>(playerModelTemplates.size())) m = 0;
+  auto nameTag = [this](size_t id) { return id < nameTexts.size() ? nameTexts[id] : nullptr; };
+  // A drawn skin; with fewer than six skins they repeat rather than run out.
+  auto drawSkin = [this]() {
+    if (!freeSkinIds.empty()) return TakeRandom(freeSkinIds);
+    return Random::Range(0, static_cast<int>(aiModelTemplates.size()));
+  };
+
+  if (GameObject* player = Instantiate(playerModelTemplates[static_cast<size_t>(m)])) {
+    std::erase(freeSkinIds, m);
+    characters.push_back(player);
+    player->transform().SetRotation(Quaternion::identity());
+    if (auto* controller = player->GetComponent<PlayerController>())
+      controller->InitPlayerController(nameTag(0), sneakyBonusText, sneakyBonusAnimator);
+  }
+  for (size_t k = 1; k < kRacers && !characters.empty(); ++k) {
+    int s = drawSkin();
+    GameObject* ai =
+        Instantiate(aiModelTemplates[static_cast<size_t>(s) % aiModelTemplates.size()]);
+    if (!ai) continue;
+    characters.push_back(ai);
+    ai->transform().SetRotation(Quaternion::identity());
+    if (auto* controller = ai->GetComponent<AIController>())
+      controller->InitAIController(nameTag(k), &characters[0]->transform());
+  }
+  for (size_t j = 0; j < characters.size(); ++j) {
+    Character* racer = characters[j]->GetComponent<Character>();
+    racer->SetPlayerId(static_cast<int>(j));
+    characterScripts.push_back(racer);
+  }
+
+  int w = drawSkin();
+  counter =
+      Instantiate(watcherModelTemplates[static_cast<size_t>(w) % watcherModelTemplates.size()]);
+  if (counter) {
+    counter->transform().SetRotation(Quaternion::Euler(0, 180, 0));
+    if (auto* watcher = counter->GetComponent<CountingCharacter>()) {
+      watcher->InitCountingCharacter(wallTransform, frontBlockTransform, bubble, bubbleAnimator,
+                                     bubbleImage, bubbleText, characterScripts);
+      watcher->eyeOpenIcon = eyeOpenIcon;
+      watcher->eyeClosedIcon = eyeClosedIcon;
+      watcher->bubbleFontUnit = bubbleFontUnit;
+    }
+    counter->transform().SetPosition(counterPosition);
+  }
+  SetPlayerNames();
+  RandomlyPlacePlayers();
+}
+
+void LevelInitializer::SetPlayerNames() {
+  std::vector<int> used;
+  const int tableSize = static_cast<int>(listPlayerNames.size());
+  if (tableSize == 0) return;
+  for (size_t k = 1; k < characterScripts.size(); ++k) {
+    int r = Random::Range(0, tableSize);
+    while (static_cast<int>(used.size()) < tableSize &&
+           std::find(used.begin(), used.end(), r) != used.end())
+      r = Random::Range(0, tableSize);
+    used.push_back(r);
+    characterScripts[k]->SetPlayerName(listPlayerNames[static_cast<size_t>(r)]);
+  }
+}
+
+void LevelInitializer::RandomlyPlacePlayers() {
+  std::vector<int> places;
+  for (int i = 0; i < static_cast<int>(startingPositions.size()); ++i) places.push_back(i);
+  size_t c = kRacers;
+  if (currentLevel == 1 && places.size() >= 5 && characters.size() >= 5) {
+    places.erase(places.end() - 1);
+    places.erase(places.begin());
+    characters[3]->SetActive(false);
+    characters[4]->SetActive(false);
+    c = 3;
+  }
+  for (size_t k = 0; k < c && k < characters.size() && !places.empty(); ++k) {
+    int place = TakeRandom(places);
+    characters[k]->transform().SetPosition(
+        startingPositions[static_cast<size_t>(place)]->position());
+    placingUsedPerPlayer.push_back(place);
+  }
+}
+
+}  // namespace sprint

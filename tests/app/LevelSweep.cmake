@@ -1,0 +1,23 @@
+# Races the autoplay pilot headless over a range of levels for one seed, the bonus level before
+# each level that follows a bonus (4, 7, 10 ...) included, and fails on the first race that does
+# not finish. Run by CTest: cmake -DGAME=<exe> -DSEED=<n> -DFIRST=<n> -DLAST=<n> -DDATA=<dir> -P
+foreach(level RANGE ${FIRST} ${LAST})
+  set(variants "regular")
+  math(EXPR after_bonus "(${level} - 1) % 3")
+  if(level GREATER 1 AND after_bonus EQUAL 0)
+    list(APPEND variants "bonus")
+  endif()
+  foreach(variant IN LISTS variants)
+    set(args --headless --autoplay --seed ${SEED} --level ${level} --data-dir ${DATA}/${level}-${variant})
+    if(variant STREQUAL "bonus")
+      list(APPEND args --bonus)
+    endif()
+    file(REMOVE_RECURSE ${DATA}/${level}-${variant})
+    execute_process(COMMAND ${GAME} ${args} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    file(REMOVE_RECURSE ${DATA}/${level}-${variant})
+    if(NOT code EQUAL 0 OR NOT out MATCHES "\"finished\":true")
+      message(FATAL_ERROR "level ${level} (${variant}), seed ${SEED} did not finish: ${out}\n${err}")
+    endif()
+    message(STATUS "level ${level} (${variant}), seed ${SEED}: ${out}")
+  endforeach()
+endforeach()

@@ -1,0 +1,112 @@
+// --validate-content over a small broken resources folder: every problem of every file, each
+// with its file and line; and --level starting a profile at a level.
+#include "level/ContentValidator.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include "TestEngine.h"
+#include "content/level/TrackPieces.h"
+#include "core/SavedKeys.h"
+#include "platform/Resources.h"
+
+namespace fs = std::filesystem;
+
+namespace sprint::test {
+namespace {
+
+class ContentValidatorTest : public ::testing::Test {
+ protected:
+  ContentValidatorTest() : engine(QuietConfig()) {
+    root = fs::temp_directory_path() / ("validator-test-" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    for (const char* folder : {"Platforms", "Levels", "Palettes"})
+      fs::create_directories(root / folder);
+  }
+  ~ContentValidatorTest() override { fs::remove_all(root); }
+  void Write(const std::string& file, const std::string& text) {
+    std::ofstream(root / file) << text;
+  }
+  std::vector<std::string> Lines() {
+    std::vector<std::string> lines;
+    for (const ContentProblem& p : ValidateContent(ResourceStore(root.string()), GameSectionKit()))
+      lines.push_back(p.Text());
+    return lines;
+  }
+  Engine engine;
+  fs::path root;
+};
+
+const char* kSection = R"({"format": 1, "pieces": [{"piece": "Floor"}], "checkpoint": {"z": 1}})";
+
+TEST_F(ContentValidatorTest, ReportsEveryProblemWithFileAndLine) {
+  Write("Platforms/Platform_A.json", kSection);
+  Write("Platforms/Platform_B.json", "{\"format\": 1,\n\"pieces\": [{\"piece\": \"Flor\"}]}");
+  Write("Platforms/platform_c.json", kSection);
+  Write("Platforms/Sections.json", R"({"format": 1,
+    "regular": ["A", "B"],
+    "bonus": ["A", "A", "A", "A"]})");
+  Write("Palettes/Palettes.json", R"({"format": 1, "palettes": [
+    {"ground": "#fff", "hazard": "#ff0000", "subHazard": "#00ff00"}]})");
+  Write("Levels/level2.json",
+        "{\"firstPlatformId\": \"A\", \"secondPlatformId\": \"A\",\n"
+        "\"thirdPlatformId\": \"Z\", \"fourthPlatformId\": \"A\",\n"
+        "\"fristPlatformShouldBeReversed\": true}");
+  Write("Levels/level03.json", "{}");
+  const std::vector<std::string> expected = {
+      "Levels/level03.json:1: is never read: level files are named level<N>.json, N without "
+      "leading zeros",
+      "Levels/level2.json:2: \"thirdPlatformId\" names section \"Z\", which has no usable section "
+      "file",
+      "Levels/level2.json:3: unknown key \"fristPlatformShouldBeReversed\" (the game ignores it)",
+      "Palettes/Palettes.json:2: \"ground\" must be a colour such as \"#f6e7c8\"",
+      "Palettes/Palettes.json:1: holds no usable palette",
+      "Platforms/Platform_B.json:1: no \"checkpoint\": every section needs one, where racers come "
+      "back",
+      "Platforms/Platform_B.json:2: the section has no track piece to run on",
+      "Platforms/Platform_B.json:2: unknown track piece \"Flor\" (known: Floor, Wall)",
+      "Platforms/Sections.json:2: section \"B\" has no usable section file",
+      "Platforms/platform_c.json:1: is never read: section files are named Platform_<id>.json, the "
+      "id of letters, digits, '_' or '-'",
+  };
+  std::vector<std::string> lines = Lines();
+  std::sort(lines.begin(), lines.end());
+  std::vector<std::string> sorted = expected;
+  std::sort(sorted.begin(), sorted.end());
+  EXPECT_EQ(lines, sorted);
+}
+
+TEST(LevelOptionTest, StartsTheProfileAtTheLevelOnAFreshCourse) {
+  fs::path data = fs::temp_directory_path() / ("level-option-test-" + std::to_string(::getpid()));
+  fs::remove_all(data);
+  std::string game =
+      std::string(SPOTLIGHT_GAME_EXE) + " --headless --frames 2 --data-dir " + data.string();
+  ASSERT_EQ(std::system((game + " --level 7 >/dev/null 2>&1").c_str()), 0);
+  {
+    EngineConfig config = QuietConfig();
+    config.usePrefsFile = true;
+    config.dataDir = data.string();
+    Engine engine(config);
+    EXPECT_EQ(SavedKeys::Level.Get(), 7);
+    EXPECT_FALSE(SavedKeys::BonusLevel.Has());
+    // The race drew and stored its course; the next --level draws anew.
+    EXPECT_EQ(SavedKeys::ExistingLevel.Get(), 1);
+  }
+  ASSERT_EQ(std::system((game + " --level 7 --bonus --frames 0 >/dev/null 2>&1").c_str()), 0);
+  {
+    EngineConfig config = QuietConfig();
+    config.usePrefsFile = true;
+    config.dataDir = data.string();
+    Engine engine(config);
+    EXPECT_TRUE(SavedKeys::BonusLevel.Has());
+    EXPECT_FALSE(SavedKeys::ExistingLevel.Has());
+  }
+  fs::remove_all(data);
+}
+
+}  // namespace
+}  // namespace sprint::test
