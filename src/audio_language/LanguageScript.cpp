@@ -1,7 +1,10 @@
 #include "audio_language/LanguageScript.h"
 
+#include <algorithm>
+
 #include "audio_language/TextCase.h"
 #include "audio_language/TranslationFile.h"
+#include "core/SavedKeys.h"
 #include "platform/Application.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -82,10 +85,19 @@ void LanguageScript::Awake() {
   isTableOwner_ = true;
   DontDestroyOnLoad(&gameObject());
   language = Application::systemLanguage();
+  // A language chosen in the settings counts like one chosen on the command line, which wins.
+  bool chosen = Application::languageChosen();
+  if (!chosen && SavedKeys::Language.Has()) {
+    const std::vector<std::string>& known = Application::KnownLanguages();
+    std::string saved = SavedKeys::Language.Get();
+    if (std::find(known.begin(), known.end(), saved) != known.end()) {
+      language = saved;
+      chosen = true;
+    }
+  }
   Define_english();
-  // A language the player chose (--language) loads its file whatever it is; the system setting
-  // selects six of them.
-  if (Application::languageChosen() || language == "French" || language == "German" ||
+  // A chosen language loads its file whatever it is; the system setting selects six of them.
+  if (chosen || language == "French" || language == "German" ||
       language == "Russian" || language == "Spanish" || language == "Japanese" ||
       language == "ChineseSimplified")
     Define_Others();

@@ -2,20 +2,31 @@
 
 #include "core/EventManager.h"
 #include "core/GameEvents.h"
+#include "core/SavedKeys.h"
 #include "platform/ui/UiBuilder.h"
 
 namespace sprint {
+
+void ScreenTouchManager::Awake() {
+  isTapToRun = SavedKeys::TapToRun.Get() == 1;
+}
 
 void ScreenTouchManager::Start() {
   eventManager = EventManager::Instance();
 }
 
 void ScreenTouchManager::OnPointerDown(const PointerEventData& eventData) {
+  // Tapping to run: each press flips between running and standing; releases say nothing.
+  if (isTapToRun) {
+    isTapRunning_ = !isTapRunning_;
+    Report(isTapRunning_, eventData);
+    return;
+  }
   Report(true, eventData);
 }
 
 void ScreenTouchManager::OnPointerUp(const PointerEventData& eventData) {
-  Report(false, eventData);
+  if (!isTapToRun) Report(false, eventData);
 }
 
 void ScreenTouchManager::Report(bool isTouched, const PointerEventData& eventData) {

@@ -16,7 +16,10 @@ class ScreenTouchManager : public Behaviour,
                            public IDragHandler {
  public:
   Ref<EventManager> eventManager;  // the scene's bus, taken when first active
+  // For players who cannot hold a button ("TapToRun"): a tap starts running, the next one stops.
+  bool isTapToRun = false;
 
+  void Awake() override;
   void Start() override;
   void OnPointerDown(const PointerEventData& eventData) override;
   void OnPointerUp(const PointerEventData& eventData) override;
@@ -29,6 +32,7 @@ class ScreenTouchManager : public Behaviour,
   static ScreenTouchManager* CreateSurface(GameObject* canvas);
 
  private:
+  bool isTapRunning_ = false;
   void Report(bool isTouched, const PointerEventData& eventData);
 };
 

@@ -4,6 +4,7 @@
 #include "audio_language/SoundManager.h"
 #include "content/coins/CoinContent.h"
 #include "content/game/GameScene.h"
+#include "content/menu/MenuScene.h"
 #include "content/game/LocalisedLabel.h"
 #include "content/game/WatcherModel.h"
 #include "content/level/TrackPieces.h"
@@ -29,8 +30,6 @@
 namespace sprint {
 
 namespace {
-
-constexpr int kPlayText = 0;  // "Play" in the string table
 
 GameObject* AddShape(const char* name, MeshPtr mesh, Color color, Vector3 position,
                      Vector3 euler = Vector3::zero()) {
@@ -90,33 +89,11 @@ void BuildPlaceholderScene(const char* title) {
   GameObject::Create(title);
 }
 
-// Until the menu arrives: one big button into the race, in the player's language.
-void AddPlayButton() {
-  GameObject::Create("LanguageScript")->AddComponent<LanguageScript>();
-  GameObject* canvas = ui::MakeCanvas("MenuCanvas");
-  // At the screen's centre, where Space presses too.
-  Button* play = ui::MakeButton(
-      canvas, "Play",
-      [] {
-        if (SoundManager::Instance) SoundManager::Instance->OnButtonPushed();
-        SceneManager::LoadScene(1);
-      },
-      ui::Anchors::Centre({640, 220}), ui::Palette::Go);
-  play->gameObject().SetName("PlayButton");
-  Localise(play->GetComponentInChildren<Text>(), kPlayText);
-}
-
 }  // namespace
 
 void RegisterGameContent(Engine& engine) {
   SceneManager& scenes = engine.scenes();
-  scenes.AddToBuild("MenuScene", [] {
-    GameObject::Create("EventManager")->AddComponent<EventManager>();
-    AddSoundManager();
-    BuildPlaceholderScene("Menu");
-    GameObject::Create("GeneralManager")->AddComponent<GeneralManager>();
-    AddPlayButton();
-  });
+  scenes.AddToBuild("MenuScene", [] { BuildMenuScene(); });
   scenes.AddToBuild("GameScene", [] { BuildGameScene(); });
   scenes.AddToBuild("CreativeScene", [] {
     GameObject::Create("EventManager")->AddComponent<EventManager>();

@@ -1,0 +1,25 @@
+#pragma once
+// The pieces the menu scene is built from, each filling its part of the main menu's references.
+#include "platform/ui/UiBuilder.h"
+
+namespace sprint {
+
+class MainMenuManager;
+
+// The start screen: top bar, name, model arrows, side buttons, Play.
+void BuildMenuMainPanel(GameObject* canvas, MainMenuManager& menu);
+// The settings panel behind the cog.
+void BuildMenuSettings(GameObject* canvas, MainMenuManager& menu);
+// The skin collection, daily gift and wheel panels, and the reward pop-up.
+void BuildMenuSidePanels(GameObject* canvas, MainMenuManager& menu);
+
+// A round button with a picture made of panels by `paint` and a small word under it.
+Button* RoundButton(GameObject* parent, const char* name, const ui::Anchors& anchors, Color colour,
+                    std::function<void()> onClick);
+// A red dot with "!" on a button's corner.
+GameObject* Badge(GameObject* button, const char* name);
+// A dimmed full-screen panel with a white card, a title from the string table and a close button.
+Image* PopupCard(GameObject* canvas, const char* name, int titleId, Vector2 size,
+                 std::function<void()> onClose, const char* closeName);
+
+}  // namespace sprint

@@ -1,0 +1,91 @@
+#include "content/menu/MenuLanguage.h"
+
+#include <array>
+#include <map>
+
+#include "audio_language/LanguageScript.h"
+#include "core/SavedKeys.h"
+#include "platform/Application.h"
+#include "platform/Engine.h"
+#include "platform/SceneManager.h"
+
+namespace sprint {
+
+namespace {
+
+using Words = std::array<const char*, static_cast<size_t>(MenuTextId::Count)>;
+
+// Settings, Screen shake, Volume, Tap to run, Language, Creative.
+const std::map<std::string, Words>& Table() {
+  static const std::map<std::string, Words> table = {
+      {"English", {"Settings", "Screen shake", "Volume", "Tap to run", "Language", "Creative"}},
+      {"French",
+       {"Paramètres", "Secousses", "Volume", "Toucher pour courir", "Langue", "Créatif"}},
+      {"German",
+       {"Einstellungen", "Wackeln", "Lautstärke", "Tippen zum Laufen", "Sprache", "Kreativ"}},
+      {"Russian",
+       {"Настройки", "Тряска", "Громкость", "Бег касанием", "Язык", "Творчество"}},
+      {"Spanish",
+       {"Ajustes", "Vibración", "Volumen", "Toca para correr", "Idioma", "Creativo"}},
+      {"Japanese", {"設定", "画面の揺れ", "音量", "タップで走る", "言語", "クリエイティブ"}},
+      {"ChineseSimplified", {"设置", "屏幕震动", "音量", "点击奔跑", "语言", "创意"}},
+      {"ChineseTraditional", {"設定", "螢幕震動", "音量", "點擊奔跑", "語言", "創意"}},
+      {"Italian",
+       {"Impostazioni", "Vibrazione", "Volume", "Tocca per correre", "Lingua", "Creativo"}},
+      {"Portuguese",
+       {"Definições", "Tremor", "Volume", "Toque para correr", "Idioma", "Criativo"}},
+  };
+  return table;
+}
+
+}  // namespace
+
+std::string MenuText(MenuTextId id) {
+  auto it = Table().find(LanguageScript::language);
+  if (it == Table().end()) it = Table().find("English");
+  return it->second[static_cast<size_t>(id)];
+}
+
+const std::vector<std::string>& MenuLanguageNames() {
+  static const std::vector<std::string> names = [] {
+    const std::map<std::string, std::string> own = {
+        {"English", "English"},           {"French", "Français"},
+        {"German", "Deutsch"},            {"Russian", "Русский"},
+        {"Spanish", "Español"},           {"Japanese", "日本語"},
+        {"ChineseSimplified", "简体中文"}, {"ChineseTraditional", "繁體中文"},
+        {"Italian", "Italiano"},          {"Portuguese", "Português"},
+    };
+    std::vector<std::string> list;
+    for (const std::string& language : Application::KnownLanguages()) {
+      auto it = own.find(language);
+      list.push_back(it != own.end() ? it->second : language);
+    }
+    return list;
+  }();
+  return names;
+}
+
+int MenuLanguageIndex() {
+  // The table in use is English for a system language that has no translation selected.
+  const std::vector<std::string>& known = Application::KnownLanguages();
+  if (LanguageScript::common_language != LanguageScript::EnglishTexts())
+    for (size_t i = 0; i < known.size(); ++i)
+      if (known[i] == LanguageScript::language) return static_cast<int>(i);
+  return 0;
+}
+
+void SwitchMenuLanguage(int index) {
+  const std::vector<std::string>& known = Application::KnownLanguages();
+  if (index < 0 || static_cast<size_t>(index) >= known.size()) return;
+  LanguageScript* table = FindObjectOfType<LanguageScript>(true);
+  if (!table) return;
+  SavedKeys::Language.Set(known[static_cast<size_t>(index)]);
+  SavedKeys::Save();
+  LanguageScript::language = known[static_cast<size_t>(index)];
+  table->Define_english();
+  table->Define_Others();
+  // Every label fills itself as the menu is built again.
+  SceneManager::LoadScene(0);
+}
+
+}  // namespace sprint

@@ -1,0 +1,21 @@
+#pragma once
+// The settings words that the string table does not carry, in every language of the game, and
+// the language choice of the settings panel: the choice is saved ("Language") and the menu is
+// built again at once in the new language.
+#include <string>
+#include <vector>
+
+namespace sprint {
+
+enum class MenuTextId { Settings, ScreenShake, Volume, TapToRun, Language, Creative, Count };
+
+// The word in the language in use (English for a language without it).
+std::string MenuText(MenuTextId id);
+// Each language's name in its own words, in the order of Application::KnownLanguages().
+const std::vector<std::string>& MenuLanguageNames();
+// The position of the language in use in that list.
+int MenuLanguageIndex();
+// Switches the string table to the language at `index`, saves the choice and rebuilds the menu.
+void SwitchMenuLanguage(int index);
+
+}  // namespace sprint

@@ -1,0 +1,419 @@
+#include "menus/MainMenuManager.h"
+
+#include <cmath>
+
+#include "audio_language/LanguageScript.h"
+#include "audio_language/SoundManager.h"
+#include "coins/CoinPanel.h"
+#include "core/EventManager.h"
+#include "core/GameEvents.h"
+#include "core/SavedKeys.h"
+#include "menus/ConfirmPanelManager.h"
+#include "menus/SkinPanelManager.h"
+#include "platform/Application.h"
+#include "platform/GameObject.h"
+#include "platform/SceneManager.h"
+#include "platform/Transform.h"
+#include "platform/animation/Animator.h"
+#include "platform/input/Input.h"
+#include "platform/services/PublisherSdk.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
+#include "platform/ui/Utf8.h"
+#include "race/GeneralManager.h"
+#include "racers/MainMenuCharacter.h"
+
+namespace sprint {
+
+namespace {
+
+void SetShown(const Ref<GameObject>& object, bool shown) {
+  if (object) object->SetActive(shown);
+}
+
+bool IsShown(const Ref<GameObject>& object) {
+  return object && object->activeSelf();
+}
+
+// The daily and wheel panels look closed at scale zero, so their timers run on.
+void SetOpenScale(const Ref<GameObject>& panel, bool open) {
+  if (panel) panel->transform().SetLocalScale(open ? Vector3::one() : Vector3::zero());
+}
+
+}  // namespace
+
+void MainMenuManager::Awake() {
+  Application::SetTargetFrameRate(60);
+  mainMenuCharacters.clear();
+  for (const Ref<GameObject>& character : characters)
+    mainMenuCharacters.push_back(character ? character->GetComponent<MainMenuCharacter>()
+                                           : nullptr);
+  Instance = this;
+  SetShown(notificationDaily, false);
+  SetShown(notificationWheel, false);
+  SetShown(notificationSkins, false);
+}
+
+void MainMenuManager::OnDestroy() {
+  if (listensForConsent_)
+    if (EventManager* bus = EventManager::Instance())
+      bus->RemoveListener(this, &MainMenuManager::OnGDPRApplicable);
+  if (Instance == this) Instance = nullptr;
+}
+
+void MainMenuManager::Start() {
+  generalManager = GeneralManager::Instance;
+  soundManager = SoundManager::Instance;
+  LoadProfile();
+  SetCharacterModel();
+  SetShown(coinPanel, true);
+  // The balance is in sight from the start (the counter otherwise waits for its first change).
+  if (coinManager && !coinManager->currentlyDisplayed) {
+    coinManager->currentlyDisplayed = true;
+    coinManager->ComeIn();
+  }
+  bool unlocked = currentLevel >= kUnlockLevel;
+  SetShown(wheelButton, unlocked);
+  SetShown(wheelPanel, unlocked);
+  SetShown(dailyPanel, unlocked);
+  SetShown(dailyButton, unlocked);
+  SetShown(skinButton, true);
+  SetShown(skinPanel, true);
+  SetShown(arrows, false);
+  SetOpenScale(dailyPanel, false);
+  SetOpenScale(wheelPanel, false);
+  if (effectToggle) effectToggle->SetIsOnWithoutNotify(SavedKeys::Effects.Get() == 1);
+
+  std::vector<TexturePtr> sprites;
+  std::vector<bool> owned;
+  for (MainMenuCharacter* character : mainMenuCharacters) {
+    sprites.push_back(character ? character->GetSprite() : nullptr);
+    owned.push_back(character && SavedKeys::Skin(character->GetId()).Has());
+  }
+  if (skinPanelManager) skinPanelManager->Init(sprites, owned, characterIndex);
+
+  if (SavedKeys::ShouldOpenSkinMenu.Has()) {
+    SavedKeys::ShouldOpenSkinMenu.Delete();
+    SavedKeys::Save();
+    OpenSkinMenu(true);
+  } else {
+    SetShown(skinPanel, false);
+  }
+  OpenRequestedWheel();
+  SkinNotificationTest();
+  if (!AnySidePanelOpen()) Publisher::Get().ShowCrossPromo();
+  Publisher::Get().ShowBanner();
+
+  if (generalManager && generalManager->HasGDPRBeenVerified()) {
+    ShowConsentButton(generalManager->GetGDPRApplicability());
+  } else {
+    SetShown(gdprButton, false);
+    if (EventManager* bus = EventManager::Instance()) {
+      bus->AddListener(this, &MainMenuManager::OnGDPRApplicable);
+      listensForConsent_ = true;
+    }
+  }
+}
+
+void MainMenuManager::OpenRequestedWheel() {
+  // The end screen's wheel offer: the wheel opens on arrival when a spin is ready.
+  if (!SavedKeys::ShouldOpenWheelMenu.Has()) return;
+  SavedKeys::ShouldOpenWheelMenu.Delete();
+  SavedKeys::Save();
+  if (IsShown(wheelPanel) && GeneralManager::CheckIfWheelIsReady()) OpenWheelMenu(true);
+}
+
+void MainMenuManager::Update() {
+  // Escape closes the panel on top; the text field takes its own Escape while it is edited.
+  if (Input::GetKeyDown(KeyCode::Escape) && !(nameField && nameField->isFocused())) CloseTopPanel();
+}
+
+void MainMenuManager::LoadProfile() {
+  if (SavedKeys::Name.Has()) {
+    playerName = SavedKeys::Name.Get();
+    currentLevel = SavedKeys::Level.Get();
+    characterIndex = SavedKeys::Model.Get();
+    isUsingScreenshake = SavedKeys::ScreenShake.Get() == 1;
+    coins = SavedKeys::Coins.Get();
+  } else {
+    // The stored name is the English word; the field shows the player's language.
+    playerName = LanguageScript::get_string(kDefaultNameText);
+    currentLevel = 1;
+    coins = 0;
+    characterIndex = 0;
+    isUsingScreenshake = true;
+    SavedKeys::Name.Set("Player");
+    SavedKeys::Level.Set(1);
+    SavedKeys::Model.Set(0);
+    SavedKeys::ScreenShake.Set(1);
+    SavedKeys::Coins.Set(0);
+    SavedKeys::Save();
+  }
+  if (!SavedKeys::Skin(0).Has()) UnlockSkin(0);
+  if (!SavedKeys::Skin(1).Has()) UnlockSkin(1);
+  if (!SavedKeys::SkinUpdate.Has()) {
+    SetCharacterModelWithIndex(0);
+    SavedKeys::SkinUpdate.Set(1);
+    SavedKeys::Save();
+  }
+  if (nameField) nameField->SetTextWithoutNotify(playerName);
+  if (coinManager) coinManager->InitCoinPanel(coins);
+  SetScreenShakeImage();
+  PrepareLevelSlider();
+}
+
+void MainMenuManager::PrepareLevelSlider() {
+  // Levels come in groups of three, each followed by a bonus level.
+  int group = static_cast<int>(std::ceil(static_cast<double>(currentLevel) / 3.0));
+  int current = group, next = group + 1;
+  SetShown(sliderMonet, true);
+  bool bonus = SavedKeys::BonusLevel.Has();
+  if (bonus) {
+    current = group - 1;
+    next = group;
+  }
+  if (currentGlobalLevelTextMonet) currentGlobalLevelTextMonet->SetText(std::to_string(current));
+  if (nextGlobalLevelTextMonet) nextGlobalLevelTextMonet->SetText(std::to_string(next));
+  if (!levelProgressionSliderMonet) return;
+  if (bonus) levelProgressionSliderMonet->SetValueWithoutNotify(0.75f);
+  int step = (currentLevel - 1) % 3;
+  if (step == 1) levelProgressionSliderMonet->SetValueWithoutNotify(0.25f);
+  if (step == 2) levelProgressionSliderMonet->SetValueWithoutNotify(0.5f);
+}
+
+void MainMenuManager::SetCharacterModel() {
+  // A stored model beyond the list shows the first; the store keeps what it holds.
+  if (characterIndex < 0 || characterIndex >= static_cast<int>(characters.size()))
+    characterIndex = 0;
+  for (size_t i = 0; i < characters.size(); ++i)
+    if (characters[i] && static_cast<int>(i) != characterIndex) characters[i]->SetActive(false);
+  if (!characters.empty() && characters[characterIndex]) characters[characterIndex]->SetActive(true);
+}
+
+void MainMenuManager::SetCharacterModelWithIndex(int index) {
+  characterIndex = index;
+  SavedKeys::Model.Set(index);
+  SavedKeys::Save();
+  SetCharacterModel();
+}
+
+void MainMenuManager::SwitchCharacterModel(bool isRight) {
+  int n = static_cast<int>(characters.size());
+  if (n == 0) return;
+  characterIndex = isRight ? (characterIndex + 1 >= n ? 0 : characterIndex + 1)
+                           : (characterIndex - 1 < 0 ? n - 1 : characterIndex - 1);
+  SavedKeys::Model.Set(characterIndex);
+  SavedKeys::Save();
+  SetCharacterModel();
+}
+
+void MainMenuManager::UnlockSkin(int skinId) {
+  SavedKeys::Skin(skinId).Set(1);
+  SavedKeys::SkinNotificationCleared.Delete();
+}
+
+void MainMenuManager::AddMoney(int moneyAmount) {
+  coins += moneyAmount;
+  SavedKeys::Coins.Set(coins);
+  SavedKeys::Save();
+  if (coinManager) coinManager->AddMoney(moneyAmount);
+  SkinNotificationTest();
+  if (moneyAmount > 0 && confirmPanelManager) confirmPanelManager->ShowMoney(moneyAmount);
+}
+
+void MainMenuManager::SkinNotificationTest() {
+  if (SavedKeys::SkinNotificationCleared.Has() || !skinPanelManager) return;
+  if (coins >= skinPanelManager->GetCurrentSkinPrice()) SetSkinNotification(true);
+}
+
+std::string MainMenuManager::CleanPlayerName(const std::string& text) {
+  std::u32string name;
+  for (char32_t c : utf8::Decode(text))
+    if (c >= 0x20 && c != 0x7f) name.push_back(c);
+  auto isSpace = [](char32_t c) { return c == U' ' || c == 0xA0 || c == 0x3000; };
+  while (!name.empty() && isSpace(name.back())) name.pop_back();
+  size_t start = 0;
+  while (start < name.size() && isSpace(name[start])) ++start;
+  name.erase(0, start);
+  if (name.size() > SavedKeys::kNameCharacterLimit) name.resize(SavedKeys::kNameCharacterLimit);
+  while (!name.empty() && isSpace(name.back())) name.pop_back();
+  return utf8::Encode(name);
+}
+
+void MainMenuManager::OnPlayerNameUpdate(InputField& input) {
+  std::string name = CleanPlayerName(input.text());
+  if (name.empty()) name = LanguageScript::get_string(kDefaultNameText);
+  input.SetTextWithoutNotify(name);
+  if (nameField && nameField.get() != &input) nameField->SetTextWithoutNotify(name);
+  playerName = name;
+  SavedKeys::Name.Set(playerName);
+  SavedKeys::Save();
+}
+
+void MainMenuManager::OnStartButtonClicked() {
+  SceneManager::LoadScene(1);
+}
+
+void MainMenuManager::OnSecondStartButtonClicked() {
+  SceneManager::LoadScene(2);
+}
+
+void MainMenuManager::SetScreenShakeImage() {
+  if (screenShakeButton && screenShakeSprites.size() >= 2)
+    screenShakeButton->color = screenShakeSprites[isUsingScreenshake ? 1 : 0];
+  if (screenShakeLabel) screenShakeLabel->SetText(isUsingScreenshake ? "On" : "Off");
+}
+
+void MainMenuManager::ChangeScreenShakePreference() {
+  isUsingScreenshake = !isUsingScreenshake;
+  SavedKeys::ScreenShake.Set(isUsingScreenshake ? 1 : 0);
+  SavedKeys::Save();
+  SetScreenShakeImage();
+}
+
+void MainMenuManager::OnEffectSettingsChanged() {
+  bool on = effectToggle && effectToggle->isOn();
+  SavedKeys::Effects.Set(on ? 1 : 0);
+  SavedKeys::Save();
+  if (soundManager) soundManager->UpdateFXPreferences(on);
+}
+
+void MainMenuManager::OnGDPRButtonPushed() {
+  Publisher::Get().ShowConsentSettings();
+}
+
+void MainMenuManager::OnButtonPushed() {
+  if (soundManager) soundManager->OnButtonPushed();
+}
+
+void MainMenuManager::OnPopupOpened() {
+  if (soundManager) soundManager->OnPopupOpened();
+}
+
+void MainMenuManager::OnPopupClosed() {
+  if (soundManager) soundManager->OnPopupClosed();
+}
+
+void MainMenuManager::ShowConsentButton(bool applies) {
+  SetShown(gdprButton, applies);
+}
+
+void MainMenuManager::OnGDPRApplicable(const GDPRApplicableEvent& e) {
+  ShowConsentButton(e.isApplicable);
+}
+
+void MainMenuManager::CrossPromotionRule() {
+  if (!AnySidePanelOpen()) Publisher::Get().ShowCrossPromo();
+}
+
+void MainMenuManager::OpenConfigurationMenu(bool shouldBeOpened) {
+  configurationMenuOpened = shouldBeOpened;
+  if (shouldBeOpened)
+    Publisher::Get().HideCrossPromo();
+  else
+    Publisher::Get().ShowCrossPromo();
+  SetShown(configurationPanel, shouldBeOpened);
+}
+
+void MainMenuManager::OpenSkinMenu(bool shouldBeOpened) {
+  skinMenuOpened = shouldBeOpened;
+  if (shouldBeOpened) {
+    Publisher::Get().HideCrossPromo();
+    SetShown(skinPanel, true);
+    if (mainMenuPanel) mainMenuPanel->SetLocalPosition({2000, -2000, 0});
+    if (mainCameraAnimator) mainCameraAnimator->Play("GoUp", 0, 0);
+    if (skinContentTransform) {
+      Vector3 p = skinContentTransform->localPosition();
+      skinContentTransform->SetLocalPosition({p.x, 0, p.z});
+    }
+    if (IsShown(notificationSkins)) {
+      SetShown(notificationSkins, false);
+      SavedKeys::SkinNotificationCleared.Set(0);
+      SavedKeys::Save();
+    }
+  } else {
+    CrossPromotionRule();
+    SetShown(skinPanel, false);
+    if (mainMenuPanel) mainMenuPanel->SetLocalPosition(Vector3::zero());
+    if (mainCameraAnimator) mainCameraAnimator->Play("Center", 0, 0);
+  }
+}
+
+void MainMenuManager::OpenDailyMenu(bool shouldBeOpened) {
+  dailyMenuOpened = shouldBeOpened;
+  if (shouldBeOpened) {
+    Publisher::Get().HideCrossPromo();
+    SetOpenScale(dailyPanel, true);
+    if (IsShown(notificationDaily)) {
+      SetShown(notificationDaily, false);
+      SavedKeys::DailyNotificationCleared.Set(0);
+      SavedKeys::Save();
+    }
+  } else {
+    CrossPromotionRule();
+    SetOpenScale(dailyPanel, false);
+  }
+}
+
+void MainMenuManager::OpenWheelMenu(bool shouldBeOpened) {
+  wheelMenuOpened = shouldBeOpened;
+  if (shouldBeOpened) {
+    Publisher::Get().HideCrossPromo();
+    SetOpenScale(wheelPanel, true);
+    if (IsShown(notificationWheel)) {
+      SetShown(notificationWheel, false);
+      SavedKeys::WheelNotificationCleared.Set(0);
+      SavedKeys::Save();
+    }
+  } else {
+    CrossPromotionRule();
+    SetOpenScale(wheelPanel, false);
+  }
+}
+
+void MainMenuManager::OpenConfirmMenu(bool shouldBeOpened) {
+  confirmMenuOpened = shouldBeOpened;
+  SetShown(confirmMenu, shouldBeOpened);
+  if (shouldBeOpened)
+    OnPopupOpened();
+  else
+    OnPopupClosed();
+}
+
+bool MainMenuManager::CloseTopPanel() {
+  if (confirmMenuOpened) {
+    OpenConfirmMenu(false);
+  } else if (configurationMenuOpened) {
+    OnPopupClosed();
+    OpenConfigurationMenu(false);
+  } else if (wheelMenuOpened) {
+    OnPopupClosed();
+    OpenWheelMenu(false);
+  } else if (dailyMenuOpened) {
+    OnPopupClosed();
+    OpenDailyMenu(false);
+  } else if (skinMenuOpened) {
+    OnPopupClosed();
+    OpenSkinMenu(false);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+void MainMenuManager::SetSkinNotification(bool shouldBeDisplayed) {
+  SetShown(notificationSkins, shouldBeDisplayed);
+}
+
+void MainMenuManager::SetDailyNotification(bool shouldBeDisplayed) {
+  SetShown(notificationDaily, shouldBeDisplayed);
+}
+
+void MainMenuManager::SetWheelNotification(bool shouldBeDisplayed) {
+  SetShown(notificationWheel, shouldBeDisplayed);
+}
+
+}  // namespace sprint

@@ -1,0 +1,142 @@
+#pragma once
+// Runs the menu scene: loads the player's profile (writing the defaults at the first start),
+// shows the name, the coin balance, the level progress and the chosen racer model, hosts the
+// settings panel, and opens and closes the three side panels (skins, daily gift, wheel). It is
+// the one place in the menu where coins are added or spent and skins are unlocked: the panels
+// call AddMoney and UnlockSkin. One per menu scene, reached through Instance.
+//
+// Interface references are scene settings filled by the scene builder; each may be absent (tests
+// build only what they need), so every use is guarded.
+#include <string>
+#include <vector>
+
+#include "platform/Color.h"
+#include "platform/Component.h"
+
+namespace sprint {
+
+class Animator;
+class CoinPanel;
+class ConfirmPanelManager;
+class GeneralManager;
+class Image;
+class InputField;
+class MainMenuCharacter;
+class SkinPanelManager;
+class Slider;
+class SoundManager;
+class Text;
+class Toggle;
+class Transform;
+struct GDPRApplicableEvent;
+
+class MainMenuManager : public Behaviour {
+ public:
+  static inline MainMenuManager* Instance = nullptr;
+  static constexpr int kDefaultNameText = 2;  // "Player"
+  static constexpr int kUnlockLevel = 3;      // the daily gift and the wheel from this level
+
+  // Profile (the working copy; every change is written through at once).
+  std::string playerName;
+  int currentLevel = 1;
+  int coins = 0;
+  int characterIndex = 0;
+  bool isUsingScreenshake = true;
+
+  // Models, one per skin in skin-id order; exactly one is shown.
+  std::vector<Ref<GameObject>> characters;
+  std::vector<MainMenuCharacter*> mainMenuCharacters;
+
+  // Interface (scene).
+  Ref<InputField> nameField;
+  Ref<Image> screenShakeButton;
+  std::vector<Color> screenShakeSprites;  // 0: off, 1: on
+  Ref<Text> screenShakeLabel;             // "On" / "Off", so the setting reads without colour
+  Ref<GameObject> configurationPanel;
+  Ref<GameObject> gdprButton;
+  Ref<Slider> levelProgressionSliderMonet;
+  Ref<Text> currentGlobalLevelTextMonet, nextGlobalLevelTextMonet;
+  Ref<GameObject> sliderMonet;
+  Ref<GameObject> coinPanel;
+  Ref<CoinPanel> coinManager;
+  Ref<GameObject> dailyButton, dailyPanel;
+  Ref<GameObject> wheelButton, wheelPanel;
+  Ref<GameObject> skinButton, skinPanel;
+  Ref<Transform> skinContentTransform;
+  Ref<SkinPanelManager> skinPanelManager;
+  Ref<GameObject> confirmMenu;
+  Ref<ConfirmPanelManager> confirmPanelManager;
+  Ref<Transform> mainMenuPanel;
+  Ref<Animator> mainCameraAnimator;  // states "GoUp" and "Center"
+  Ref<GameObject> arrows;
+  Ref<GameObject> notificationDaily, notificationWheel, notificationSkins;
+  Ref<Toggle> effectToggle;
+  GeneralManager* generalManager = nullptr;
+  SoundManager* soundManager = nullptr;
+
+  bool dailyMenuOpened = false;
+  bool wheelMenuOpened = false;
+  bool skinMenuOpened = false;
+  bool configurationMenuOpened = false;
+  bool confirmMenuOpened = false;
+
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+
+  // Coins and skins.
+  void UnlockSkin(int skinId);
+  bool HasEnoughMoneyToBuy(int price) const { return coins >= price; }
+  void AddMoney(int moneyAmount);
+
+  // The chosen model.
+  void SetCharacterModelWithIndex(int index);
+  void SwitchCharacterModel(bool isRight);
+
+  // Controls.
+  void OnPlayerNameUpdate(InputField& input);
+  void OnStartButtonClicked();
+  void OnSecondStartButtonClicked();
+  void ChangeScreenShakePreference();
+  bool IsUsingScreenShake() const { return isUsingScreenshake; }
+  void OnEffectSettingsChanged();
+  void OnGDPRButtonPushed();
+  void OnButtonPushed();
+  void OnPopupOpened();
+  void OnPopupClosed();
+
+  // Panels.
+  void OpenConfigurationMenu(bool shouldBeOpened);
+  void OpenSkinMenu(bool shouldBeOpened);
+  void OpenDailyMenu(bool shouldBeOpened);
+  void OpenWheelMenu(bool shouldBeOpened);
+  void OpenConfirmMenu(bool shouldBeOpened);
+  bool IsWheelPanelOpened() const { return wheelMenuOpened; }
+  // Closes the panel on top (Escape); false when none is open.
+  bool CloseTopPanel();
+  void SetSkinNotification(bool shouldBeDisplayed);
+  void SetDailyNotification(bool shouldBeDisplayed);
+  void SetWheelNotification(bool shouldBeDisplayed);
+
+  // A name as it is stored: control characters dropped, spaces trimmed at both ends, at most
+  // the name field's character limit; empty when nothing is left.
+  static std::string CleanPlayerName(const std::string& text);
+
+ private:
+  void LoadProfile();
+  void PrepareLevelSlider();
+  void SetCharacterModel();
+  void SetScreenShakeImage();
+  void OpenRequestedWheel();
+  void SkinNotificationTest();
+  // Shows the cross-promotion unless a side panel is still open.
+  void CrossPromotionRule();
+  void ShowConsentButton(bool applies);
+  void OnGDPRApplicable(const GDPRApplicableEvent& e);
+  bool AnySidePanelOpen() const { return dailyMenuOpened || wheelMenuOpened || skinMenuOpened; }
+
+  bool listensForConsent_ = false;
+};
+
+}  // namespace sprint

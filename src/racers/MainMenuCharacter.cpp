@@ -1,0 +1,46 @@
+#include "racers/MainMenuCharacter.h"
+
+#include "platform/GameObject.h"
+#include "platform/Time.h"
+#include "platform/Transform.h"
+#include "platform/animation/Animator.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Rigidbody.h"
+
+namespace sprint {
+
+void MainMenuCharacter::Awake() {
+  if (!m_animator) m_animator = GetComponent<Animator>();
+  if (!m_rigidBody) m_rigidBody = GetComponent<Rigidbody>();
+  m_isGrounded = true;
+  groundHeight_ = transform().position().y;
+}
+
+bool MainMenuCharacter::IsOnGround() const {
+  if (!m_rigidBody) return true;
+  return transform().position().y <= groundHeight_ + groundTolerance &&
+         m_rigidBody->velocity().y <= 0.1f;
+}
+
+void MainMenuCharacter::FixedUpdate() {
+  // The model's height tells whether it stands: a flag that never cleared would let a held key
+  // stack hop on hop and send the model into the sky.
+  m_isGrounded = IsOnGround();
+  if (m_animator) {
+    m_animator->SetBool("Grounded", m_isGrounded);
+    m_animator->SetFloat("MoveSpeed", 0);
+  }
+  float now = Time::time();
+  if (now - m_jumpTimeStamp >= m_minJumpInterval && m_isGrounded && Input::GetKey(KeyCode::Space) &&
+      m_rigidBody) {
+    m_jumpTimeStamp = now;
+    m_rigidBody->AddForce(Vector3::up() * m_jumpForce, ForceMode::Impulse);
+  }
+  if (m_animator) {
+    if (!m_wasGrounded && m_isGrounded) m_animator->SetTrigger("Land");
+    if (m_wasGrounded && !m_isGrounded) m_animator->SetTrigger("Jump");
+  }
+  m_wasGrounded = m_isGrounded;
+}
+
+}  // namespace sprint
