@@ -17,8 +17,11 @@
 #include "platform/animation/Animator.h"
 #include "platform/input/Input.h"
 #include "platform/services/PublisherSdk.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
@@ -36,6 +39,14 @@ void SetShown(const Ref<GameObject>& object, bool shown) {
 
 bool IsShown(const Ref<GameObject>& object) {
   return object && object->activeSelf();
+}
+
+// A layout rectangle keeps its place from its anchors, so it moves by its anchored position.
+void PlacePanel(Transform& panel, Vector3 position) {
+  if (auto* rect = dynamic_cast<RectTransform*>(&panel))
+    rect->SetAnchoredPosition({position.x, position.y});
+  else
+    panel.SetLocalPosition(position);
 }
 
 // The daily and wheel panels look closed at scale zero, so their timers run on.
@@ -116,6 +127,8 @@ void MainMenuManager::Start() {
       listensForConsent_ = true;
     }
   }
+  // Return starts a race straight away; Tab walks the other buttons.
+  FocusPlayButton();
 }
 
 void MainMenuManager::OpenRequestedWheel() {
@@ -127,8 +140,24 @@ void MainMenuManager::OpenRequestedWheel() {
 }
 
 void MainMenuManager::Update() {
-  // Escape closes the panel on top; the text field takes its own Escape while it is edited.
-  if (Input::GetKeyDown(KeyCode::Escape) && !(nameField && nameField->isFocused())) CloseTopPanel();
+  // The text field takes the keys while it is edited.
+  if (nameField && nameField->isFocused()) return;
+  if (Input::GetKeyDown(KeyCode::Escape) && CloseTopPanel()) FocusPlayButton();
+  bool panelOpen = AnySidePanelOpen() || configurationMenuOpened || confirmMenuOpened;
+  if (!panelOpen && Input::GetKeyDown(KeyCode::LeftArrow)) {
+    OnButtonPushed();
+    SwitchCharacterModel(false);
+  }
+  if (!panelOpen && Input::GetKeyDown(KeyCode::RightArrow)) {
+    OnButtonPushed();
+    SwitchCharacterModel(true);
+  }
+}
+
+void MainMenuManager::FocusPlayButton() {
+  if (AnySidePanelOpen() || configurationMenuOpened || confirmMenuOpened) return;
+  if (EventSystem* events = EventSystem::Current(); events && playButton)
+    events->SetKeyboardFocus(playButton.get());
 }
 
 void MainMenuManager::LoadProfile() {
@@ -159,6 +188,9 @@ void MainMenuManager::LoadProfile() {
     SavedKeys::SkinUpdate.Set(1);
     SavedKeys::Save();
   }
+  // The default name is stored in English and shown in the player's language.
+  if (playerName == SavedKeys::Name.defaultValue)
+    playerName = LanguageScript::get_string(kDefaultNameText);
   if (nameField) nameField->SetTextWithoutNotify(playerName);
   if (coinManager) coinManager->InitCoinPanel(coins);
   SetScreenShakeImage();
@@ -190,7 +222,11 @@ void MainMenuManager::SetCharacterModel() {
     characterIndex = 0;
   for (size_t i = 0; i < characters.size(); ++i)
     if (characters[i] && static_cast<int>(i) != characterIndex) characters[i]->SetActive(false);
-  if (!characters.empty() && characters[characterIndex]) characters[characterIndex]->SetActive(true);
+  if (!characters.empty() && characters[characterIndex])
+    characters[characterIndex]->SetActive(true);
+  if (modelNumberText)
+    modelNumberText->SetText(std::to_string(characterIndex + 1) + " / " +
+                             std::to_string(characters.size()));
 }
 
 void MainMenuManager::SetCharacterModelWithIndex(int index) {
@@ -323,55 +359,54 @@ void MainMenuManager::OpenSkinMenu(bool shouldBeOpened) {
   if (shouldBeOpened) {
     Publisher::Get().HideCrossPromo();
     SetShown(skinPanel, true);
-    if (mainMenuPanel) mainMenuPanel->SetLocalPosition({2000, -2000, 0});
+    if (mainMenuPanel) PlacePanel(*mainMenuPanel, {2000, -2000, 0});
     if (mainCameraAnimator) mainCameraAnimator->Play("GoUp", 0, 0);
     if (skinContentTransform) {
-      Vector3 p = skinContentTransform->localPosition();
-      skinContentTransform->SetLocalPosition({p.x, 0, p.z});
+      if (auto* rect = dynamic_cast<RectTransform*>(skinContentTransform.get())) {
+        rect->SetAnchoredPosition({rect->anchoredPosition().x, 0});
+      } else {
+        Vector3 p = skinContentTransform->localPosition();
+        skinContentTransform->SetLocalPosition({p.x, 0, p.z});
+      }
     }
-    if (IsShown(notificationSkins)) {
-      SetShown(notificationSkins, false);
-      SavedKeys::SkinNotificationCleared.Set(0);
-      SavedKeys::Save();
-    }
+    ClearBadge(notificationSkins, SavedKeys::SkinNotificationCleared);
   } else {
     CrossPromotionRule();
     SetShown(skinPanel, false);
-    if (mainMenuPanel) mainMenuPanel->SetLocalPosition(Vector3::zero());
+    if (mainMenuPanel) PlacePanel(*mainMenuPanel, Vector3::zero());
     if (mainCameraAnimator) mainCameraAnimator->Play("Center", 0, 0);
   }
 }
 
-void MainMenuManager::OpenDailyMenu(bool shouldBeOpened) {
-  dailyMenuOpened = shouldBeOpened;
+void MainMenuManager::OpenScaledPanel(bool& opened, const Ref<GameObject>& panel,
+                                      const Ref<GameObject>& badge, const SavedInt& clearedKey,
+                                      bool shouldBeOpened) {
+  opened = shouldBeOpened;
   if (shouldBeOpened) {
     Publisher::Get().HideCrossPromo();
-    SetOpenScale(dailyPanel, true);
-    if (IsShown(notificationDaily)) {
-      SetShown(notificationDaily, false);
-      SavedKeys::DailyNotificationCleared.Set(0);
-      SavedKeys::Save();
-    }
+    SetOpenScale(panel, true);
+    ClearBadge(badge, clearedKey);
   } else {
     CrossPromotionRule();
-    SetOpenScale(dailyPanel, false);
+    SetOpenScale(panel, false);
   }
 }
 
+void MainMenuManager::ClearBadge(const Ref<GameObject>& badge, const SavedInt& clearedKey) {
+  if (!IsShown(badge)) return;
+  SetShown(badge, false);
+  clearedKey.Set(0);
+  SavedKeys::Save();
+}
+
+void MainMenuManager::OpenDailyMenu(bool shouldBeOpened) {
+  OpenScaledPanel(dailyMenuOpened, dailyPanel, notificationDaily,
+                  SavedKeys::DailyNotificationCleared, shouldBeOpened);
+}
+
 void MainMenuManager::OpenWheelMenu(bool shouldBeOpened) {
-  wheelMenuOpened = shouldBeOpened;
-  if (shouldBeOpened) {
-    Publisher::Get().HideCrossPromo();
-    SetOpenScale(wheelPanel, true);
-    if (IsShown(notificationWheel)) {
-      SetShown(notificationWheel, false);
-      SavedKeys::WheelNotificationCleared.Set(0);
-      SavedKeys::Save();
-    }
-  } else {
-    CrossPromotionRule();
-    SetOpenScale(wheelPanel, false);
-  }
+  OpenScaledPanel(wheelMenuOpened, wheelPanel, notificationWheel,
+                  SavedKeys::WheelNotificationCleared, shouldBeOpened);
 }
 
 void MainMenuManager::OpenConfirmMenu(bool shouldBeOpened) {

@@ -16,6 +16,7 @@
 namespace sprint {
 
 class Animator;
+class Button;
 class CoinPanel;
 class ConfirmPanelManager;
 class GeneralManager;
@@ -29,6 +30,7 @@ class Text;
 class Toggle;
 class Transform;
 struct GDPRApplicableEvent;
+struct SavedInt;
 
 class MainMenuManager : public Behaviour {
  public:
@@ -49,6 +51,9 @@ class MainMenuManager : public Behaviour {
 
   // Interface (scene).
   Ref<InputField> nameField;
+  Ref<Button> playButton;
+  Ref<Text> modelNumberText;  // "3 / 14": which model is shown  // holds the keyboard's focus
+                              // whenever no panel is open
   Ref<Image> screenShakeButton;
   std::vector<Color> screenShakeSprites;  // 0: off, 1: on
   Ref<Text> screenShakeLabel;             // "On" / "Off", so the setting reads without colour
@@ -129,6 +134,11 @@ class MainMenuManager : public Behaviour {
   void SetCharacterModel();
   void SetScreenShakeImage();
   void OpenRequestedWheel();
+  void FocusPlayButton();
+  // The daily and wheel panels open by scale; opening one takes its badge down for good.
+  void OpenScaledPanel(bool& opened, const Ref<GameObject>& panel, const Ref<GameObject>& badge,
+                       const SavedInt& clearedKey, bool shouldBeOpened);
+  void ClearBadge(const Ref<GameObject>& badge, const SavedInt& clearedKey);
   void SkinNotificationTest();
   // Shows the cross-promotion unless a side panel is still open.
   void CrossPromotionRule();

@@ -18,8 +18,9 @@ void MainMenuCharacter::Awake() {
 
 bool MainMenuCharacter::IsOnGround() const {
   if (!m_rigidBody) return true;
-  return transform().position().y <= groundHeight_ + groundTolerance &&
-         m_rigidBody->velocity().y <= 0.1f;
+  // Still falling fast means the landing has not been resolved yet: a hop now would be eaten.
+  float vy = m_rigidBody->velocity().y;
+  return transform().position().y <= groundHeight_ + groundTolerance && vy <= 0.1f && vy >= -0.5f;
 }
 
 void MainMenuCharacter::FixedUpdate() {

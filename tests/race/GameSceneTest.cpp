@@ -134,8 +134,8 @@ TEST_F(GameSceneTest, WatcherStateReadsWithoutColour) {
 TEST_F(GameSceneTest, PlayButtonOfTheMenuStartsTheRace) {
   ASSERT_TRUE(engine.scenes().LoadNow("MenuScene"));
   engine.Step();
-  // Space runs and never presses a button; Return focuses the button, then presses it.
-  for (KeyCode key : {KeyCode::Space, KeyCode::Return, KeyCode::Return}) {
+  // Space runs and never presses a button; Return presses Play, which holds the focus.
+  for (KeyCode key : {KeyCode::Space, KeyCode::Return}) {
     EXPECT_EQ(engine.scenes().activeScene().name, "MenuScene");
     input->Feed(InputEvent::Key(InputEvent::Type::KeyDown, key));
     engine.Step();

@@ -22,7 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // A headless script's screenshot is the frame after the last step: here the menu, whose green
-// Start button sits in the middle of the screen.
+// Start button sits at the bottom of the screen.
 TEST(ScriptScreenshotTest, HeadlessScriptWritesTheFrameItIsAt) {
   fs::path dir =
       fs::temp_directory_path() / ("spotlight-script-shot-" + std::to_string(::getpid()));
@@ -38,8 +38,8 @@ TEST(ScriptScreenshotTest, HeadlessScriptWritesTheFrameItIsAt) {
   ASSERT_NE(pixels, nullptr);
   EXPECT_EQ(w, 540);
   EXPECT_EQ(h, 960);
-  // Inside the button, left of its white label.
-  const stbi_uc* button = pixels + (static_cast<size_t>(h / 2) * w + 125) * 4;
+  // Inside the button (centred 270 of 1920 units above the bottom), left of its white label.
+  const stbi_uc* button = pixels + (static_cast<size_t>(h - h * 270 / 1920) * w + 150) * 4;
   EXPECT_GT(button[1], button[0] + 40) << "green";
   EXPECT_GT(button[1], button[2] + 40) << "green";
   stbi_image_free(pixels);

@@ -19,21 +19,17 @@ using Words = std::array<const char*, static_cast<size_t>(MenuTextId::Count)>;
 const std::map<std::string, Words>& Table() {
   static const std::map<std::string, Words> table = {
       {"English", {"Settings", "Screen shake", "Volume", "Tap to run", "Language", "Creative"}},
-      {"French",
-       {"Paramètres", "Secousses", "Volume", "Toucher pour courir", "Langue", "Créatif"}},
+      {"French", {"Paramètres", "Secousses", "Volume", "Toucher pour courir", "Langue", "Créatif"}},
       {"German",
        {"Einstellungen", "Wackeln", "Lautstärke", "Tippen zum Laufen", "Sprache", "Kreativ"}},
-      {"Russian",
-       {"Настройки", "Тряска", "Громкость", "Бег касанием", "Язык", "Творчество"}},
-      {"Spanish",
-       {"Ajustes", "Vibración", "Volumen", "Toca para correr", "Idioma", "Creativo"}},
+      {"Russian", {"Настройки", "Тряска", "Громкость", "Бег касанием", "Язык", "Творчество"}},
+      {"Spanish", {"Ajustes", "Vibración", "Volumen", "Toca para correr", "Idioma", "Creativo"}},
       {"Japanese", {"設定", "画面の揺れ", "音量", "タップで走る", "言語", "クリエイティブ"}},
       {"ChineseSimplified", {"设置", "屏幕震动", "音量", "点击奔跑", "语言", "创意"}},
       {"ChineseTraditional", {"設定", "螢幕震動", "音量", "點擊奔跑", "語言", "創意"}},
       {"Italian",
        {"Impostazioni", "Vibrazione", "Volume", "Tocca per correre", "Lingua", "Creativo"}},
-      {"Portuguese",
-       {"Definições", "Tremor", "Volume", "Toque para correr", "Idioma", "Criativo"}},
+      {"Portuguese", {"Definições", "Tremor", "Volume", "Toque para correr", "Idioma", "Criativo"}},
   };
   return table;
 }
@@ -49,11 +45,16 @@ std::string MenuText(MenuTextId id) {
 const std::vector<std::string>& MenuLanguageNames() {
   static const std::vector<std::string> names = [] {
     const std::map<std::string, std::string> own = {
-        {"English", "English"},           {"French", "Français"},
-        {"German", "Deutsch"},            {"Russian", "Русский"},
-        {"Spanish", "Español"},           {"Japanese", "日本語"},
-        {"ChineseSimplified", "简体中文"}, {"ChineseTraditional", "繁體中文"},
-        {"Italian", "Italiano"},          {"Portuguese", "Português"},
+        {"English", "English"},
+        {"French", "Français"},
+        {"German", "Deutsch"},
+        {"Russian", "Русский"},
+        {"Spanish", "Español"},
+        {"Japanese", "日本語"},
+        {"ChineseSimplified", "简体中文"},
+        {"ChineseTraditional", "繁體中文"},
+        {"Italian", "Italiano"},
+        {"Portuguese", "Português"},
     };
     std::vector<std::string> list;
     for (const std::string& language : Application::KnownLanguages()) {

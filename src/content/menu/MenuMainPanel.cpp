@@ -4,6 +4,7 @@
 #include "content/game/HudStyle.h"
 #include "content/game/LocalisedLabel.h"
 #include "content/menu/MenuBuild.h"
+#include "content/menu/MenuLanguage.h"
 #include "core/SavedKeys.h"
 #include "menus/MainMenuManager.h"
 #include "platform/GameObject.h"
@@ -24,15 +25,9 @@ constexpr int kDailyText = 24;
 constexpr int kWheelText = 28;
 constexpr int kTaglineText = 38;
 
-// The word under a round side button.
-void Caption(GameObject* button, int textId) {
-  Text* caption = Headline(button, "", 34, Anchors::At({0.5f, 0}, {230, 60}, {0, -34}));
-  caption->bestFit = true;
-  Localise(caption, textId);
-}
-
 void BuildLevelBar(GameObject* panel, MainMenuManager& menu) {
-  GameObject* bar = ui::Object("LevelProgress", panel, Anchors::At({0.5f, 1}, {640, 150}, {0, -120}));
+  GameObject* bar =
+      ui::Object("LevelProgress", panel, Anchors::At({0.5f, 1}, {640, 150}, {0, -215}));
   menu.sliderMonet = bar;
   Text* title = Headline(bar, "", 44, Anchors::At({0.5f, 1}, {400, 56}, {0, -20}));
   Localise(title, kLevelText);
@@ -50,8 +45,7 @@ void BuildLevelBar(GameObject* panel, MainMenuManager& menu) {
 }
 
 void BuildNameField(GameObject* panel, MainMenuManager& menu) {
-  InputField* field =
-      ui::MakeInputField(panel, "", Anchors::At({0.5f, 1}, {600, 112}, {0, -330}));
+  InputField* field = ui::MakeInputField(panel, "", Anchors::At({0.5f, 1}, {600, 112}, {0, -405}));
   field->gameObject().SetName("NameField");
   field->characterLimit = static_cast<int>(SavedKeys::kNameCharacterLimit);
   if (Image* back = field->GetComponent<Image>()) back->color = Color(1, 1, 1, 0.92f);
@@ -64,9 +58,8 @@ void BuildNameField(GameObject* panel, MainMenuManager& menu) {
   Text* pencil = ui::Label(field, "\xE2\x9C\x8E", 52, Anchors::At({1, 0.5f}, {80, 80}, {-50, 0}),
                            Color::Hex(0x90a4ae));
   pencil->raycastTarget = false;
-  field->onEndEdit.AddListener([&menu, field](const std::string&) {
-    menu.OnPlayerNameUpdate(*field);
-  });
+  field->onEndEdit.AddListener(
+      [&menu, field](const std::string&) { menu.OnPlayerNameUpdate(*field); });
   menu.nameField = field;
 }
 
@@ -82,6 +75,9 @@ void BuildModelArrows(GameObject* panel, MainMenuManager& menu) {
     button->gameObject().SetName(name);
     if (Text* label = button->GetComponentInChildren<Text>()) label->color = Palette::Primary;
   };
+  Text* number = Headline(panel, "", 40, Anchors::At({0.5f, 0.5f}, {300, 60}, {0, -330}));
+  number->gameObject().SetName("ModelNumber");
+  menu.modelNumberText = number;
   arrow("LeftButton", "\xE2\x97\x80", 0, 100, false);
   arrow("RightButton", "\xE2\x96\xB6", 1, -100, true);
 }
@@ -123,48 +119,54 @@ void PaintFace(GameObject* button, MainMenuManager& menu) {
       face->texture = model->GetSprite();
 }
 
+// A round side button with its word under it (a string id, or the literal when the id is
+// negative); the left column at x 0, the right one at x 1.
+GameObject* SideButton(GameObject* panel, const char* name, float side, float y, Color colour,
+                       int captionId, const std::string& caption, std::function<void()> onClick) {
+  Button* button = RoundButton(
+      panel, name, Anchors::At({side, 0.5f}, {176, 176}, {side > 0 ? -118.f : 118.f, y}), colour,
+      std::move(onClick));
+  Text* word =
+      Headline(&button->gameObject(), caption, 34, Anchors::At({0.5f, 0}, {230, 60}, {0, -34}));
+  word->bestFit = true;
+  if (captionId >= 0) Localise(word, captionId);
+  return &button->gameObject();
+}
+
 void BuildSideButtons(GameObject* panel, MainMenuManager& menu) {
-  Button* skins = RoundButton(panel, "SkinButton", Anchors::At({0, 0.5f}, {176, 176}, {118, -120}),
-                              Palette::Primary, [&menu] {
-                                menu.OnPopupOpened();
-                                menu.OpenSkinMenu(true);
-                              });
-  PaintFace(&skins->gameObject(), menu);
-  Caption(&skins->gameObject(), kSkinsText);
-  menu.skinButton = &skins->gameObject();
-  menu.notificationSkins = Badge(&skins->gameObject(), "SkinBadge");
+  GameObject* skins =
+      SideButton(panel, "SkinButton", 0, -120, Palette::Primary, kSkinsText, "", [&menu] {
+        menu.OnPopupOpened();
+        menu.OpenSkinMenu(true);
+      });
+  PaintFace(skins, menu);
+  menu.skinButton = skins;
+  menu.notificationSkins = Badge(skins, "SkinBadge");
 
-  Button* daily = RoundButton(panel, "DailyButton", Anchors::At({0, 0.5f}, {176, 176}, {118, -360}),
-                              Color::Hex(0xff8fa3), [&menu] {
-                                menu.OnPopupOpened();
-                                menu.OpenDailyMenu(true);
-                              });
-  PaintGift(&daily->gameObject());
-  Caption(&daily->gameObject(), kDailyText);
-  menu.dailyButton = &daily->gameObject();
-  menu.notificationDaily = Badge(&daily->gameObject(), "DailyBadge");
+  GameObject* daily =
+      SideButton(panel, "DailyButton", 0, -360, Color::Hex(0xff8fa3), kDailyText, "", [&menu] {
+        menu.OnPopupOpened();
+        menu.OpenDailyMenu(true);
+      });
+  PaintGift(daily);
+  menu.dailyButton = daily;
+  menu.notificationDaily = Badge(daily, "DailyBadge");
 
-  Button* wheel = RoundButton(panel, "WheelButton", Anchors::At({1, 0.5f}, {176, 176}, {-118, -120}),
-                              Color::Hex(0x8e6cff), [&menu] {
-                                menu.OnPopupOpened();
-                                menu.OpenWheelMenu(true);
-                              });
-  PaintWheel(&wheel->gameObject());
-  Caption(&wheel->gameObject(), kWheelText);
-  menu.wheelButton = &wheel->gameObject();
-  menu.notificationWheel = Badge(&wheel->gameObject(), "WheelBadge");
+  GameObject* wheel =
+      SideButton(panel, "WheelButton", 1, -120, Color::Hex(0x8e6cff), kWheelText, "", [&menu] {
+        menu.OnPopupOpened();
+        menu.OpenWheelMenu(true);
+      });
+  PaintWheel(wheel);
+  menu.wheelButton = wheel;
+  menu.notificationWheel = Badge(wheel, "WheelBadge");
 
-  Button* creative = RoundButton(panel, "CreativeButton",
-                                 Anchors::At({1, 0.5f}, {176, 176}, {-118, -360}),
-                                 Color::Hex(0x2ec4b6), [&menu] {
-                                   menu.OnButtonPushed();
-                                   menu.OnSecondStartButtonClicked();
-                                 });
-  Text* clapper = Headline(&creative->gameObject(), "\xE2\x9C\xA6", 90, Anchors::Fill());
-  clapper->raycastTarget = false;
-  Text* caption = Headline(&creative->gameObject(), "Creative", 34,
-                           Anchors::At({0.5f, 0}, {230, 60}, {0, -34}));
-  caption->bestFit = true;
+  GameObject* creative = SideButton(panel, "CreativeButton", 1, -360, Color::Hex(0x2ec4b6), -1,
+                                    MenuText(MenuTextId::Creative), [&menu] {
+                                      menu.OnButtonPushed();
+                                      menu.OnSecondStartButtonClicked();
+                                    });
+  Headline(creative, "\xE2\x9C\xA6", 90, Anchors::Fill())->raycastTarget = false;
 }
 
 void BuildPlay(GameObject* panel, MainMenuManager& menu) {
@@ -179,6 +181,7 @@ void BuildPlay(GameObject* panel, MainMenuManager& menu) {
       },
       Anchors::At({0.5f, 0}, {660, 200}, {0, 270}), Palette::Go);
   play->gameObject().SetName("PlayButton");
+  menu.playButton = play;
   if (Image* image = play->GetComponent<Image>()) {
     image->cornerRadius = 100;
     image->gradient = true;

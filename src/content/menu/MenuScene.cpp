@@ -28,7 +28,7 @@ namespace {
 
 constexpr Vector3 kStageTop{0, 0.35f, 0};
 constexpr Vector3 kCameraCentre{0, 2.35f, 7.2f};
-constexpr Vector3 kCameraUp{0, 0.9f, 5.6f};  // the skin panel covers the lower half
+constexpr Vector3 kCameraUp{0, 1.75f, 9.4f};  // the skin panel covers the lower half
 
 GameObject* Shape(const char* name, MeshPtr mesh, Color colour, Vector3 position) {
   GameObject* go = GameObject::Create(name);
@@ -37,16 +37,16 @@ GameObject* Shape(const char* name, MeshPtr mesh, Color colour, Vector3 position
   return go;
 }
 
-// "Center" frames the racer on its stage; "GoUp" comes closer and lower, so the racer shows
+// "Center" frames the racer on its stage; "GoUp" looks down from lower, so the racer shows
 // above the skin panel.
 AnimatorControllerPtr CameraController() {
   auto ctl = std::make_shared<AnimatorController>();
   auto centre = std::make_shared<AnimationClip>("Center", 0.45f);
   centre->PositionKey("", 0, kCameraUp).PositionKey("", 0.45f, kCameraCentre);
-  centre->EulerKey("", 0, {4, 180, 0}).EulerKey("", 0.45f, {10, 180, 0});
+  centre->EulerKey("", 0, {18, 180, 0}).EulerKey("", 0.45f, {10, 180, 0});
   auto up = std::make_shared<AnimationClip>("GoUp", 0.45f);
   up->PositionKey("", 0, kCameraCentre).PositionKey("", 0.45f, kCameraUp);
-  up->EulerKey("", 0, {10, 180, 0}).EulerKey("", 0.45f, {4, 180, 0});
+  up->EulerKey("", 0, {10, 180, 0}).EulerKey("", 0.45f, {18, 180, 0});
   ctl->AddState("Center", centre).loop = false;
   ctl->AddState("GoUp", up).loop = false;
   return ctl;
@@ -87,8 +87,8 @@ void BuildStage() {
   MeshBuilder stage;
   stage.Add(Mesh::Cylinder(1.35f, 0.25f, 40), {0, 0.125f, 0}, Quaternion::identity(),
             Vector3::one(), Color::Hex(0xffffff));
-  stage.Add(Mesh::Cylinder(1.15f, 0.12f, 40), {0, 0.29f, 0}, Quaternion::identity(),
-            Vector3::one(), Color::Hex(0xffc93c));
+  stage.Add(Mesh::Cylinder(1.15f, 0.12f, 40), {0, 0.29f, 0}, Quaternion::identity(), Vector3::one(),
+            Color::Hex(0xffc93c));
   GameObject* stageObject = Shape("Stage", stage.Build(), Color::white(), Vector3::zero());
   auto* floor = stageObject->AddComponent<BoxCollider>();
   floor->SetSize({2.4f, 0.35f, 2.4f});

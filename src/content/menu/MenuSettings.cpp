@@ -78,8 +78,7 @@ void BuildMusic(GameObject* card, MainMenuManager& menu, float y) {
   });
   GameObject* volumeRow = Row(card, "MusicVolumeRow", y - 100);
   RowLabel(volumeRow, MenuText(MenuTextId::Volume))->fontSize = 40;
-  Slider* volume =
-      ui::MakeSlider(volumeRow, Anchors::At({1, 0.5f}, {380, 60}, {-190, 0}), 0, 1);
+  Slider* volume = ui::MakeSlider(volumeRow, Anchors::At({1, 0.5f}, {380, 60}, {-190, 0}), 0, 1);
   volume->gameObject().SetName("MusicVolume");
   volume->SetValueWithoutNotify(std::clamp(SavedKeys::MusicVolume.Get(), 0, 100) / 100.f);
   volume->onValueChanged.AddListener([](float value) {
@@ -102,8 +101,7 @@ void BuildLanguage(GameObject* card, MainMenuManager& menu, float y) {
   GameObject* row = Row(card, "LanguageRow", y);
   RowLabel(row, MenuText(MenuTextId::Language));
   const std::vector<std::string>& names = MenuLanguageNames();
-  Dropdown* choice =
-      ui::MakeDropdown(row, names, Anchors::At({1, 0.5f}, {380, 100}, {-190, 0}));
+  Dropdown* choice = ui::MakeDropdown(row, names, Anchors::At({1, 0.5f}, {380, 100}, {-190, 0}));
   choice->gameObject().SetName("LanguageDropdown");
   choice->SetValueWithoutNotify(MenuLanguageIndex());
   choice->onValueChanged.AddListener([&menu](int index) {
@@ -143,7 +141,8 @@ void BuildMenuSettings(GameObject* canvas, MainMenuManager& menu) {
   Localise(consent->GetComponentInChildren<Text>(), 1);
   menu.gdprButton = &consent->gameObject();
 
-  GameObject* dim = card->transform().parent() ? &card->transform().parent()->gameObject() : nullptr;
+  GameObject* dim =
+      card->transform().parent() ? &card->transform().parent()->gameObject() : nullptr;
   menu.configurationPanel = dim;
   if (dim) dim->SetActive(false);
 }

@@ -25,7 +25,8 @@ constexpr int kIconColumns = 4;
 
 // The skin collection covers the lower part of the screen; the racer shows above it.
 void BuildSkinPanel(GameObject* canvas, MainMenuManager& menu) {
-  Image* panel = ui::Panel(canvas, Anchors::At({0.5f, 0}, {1040, 1160}, {0, 600}), Palette::Panel, 56);
+  Image* panel =
+      ui::Panel(canvas, Anchors::At({0.5f, 0}, {1040, 1160}, {0, 600}), Palette::Panel, 56);
   panel->gameObject().SetName("SkinPanel");
   Text* title = Headline(&panel->gameObject(), "", 84, Anchors::Top(130, 30), Palette::Primary);
   Localise(title, kSkinsText);
@@ -82,8 +83,8 @@ void BuildConfirmMenu(GameObject* canvas, MainMenuManager& menu) {
   Image* card = PopupCard(
       canvas, "ConfirmMenu", kYouWinText, {820, 760}, [&menu] { menu.OpenConfirmMenu(false); },
       "ConfirmCloseButton");
-  GameObject* coins = ui::Object("ConfirmCoins", &card->gameObject(),
-                                 Anchors::Centre({600, 180}, {0, 40}));
+  GameObject* coins =
+      ui::Object("ConfirmCoins", &card->gameObject(), Anchors::Centre({600, 180}, {0, 40}));
   CoinIcon(coins, Anchors::At({0, 0.5f}, {150, 150}, {90, 0}));
   Text* amount = Headline(coins, "+0", 110, Anchors::Fill(), Palette::Accent);
   RectOf(amount)->SetOffsets({180, 0}, {0, 0});
@@ -91,7 +92,8 @@ void BuildConfirmMenu(GameObject* canvas, MainMenuManager& menu) {
   manager->coinPanel = coins;
   manager->coinText = amount;
   menu.confirmPanelManager = manager;
-  GameObject* dim = card->transform().parent() ? &card->transform().parent()->gameObject() : nullptr;
+  GameObject* dim =
+      card->transform().parent() ? &card->transform().parent()->gameObject() : nullptr;
   menu.confirmMenu = dim;
   if (dim) dim->SetActive(false);
 }

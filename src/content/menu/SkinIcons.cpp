@@ -36,8 +36,8 @@ void Paint(Texture2D& texture, const Shape& shape, Color colour) {
       auto mix = [&](float top, float bottom) {
         return a > 0 ? (top * coverage + bottom * under.a * (1 - coverage)) / a : 0.f;
       };
-      texture.SetPixel(x, y, Color(mix(colour.r, under.r), mix(colour.g, under.g),
-                                   mix(colour.b, under.b), a));
+      texture.SetPixel(
+          x, y, Color(mix(colour.r, under.r), mix(colour.g, under.g), mix(colour.b, under.b), a));
     }
 }
 

@@ -42,6 +42,8 @@ class EventSystem : public EngineSystem {
   GameObject* RaycastAt(Vector2 screenPosition);
   // The button the keyboard's Return would press, if any.
   Button* keyboardFocus() const;
+  // Puts the keyboard's focus on a button (a screen's main action), or takes it away.
+  void SetKeyboardFocus(Button* button) { Focus(button); }
 
  private:
   struct Pointer {
