@@ -15,8 +15,8 @@
 //   shouldBeHiddenIfCameraInFront, distanceToDeactivate) on the root's Hazard.
 // - The loader places the root (local position and rotation) after `build` and the setters ran;
 //   build the model around the root's origin, on the track's surface (y = 0).
-// - Paint the parts that take the level's colours with CourseMaterials::Hazard() (main colour)
-//   and CourseMaterials::SubHazard() (second colour), from level/CourseMaterials.h.
+// - Paint the parts that take the level's colours with HazardMaterial() (main colour) and
+//   SubHazardMaterial() (second colour), from content/obstacles/ObstacleAssets.h.
 #include <functional>
 #include <map>
 #include <string>

@@ -3,11 +3,12 @@
 #include <algorithm>
 
 #include "content/level/CheckpointModel.h"
+#include "content/obstacles/ObstacleAssets.h"
 #include "content/obstacles/ObstacleClasses.h"
-#include "level/CourseMaterials.h"
 #include "level/SectionLibrary.h"
 #include "obstacles/ObstacleCatalog.h"
 #include "platform/Engine.h"
+#include "platform/EngineSystem.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Transform.h"
@@ -18,6 +19,12 @@
 namespace sprint {
 
 namespace {
+
+// The ground material lives as long as its engine.
+class TrackMaterials : public EngineSystem {
+ public:
+  MaterialPtr ground = Material::Create(Color::Hex(0xf6e7c8));
+};
 
 constexpr float kFloorThickness = 0.6f;
 constexpr float kDefaultWidth = 6;
@@ -42,7 +49,7 @@ void ShapeFloor(GameObject& go, float width, float length) {
 GameObject* BuildFloor(Transform* parent) {
   GameObject* go = GameObject::Create("Floor", parent);
   auto* renderer = go->AddComponent<MeshRenderer>();
-  renderer->materials = {CourseMaterials::Ground(), Material::Create(Color::Hex(0xfffaf0))};
+  renderer->materials = {TrackGroundMaterial(), Material::Create(Color::Hex(0xfffaf0))};
   go->AddComponent<BoxCollider>();
   ShapeFloor(*go, kDefaultWidth, section_format::kLength);
   return go;
@@ -59,7 +66,7 @@ void ShapeWall(GameObject& go, Vector3 size) {
 
 GameObject* BuildWall(Transform* parent) {
   GameObject* go = GameObject::Create("Wall", parent);
-  go->AddComponent<MeshRenderer>(nullptr, CourseMaterials::SubHazard());
+  go->AddComponent<MeshRenderer>(nullptr, SubHazardMaterial());
   go->AddComponent<BoxCollider>();
   ShapeWall(*go, {1, 1, 1});
   return go;
@@ -105,6 +112,10 @@ ObstacleCatalog MakePieceCatalog() {
 }
 
 }  // namespace
+
+MaterialPtr TrackGroundMaterial() {
+  return Engine::Current()->GetOrAddSystem<TrackMaterials>().ground;
+}
 
 const ObstacleCatalog& TrackPieceCatalog() {
   static const ObstacleCatalog catalog = MakePieceCatalog();
