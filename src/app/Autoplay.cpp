@@ -12,13 +12,15 @@
 #include "platform/audio/NullAudioBackend.h"
 #include "race/GameManager.h"
 #include "racers/Character.h"
+#include "racers/PlayerController.h"
 
 namespace sprint {
 
 namespace {
 
+// A race, or a scene where the player's racer runs without one (the obstacle gallery).
 void AddPilot(bool neverStops) {
-  if (!GameManager::Instance) return;
+  if (!GameManager::Instance && !FindObjectOfType<PlayerController>()) return;
   GameObject* go = GameObject::Create("AutoplayPilot");
   go->AddComponent<AutoplayPilot>()->neverStops = neverStops;
 }

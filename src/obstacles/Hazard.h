@@ -69,7 +69,8 @@ class Hazard : public Behaviour {
   // The target of a collision tested on the hit collider's own object.
   static Character* HitColliderRacer(const Collision& collision);
   // Steps 2-5 for a racer found by one of the above: guard, PreventMoving (unless told not to),
-  // the knock-back when it is given, OnDying. True when the racer was knocked out.
+  // the knock-back when it is given, OnDying. True when the guard let the racer through (the
+  // racer's own respawn protection may still keep it in the race).
   static bool KnockOut(Character& racer, Guard guard, const Vector3* knockBack,
                        bool preventMoving = true);
 

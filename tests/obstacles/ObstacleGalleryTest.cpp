@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "TestEngine.h"
+#include "app/Autoplay.h"
 #include "app/AutoplayPilot.h"
 #include "content/GameContent.h"
 #include "content/obstacles/ObstacleClasses.h"
@@ -11,6 +12,7 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/SceneManager.h"
+#include "platform/Time.h"
 #include "platform/Transform.h"
 #include "racers/AIController.h"
 #include "racers/PlayerController.h"
@@ -39,20 +41,27 @@ TEST(ObstacleGalleryTest, EveryClassStandsOnItsFamilysTrack) {
   }
 }
 
-TEST(ObstacleGalleryTest, AMinuteWithThePilotRunsWithoutAnErrorAndObstaclesKnockRacersOut) {
+TEST(ObstacleGalleryTest, AMinuteWithThePilotRunsWithoutAnErrorThroughEveryObstacle) {
   Engine engine{QuietConfig()};
   RegisterGameContent(engine);
   ASSERT_TRUE(engine.scenes().LoadNow("ObstacleGallery"));
-  GameObject::Create("Pilot")->AddComponent<AutoplayPilot>();
-  auto* counter = GameObject::Create("Counter")->AddComponent<KnockOutCounter>();
-  auto* player = FindObjectOfType<PlayerController>();
-  ASSERT_NE(player, nullptr);
-  engine.RunFrames(60 * 60);
-  EXPECT_EQ(engine.log().Count(LogLevel::Error), 0u);
-  EXPECT_EQ(engine.log().Count(LogLevel::Warning), 0u);
+  std::vector<double> reloads;
+  engine.scenes().AddSceneLoadedListener(
+      [&reloads](const Scene&) { reloads.push_back(Time::timeAsDouble()); });
+  AttachAutoplayPilot(engine);
+  ASSERT_NE(FindObjectOfType<AutoplayPilot>(), nullptr);
+  Ref<KnockOutCounter> counter = GameObject::Create("Counter")->AddComponent<KnockOutCounter>();
+  int knockOuts = 0;
+  for (int frame = 0; frame < 60 * 60; ++frame) {
+    engine.Step();
+    if (counter) knockOuts = counter->byObstacle;
+  }
   for (const LogLine& line : engine.log().Lines())
     if (line.level != LogLevel::Info) ADD_FAILURE() << line.text;
-  EXPECT_GT(counter->byObstacle, 0);
+  EXPECT_GT(knockOuts, 0);
+  // The player got through to the finish line, and the gallery started over with a pilot.
+  ASSERT_FALSE(reloads.empty());
+  EXPECT_NE(FindObjectOfType<AutoplayPilot>(), nullptr);
 }
 
 }  // namespace

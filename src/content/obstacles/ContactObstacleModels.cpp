@@ -8,6 +8,7 @@
 #include <numbers>
 
 #include "content/obstacles/ObstacleAssets.h"
+#include "level/CourseMaterials.h"
 #include "obstacles/ContactHazards.h"
 #include "obstacles/MotionHazards.h"
 #include "obstacles/Rotators.h"
@@ -181,38 +182,30 @@ GameObject* BuildFlyingPyramide(Transform* parent) {
 // ---- sea gate ----
 
 GameObject* BuildSeaGate(Transform* parent) {
-  constexpr float kAxle = 1.75f, kPaddle = 1.5f;
+  // A flood gate on an axle across the track's surface: the plate rises out of its slot,
+  // sweeps over and sinks back; while it is under the track the way is clear.
+  constexpr float kPlate = 2.0f;
   GameObject* root = GameObject::Create("SeaGate", parent);
-  PaintedModel posts;
-  for (float side : {-1.f, 1.f}) {
-    posts.subHazard.Add(Mesh::Box({0.4f, kAxle + 0.4f, 0.6f}),
-                        {side * 3.4f, (kAxle + 0.4f) / 2, 0});
-    posts.fixed.Add(Mesh::Cylinder(0.3f, 0.2f, 14), {side * 3.2f, kAxle, 0},
-                    Quaternion::Euler(0, 0, 90), Vector3::one(), Color::Hex(kDarkSteelColour));
-  }
-  posts.Make("Posts", &root->transform());
-
-  GameObject* gate = Pivot("Gate", &root->transform(), {0, kAxle, 0});
-  MeshBuilder axle;
-  axle.Add(Mesh::Cylinder(0.16f, 6.3f, 12), {0, 0, 0}, Quaternion::Euler(0, 0, 90), Vector3::one(),
-           Color::Hex(kSteelColour));
-  Part("Axle", &gate->transform(), axle.Build(), VertexColourMaterial());
-  // Two paddles on opposite sides of the axle; each reaches down to just above the track.
-  for (int k = 0; k < 2; ++k) {
-    float side = k == 0 ? -1.f : 1.f;
-    PaintedModel paddle;
-    paddle.hazard.Add(Mesh::Box({5.6f, kPaddle, 0.22f}));
-    for (float x : {-1.9f, 0.f, 1.9f})
-      paddle.subHazard.Add(Mesh::Box({0.5f, kPaddle, 0.26f}), {x, 0, 0});
-    GameObject* p = paddle.Make(k == 0 ? "PaddleDown" : "PaddleUp", &gate->transform(),
-                                {0, side * (kPaddle / 2 + 0.18f), 0});
-    SolidBox(*p, {5.6f, kPaddle, 0.22f});
-  }
-  KinematicBody(*gate);
-  auto* hazard = gate->AddComponent<SeaGate>();
-  hazard->rotateSpeed = 1.2f;  // 72 degrees a second: a paddle sweeps the path every 2.5 s
-  hazard->objectRenderer =
-      gate->transform().Find("PaddleDown")->gameObject().GetComponent<MeshRenderer>();
+  PaintedModel axle;
+  axle.fixed.Add(Mesh::Cylinder(0.2f, 6.1f, 14), {}, Quaternion::Euler(0, 0, 90), Vector3::one(),
+                 Color::Hex(kSteelColour));
+  for (float side : {-1.f, 1.f})  // round bearings look the same at every turn
+    axle.subHazard.Add(Mesh::Cylinder(0.36f, 0.24f, 16), {side * 3.05f, 0, 0},
+                       Quaternion::Euler(0, 0, 90));
+  axle.Make("Axle", &root->transform());
+  PaintedModel plate;
+  plate.hazard.Add(Mesh::Box({5.6f, kPlate, 0.22f}));
+  for (float x : {-1.9f, 0.f, 1.9f})
+    plate.subHazard.Add(Mesh::Box({0.5f, kPlate, 0.26f}), {x, 0, 0});
+  plate.fixed.Add(Mesh::Box({5.7f, 0.12f, 0.28f}), {0, kPlate / 2, 0}, Quaternion::identity(),
+                  Vector3::one(), Color::Hex(kDarkSteelColour));
+  GameObject* gate = plate.Make("Plate", &root->transform(), {0, kPlate / 2 + 0.1f, 0});
+  SolidBox(*gate, {5.6f, kPlate, 0.22f});
+  KinematicBody(*root);
+  auto* hazard = root->AddComponent<SeaGate>();
+  // 72 degrees a second: a turn in 5 s, of which 2.5 s with the plate under the track.
+  hazard->rotateSpeed = 1.2f;
+  hazard->objectRenderer = gate->GetComponent<MeshRenderer>();
   return root;
 }
 
@@ -250,9 +243,10 @@ GameObject* BuildMovingCube(Transform* parent) {
   cube.subHazard.Add(Mesh::Box({kSize + 0.03f, 0.22f, kSize + 0.03f}));
   GameObject* block = cube.Make("Cube", &root->transform(), {-kReach, kSize / 2 + 0.02f, 0});
   SolidBox(*block, {kSize, kSize, kSize});
-  KinematicBody(*block);
-  auto* hazard = block->AddComponent<MovingCube>();
+  KinematicBody(*root);
+  auto* hazard = root->AddComponent<MovingCube>();
   hazard->animator = animator;
+  hazard->movingPart = &block->transform();
   hazard->objectRenderer = block->GetComponent<MeshRenderer>();
   return root;
 }
@@ -294,9 +288,10 @@ GameObject* BuildWalkingCube(Transform* parent) {
   cube.subHazard.Add(Mesh::Box({inner, proud, inner}));
   GameObject* block = cube.Make("Cube", &root->transform(), {-kSize * kRolls / 2, kSize / 2, 0});
   SolidBox(*block, {kSize, kSize, kSize});
-  KinematicBody(*block);
-  auto* hazard = block->AddComponent<WalkingCube>();
+  KinematicBody(*root);
+  auto* hazard = root->AddComponent<WalkingCube>();
   hazard->animator = animator;
+  hazard->movingPart = &block->transform();
   hazard->objectRenderer = block->GetComponent<MeshRenderer>();
   return root;
 }
@@ -389,22 +384,25 @@ GameObject* BuildBoxingGlove(Transform* parent) {
 // ---- propeller ----
 
 GameObject* BuildHelice(Transform* parent) {
-  constexpr float kTop = 3.3f, kHub = 1.0f, kBlade = 2.6f;
+  // The hub stands on a pillar just beyond the left edge; its blades sweep the left half of the
+  // track and the middle lane. A racer near the hub would have no gap at all, so none runs there.
+  constexpr float kHub = 1.0f, kBlade = 3.6f, kHubX = -3.45f;
   GameObject* root = GameObject::Create("Helice", parent);
-  Vector3 beam = Gantry(&root->transform(), kTop);
-  MeshBuilder mast;
-  mast.Add(Mesh::Cylinder(0.08f, beam.y - kHub, 8), {0, (beam.y + kHub) / 2, 0},
-           Quaternion::identity(), Vector3::one(), Color::Hex(kDarkSteelColour));
-  Part("Mast", &root->transform(), mast.Build(), VertexColourMaterial());
-  GameObject* rotor = Pivot("Rotor", &root->transform(), {0, kHub, 0});
-  rotor->AddComponent<HeliceRotate>()->rotateSpeed = 75;  // a blade passes every 1.6 s
+  PaintedModel pillar;
+  pillar.subHazard.Add(Mesh::Cylinder(0.3f, kHub - 0.17f, 14), {kHubX, (kHub - 0.17f) / 2, 0});
+  pillar.fixed.Add(Mesh::Cylinder(0.45f, 0.12f, 14), {kHubX, 0.06f, 0}, Quaternion::identity(),
+                   Vector3::one(), Color::Hex(kDarkSteelColour));
+  pillar.Make("Pillar", &root->transform());
+  GameObject* rotor = Pivot("Rotor", &root->transform(), {kHubX, kHub, 0});
+  // Two blades: a lane is swept every 4 s, leaving a clear two seconds to run across.
+  rotor->AddComponent<HeliceRotate>()->rotateSpeed = 45;
   PaintedModel hub;
   hub.subHazard.Add(Mesh::Cylinder(0.32f, 0.34f, 16));
   hub.fixed.Add(Mesh::Cone(0.2f, 0.3f, 12), {0, 0.3f, 0}, Quaternion::identity(), Vector3::one(),
                 Color::Hex(kWhitePaint));
   hub.Make("Hub", &rotor->transform());
-  for (int k = 0; k < 3; ++k) {
-    GameObject* arm = Pivot("Arm" + std::to_string(k), &rotor->transform(), {}, {0, 120.f * k, 0});
+  for (int k = 0; k < 2; ++k) {
+    GameObject* arm = Pivot("Arm" + std::to_string(k), &rotor->transform(), {}, {0, 180.f * k, 0});
     PaintedModel blade;
     blade.hazard.Add(Mesh::Box({kBlade, 0.12f, 0.42f}), {}, Quaternion::Euler(12, 0, 0));
     blade.subHazard.Add(Mesh::Box({0.4f, 0.14f, 0.44f}), {kBlade / 2 - 0.2f, 0, 0},
@@ -446,7 +444,7 @@ GameObject* BuildAutoRotate(Transform* parent) {
 
 GameObject* BuildSandFigure(Transform* parent) {
   GameObject* root = GameObject::Create("SandFigure", parent);
-  const Color light = Color::white(), shade = Color::Hex(0xe2d6c0);
+  const Color light = Color::Hex(0xe6ded0), shade = Color::Hex(0xc9bba4);
   MeshBuilder castle;
   castle.Add(Mesh::Box({1.4f, 0.45f, 1.2f}), {0, 0.225f, 0}, Quaternion::identity(), Vector3::one(),
              shade);
@@ -463,10 +461,11 @@ GameObject* BuildSandFigure(Transform* parent) {
              shade);
   castle.Add(Mesh::Box({0.04f, 0.4f, 0.04f}), {0, 2.1f, 0});  // a flag stick
   castle.Add(Mesh::Box({0.3f, 0.18f, 0.02f}), {0.15f, 2.2f, 0}, Quaternion::identity(),
-             Vector3::one(), Color::Hex(kHazardColour));
-  Part("Castle", &root->transform(), castle.Build(), SandMaterial());
+             Vector3::one(), Color::Hex(kFlagRed));
+  // Sculpted from the course's own sand: the ground colour, a shade darker.
+  Part("Castle", &root->transform(), castle.Build(), CourseMaterials::Ground());
   SolidBox(*root, {1.4f, 1.4f, 1.2f}, {0, 0.7f, 0});
-  root->AddComponent<SandFigure>()->sandMaterial = SandMaterial();
+  root->AddComponent<SandFigure>()->sandMaterial = CourseMaterials::Ground();
   return root;
 }
 
@@ -491,7 +490,7 @@ ParticleSystem* Burst(const char* name, Transform* parent, int count) {
   fx->rateOverTime = 0;
   fx->bursts = {{0, count}};
   fx->simulationSpace = ParticleSpace::World;
-  fx->startColor = Color::Hex(kSandColour);
+  fx->startColor = CourseMaterials::Ground()->color;
   return fx;
 }
 

@@ -1,6 +1,8 @@
 #include "content/obstacles/ObstacleClasses.h"
 
 #include "content/obstacles/ContactObstacleModels.h"
+#include "content/obstacles/ProjectileObstacleModels.h"
+#include "content/obstacles/TimedObstacleModels.h"
 #include "obstacles/ObstacleCatalog.h"
 #include "platform/Templates.h"
 
@@ -18,12 +20,20 @@ const ObstacleCatalog& GameObstacleCatalog() {
   return catalog;
 }
 
+// Every kind may grow. The starting amounts cover a busy course: a canon has at most two balls in
+// flight, a trunk spawner about five trunks on the course, a pipe one dice.
 std::vector<ObjectPoolItem> ObstaclePoolItems() {
-  return {{"SandHit", 2, true}};
+  return {{"SandHit", 2, true},       {"CanonBall", 4, true},  {"RollingTrunk", 6, true},
+          {"ProjectedDice", 2, true}, {"DangerLine", 2, true}, {"BombExplosion", 2, true}};
 }
 
 void RegisterObstacleTemplates(Templates& templates) {
   templates.Register("SandHit", [](Transform* parent) { return BuildSandHit(parent); });
+  templates.Register("CanonBall", projectile_models::BuildCanonBall);
+  templates.Register("RollingTrunk", projectile_models::BuildRollingTrunk);
+  templates.Register("ProjectedDice", projectile_models::BuildProjectedDice);
+  templates.Register("DangerLine", projectile_models::BuildDangerLine);
+  templates.Register("BombExplosion", timed_models::BuildBombExplosion);
 }
 
 }  // namespace sprint

@@ -12,6 +12,7 @@
 #include "content/racers/RacerTestScene.h"
 #include "core/EventManager.h"
 #include "core/Pool.h"
+#include "level/CourseMaterials.h"
 #include "obstacles/ObstacleCatalog.h"
 #include "obstacles/VoidChecker.h"
 #include "platform/GameObject.h"
@@ -100,20 +101,23 @@ float BuildRow(const std::string& family, float x) {
       kFirstObstacleZ +
       kObstacleSpacing * static_cast<float>(std::max<size_t>(classes.size(), 1) - 1) + kRunOut;
   const float length = finishZ + 14;
-  const Color ground = family.size() % 2 ? Color::Hex(0xf6e7c8) : Color::Hex(0xf2dcb6);
-  Slab("Track", &row->transform(), {kTrackWidth, 0.6f, length}, {0, -0.3f, length / 2 - 6}, ground,
-       true);
+  GameObject* track = Slab("Track", &row->transform(), {kTrackWidth, 0.6f, length},
+                           {0, -0.3f, length / 2 - 6}, Color::white(), true);
+  track->GetComponent<MeshRenderer>()->material = CourseMaterials::Ground();
   for (float side : {-1.f, 1.f})
     Slab("Kerb", &row->transform(), {0.25f, 0.2f, length},
          {side * (kTrackWidth / 2 + 0.125f), 0.0f, length / 2 - 6}, Color::Hex(0xffffff), false);
 
   float z = kFirstObstacleZ;
   for (const ObstacleClass* cls : classes) {
-    AddCheckpoint(&row->transform(), z - 4);
+    AddCheckpoint(&row->transform(), z - 5.5f);
     if (GameObject* obstacle = cls->build(&row->transform())) {
-      // Edge obstacles (a boxing glove) stand at the left kerb and reach in.
+      // Edge obstacles (a boxing glove) stand at the left kerb and reach in; canons and pipes
+      // stand off the right edge (yaw 0) and fire across the lanes.
       bool atEdge = cls->footprintX <= 1 && cls->name != "SandFigure";
-      obstacle->transform().SetLocalPosition({atEdge ? -kTrackWidth / 2 - 0.2f : 0, 0, z});
+      bool firesAcross = cls->name == "Canon" || cls->name == "MovingPipe";
+      float across = atEdge ? -kTrackWidth / 2 - 0.2f : firesAcross ? kTrackWidth / 2 + 0.9f : 0;
+      obstacle->transform().SetLocalPosition({across, 0, z});
     }
     z += kObstacleSpacing;
   }
