@@ -17,8 +17,8 @@
 //   the obstacle.
 // - The loader places the root (local position and rotation) after `build` and the setters ran;
 //   build the model around the root's origin, on the track's surface (y = 0).
-// - Paint the parts that take the level's colours with HazardMaterial() (main colour) and
-//   SubHazardMaterial() (second colour), from content/obstacles/ObstacleAssets.h.
+// - Paint the parts that take the level's colours with CourseMaterials::Hazard() (main colour)
+//   and CourseMaterials::SubHazard() (second colour), from level/CourseMaterials.h.
 #include <functional>
 #include <map>
 #include <string>
@@ -57,6 +57,9 @@ struct ObstacleClass {
   // Size of the obstacle's footprint on the track (x, z), for the validator's on-track check.
   float footprintX = 2;
   float footprintZ = 2;
+  // The footprint is track to run on while the obstacle stands (a tile that fills a gap of the
+  // track): the section check counts it as covering the running lanes.
+  bool coversGap = false;
 
   const ObstacleField* Field(std::string_view fieldName) const {
     for (const ObstacleField& f : fields)

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/level/TrackPieces.h"
+#include "level/CourseMaterials.h"
 #include "level/SectionFile.h"
 #include "obstacles/VoidChecker.h"
 #include "platform/GameObject.h"
@@ -37,7 +38,7 @@ GameObject* Slab(const std::string& name, float startZ, float length, Transform*
   slab.Add(Mesh::Box({kTrackWidth - 0.3f, 0.9f, length}), {0, -1.05f, 0}, Quaternion::identity(),
            Vector3::one(), Color(0.78f, 0.74f, 0.7f, 1));
   GameObject* go =
-      Shape(name, slab.Build(), TrackGroundMaterial(), {0, 0, startZ + length / 2}, parent);
+      Shape(name, slab.Build(), CourseMaterials::Ground(), {0, 0, startZ + length / 2}, parent);
   auto* box = go->AddComponent<BoxCollider>();
   box->SetSize({kTrackWidth, 0.6f, length});
   box->SetCenter({0, -0.3f, 0});

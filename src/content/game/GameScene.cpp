@@ -8,7 +8,6 @@
 #include "content/game/GameHud.h"
 #include "content/game/WatcherModel.h"
 #include "content/level/TrackPieces.h"
-#include "content/obstacles/ObstacleAssets.h"
 #include "content/obstacles/ObstacleClasses.h"
 #include "content/racers/RacerOverheads.h"
 #include "content/racers/RacerTemplates.h"
@@ -16,6 +15,7 @@
 #include "core/EventManager.h"
 #include "core/Pool.h"
 #include "core/SavedKeys.h"
+#include "level/CourseMaterials.h"
 #include "level/CourseTables.h"
 #include "level/LevelInitializer.h"
 #include "level/SectionLibrary.h"
@@ -101,9 +101,9 @@ void FillPalettes(LevelInitializer& level) {
     level.hazardColorList.push_back(p.hazard);
     level.subHazardColorList.push_back(p.subHazard);
   }
-  level.sandMaterials = {TrackGroundMaterial()};
-  level.hazardMaterial = HazardMaterial();
-  level.subHazardMaterial = SubHazardMaterial();
+  level.sandMaterials = {CourseMaterials::Ground()};
+  level.hazardMaterial = CourseMaterials::Hazard();
+  level.subHazardMaterial = CourseMaterials::SubHazard();
 }
 
 }  // namespace

@@ -5,10 +5,10 @@
 #include "content/level/CheckpointModel.h"
 #include "content/obstacles/ObstacleAssets.h"
 #include "content/obstacles/ObstacleClasses.h"
+#include "level/CourseMaterials.h"
 #include "level/SectionLibrary.h"
 #include "obstacles/ObstacleCatalog.h"
 #include "platform/Engine.h"
-#include "platform/EngineSystem.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Transform.h"
@@ -19,12 +19,6 @@
 namespace sprint {
 
 namespace {
-
-// The ground material lives as long as its engine.
-class TrackMaterials : public EngineSystem {
- public:
-  MaterialPtr ground = Material::Create(Color::Hex(0xf6e7c8));
-};
 
 constexpr float kFloorThickness = 0.6f;
 constexpr float kDefaultWidth = 6;
@@ -49,7 +43,7 @@ void ShapeFloor(GameObject& go, float width, float length) {
 GameObject* BuildFloor(Transform* parent) {
   GameObject* go = GameObject::Create("Floor", parent);
   auto* renderer = go->AddComponent<MeshRenderer>();
-  renderer->materials = {TrackGroundMaterial(), Material::Create(Color::Hex(0xfffaf0))};
+  renderer->materials = {CourseMaterials::Ground(), Material::Create(Color::Hex(0xfffaf0))};
   go->AddComponent<BoxCollider>();
   ShapeFloor(*go, kDefaultWidth, section_format::kLength);
   return go;
@@ -112,10 +106,6 @@ ObstacleCatalog MakePieceCatalog() {
 }
 
 }  // namespace
-
-MaterialPtr TrackGroundMaterial() {
-  return Engine::Current()->GetOrAddSystem<TrackMaterials>().ground;
-}
 
 const ObstacleCatalog& TrackPieceCatalog() {
   static const ObstacleCatalog catalog = MakePieceCatalog();

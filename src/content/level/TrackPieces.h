@@ -7,17 +7,11 @@
 //          bump into it but are not knocked out (cover, narrowings, kerbs).
 #include <memory>
 
-#include "platform/render/Material.h"
-
 namespace sprint {
 
 class Engine;
 class ObstacleCatalog;
 struct SectionKit;
-
-// The track's ground, shared by every piece of track in an engine: level building gives it the
-// level's ground colour (walls take the obstacles' second colour, SubHazardMaterial()).
-MaterialPtr TrackGroundMaterial();
 
 const ObstacleCatalog& TrackPieceCatalog();
 std::shared_ptr<const SectionKit> GameSectionKit();
