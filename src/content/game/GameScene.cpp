@@ -28,6 +28,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "race/GameManager.h"
+#include "race/GeneralManager.h"
 
 namespace sprint {
 
@@ -111,6 +112,7 @@ void FillPalettes(LevelInitializer& level) {
 void BuildGameScene() {
   GameObject::Create("LanguageScript")->AddComponent<LanguageScript>();
   GameObject::Create("EventManager")->AddComponent<EventManager>();
+  GameObject::Create("GeneralManager")->AddComponent<GeneralManager>();
   AddSoundManager();
   std::vector<ObjectPoolItem> pooled = {
       {"PlayerHit", 4, true},
