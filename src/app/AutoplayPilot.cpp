@@ -40,7 +40,8 @@ bool AutoplayPilot::GroundAhead(Vector3 position) {
 }
 
 bool AutoplayPilot::ObstacleAhead(Vector3 position, bool far) {
-  for (float ahead : far ? std::span<const float>(kFarProbeSteps) : std::span<const float>(kProbeSteps)) {
+  for (float ahead :
+       far ? std::span<const float>(kFarProbeSteps) : std::span<const float>(kProbeSteps)) {
     Vector3 centre{position.x, position.y + kProbeHeight, position.z + ahead};
     for (Collider* collider : Physics::OverlapSphere(centre, kProbeRadius))
       if (collider && !collider->isTrigger() && collider->GetComponentInParent<Hazard>())
