@@ -1,6 +1,7 @@
 #include "app/Autoplay.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -32,7 +33,8 @@ std::pair<std::string, int> RunGame(const std::string& arguments) {
 }
 
 TEST(AutoplayTest, HeadlessRaceReachesTheFinishWithoutBeingSeen) {
-  auto dir = std::filesystem::temp_directory_path() / "spotlight-autoplay-test";
+  auto dir = std::filesystem::temp_directory_path() /
+             ("spotlight-autoplay-test-" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
   auto [out, code] = RunGame("--headless --autoplay --seed 5 --data-dir " + dir.string());
   std::filesystem::remove_all(dir);
@@ -51,7 +53,8 @@ TEST(AutoplayTest, HeadlessRaceReachesTheFinishWithoutBeingSeen) {
 }
 
 TEST(AutoplayTest, CoinsAndLevelPaidByTheEndScreenSurviveTheGame) {
-  auto dir = std::filesystem::temp_directory_path() / "spotlight-autoplay-coins";
+  auto dir = std::filesystem::temp_directory_path() /
+             ("spotlight-autoplay-coins-" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   const std::string file = (dir / "prefs.sqlite3").string();
