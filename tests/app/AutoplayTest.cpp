@@ -1,8 +1,8 @@
 #include "app/Autoplay.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
+#include <unistd.h>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -33,8 +33,7 @@ std::pair<std::string, int> RunGame(const std::string& arguments) {
 }
 
 TEST(AutoplayTest, HeadlessRaceReachesTheFinishWithoutBeingSeen) {
-  auto dir = std::filesystem::temp_directory_path() /
-             ("spotlight-autoplay-test-" + std::to_string(::getpid()));
+  auto dir = std::filesystem::temp_directory_path() / "spotlight-autoplay-test";
   std::filesystem::remove_all(dir);
   auto [out, code] = RunGame("--headless --autoplay --seed 5 --data-dir " + dir.string());
   std::filesystem::remove_all(dir);
@@ -53,8 +52,9 @@ TEST(AutoplayTest, HeadlessRaceReachesTheFinishWithoutBeingSeen) {
 }
 
 TEST(AutoplayTest, CoinsAndLevelPaidByTheEndScreenSurviveTheGame) {
+  // Unique per process: other checkouts may run the same test at the same time.
   auto dir = std::filesystem::temp_directory_path() /
-             ("spotlight-autoplay-coins-" + std::to_string(::getpid()));
+             ("spotlight-autoplay-coins-" + std::to_string(getpid()));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   const std::string file = (dir / "prefs.sqlite3").string();
