@@ -7,7 +7,9 @@
 #include "core/SavedKeys.h"
 #include "platform/Application.h"
 #include "platform/Engine.h"
+#include "platform/GameObject.h"
 #include "platform/SceneManager.h"
+#include "platform/ui/Text.h"
 
 namespace sprint {
 
@@ -34,7 +36,28 @@ const std::map<std::string, Words>& Table() {
   return table;
 }
 
+// The string table is built when the language object wakes, after the scene is built.
+class MenuWake : public Behaviour {
+ public:
+  std::function<void()> action;
+  void Awake() override {
+    if (action) action();
+  }
+};
+
 }  // namespace
+
+void OnMenuWake(GameObject* object, std::function<void()> action) {
+  if (object) object->AddComponent<MenuWake>()->action = std::move(action);
+}
+
+void LocaliseMenuWord(Text* label, MenuTextId id) {
+  if (!label) return;
+  Ref<Text> ref(label);
+  OnMenuWake(&label->gameObject(), [ref, id] {
+    if (ref) ref->SetText(MenuText(id));
+  });
+}
 
 std::string MenuText(MenuTextId id) {
   auto it = Table().find(LanguageScript::language);

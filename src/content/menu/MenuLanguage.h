@@ -2,15 +2,23 @@
 // The settings words that the string table does not carry, in every language of the game, and
 // the language choice of the settings panel: the choice is saved ("Language") and the menu is
 // built again at once in the new language.
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace sprint {
 
+class GameObject;
+class Text;
+
 enum class MenuTextId { Settings, ScreenShake, Volume, TapToRun, Language, Creative, Count };
 
 // The word in the language in use (English for a language without it).
 std::string MenuText(MenuTextId id);
+// Gives a label its word when the scene wakes up (after the string table is built).
+void LocaliseMenuWord(Text* label, MenuTextId id);
+// Runs `action` when the object wakes up: for settings that depend on the language in use.
+void OnMenuWake(GameObject* object, std::function<void()> action);
 // Each language's name in its own words, in the order of Application::KnownLanguages().
 const std::vector<std::string>& MenuLanguageNames();
 // The position of the language in use in that list.

@@ -119,23 +119,25 @@ void PaintFace(GameObject* button, MainMenuManager& menu) {
       face->texture = model->GetSprite();
 }
 
-// A round side button with its word under it (a string id, or the literal when the id is
-// negative); the left column at x 0, the right one at x 1.
+// A round side button with its word under it (a string id; negative: the menu's own word for
+// creative mode); the left column at x 0, the right one at x 1.
 GameObject* SideButton(GameObject* panel, const char* name, float side, float y, Color colour,
-                       int captionId, const std::string& caption, std::function<void()> onClick) {
+                       int captionId, std::function<void()> onClick) {
   Button* button = RoundButton(
       panel, name, Anchors::At({side, 0.5f}, {176, 176}, {side > 0 ? -118.f : 118.f, y}), colour,
       std::move(onClick));
-  Text* word =
-      Headline(&button->gameObject(), caption, 34, Anchors::At({0.5f, 0}, {230, 60}, {0, -34}));
+  Text* word = Headline(&button->gameObject(), "", 34, Anchors::At({0.5f, 0}, {230, 60}, {0, -34}));
   word->bestFit = true;
-  if (captionId >= 0) Localise(word, captionId);
+  if (captionId >= 0)
+    Localise(word, captionId);
+  else
+    LocaliseMenuWord(word, MenuTextId::Creative);
   return &button->gameObject();
 }
 
 void BuildSideButtons(GameObject* panel, MainMenuManager& menu) {
   GameObject* skins =
-      SideButton(panel, "SkinButton", 0, -120, Palette::Primary, kSkinsText, "", [&menu] {
+      SideButton(panel, "SkinButton", 0, -120, Palette::Primary, kSkinsText, [&menu] {
         menu.OnPopupOpened();
         menu.OpenSkinMenu(true);
       });
@@ -144,7 +146,7 @@ void BuildSideButtons(GameObject* panel, MainMenuManager& menu) {
   menu.notificationSkins = Badge(skins, "SkinBadge");
 
   GameObject* daily =
-      SideButton(panel, "DailyButton", 0, -360, Color::Hex(0xff8fa3), kDailyText, "", [&menu] {
+      SideButton(panel, "DailyButton", 0, -360, Color::Hex(0xff8fa3), kDailyText, [&menu] {
         menu.OnPopupOpened();
         menu.OpenDailyMenu(true);
       });
@@ -153,7 +155,7 @@ void BuildSideButtons(GameObject* panel, MainMenuManager& menu) {
   menu.notificationDaily = Badge(daily, "DailyBadge");
 
   GameObject* wheel =
-      SideButton(panel, "WheelButton", 1, -120, Color::Hex(0x8e6cff), kWheelText, "", [&menu] {
+      SideButton(panel, "WheelButton", 1, -120, Color::Hex(0x8e6cff), kWheelText, [&menu] {
         menu.OnPopupOpened();
         menu.OpenWheelMenu(true);
       });
@@ -161,11 +163,11 @@ void BuildSideButtons(GameObject* panel, MainMenuManager& menu) {
   menu.wheelButton = wheel;
   menu.notificationWheel = Badge(wheel, "WheelBadge");
 
-  GameObject* creative = SideButton(panel, "CreativeButton", 1, -360, Color::Hex(0x2ec4b6), -1,
-                                    MenuText(MenuTextId::Creative), [&menu] {
-                                      menu.OnButtonPushed();
-                                      menu.OnSecondStartButtonClicked();
-                                    });
+  GameObject* creative =
+      SideButton(panel, "CreativeButton", 1, -360, Color::Hex(0x2ec4b6), -1, [&menu] {
+        menu.OnButtonPushed();
+        menu.OnSecondStartButtonClicked();
+      });
   Headline(creative, "\xE2\x9C\xA6", 90, Anchors::Fill())->raycastTarget = false;
 }
 

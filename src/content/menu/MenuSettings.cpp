@@ -43,7 +43,7 @@ Toggle* RowToggle(GameObject* row, const char* name, bool isOn) {
 
 void BuildScreenShake(GameObject* card, MainMenuManager& menu, float y) {
   GameObject* row = Row(card, "ScreenShakeRow", y);
-  RowLabel(row, MenuText(MenuTextId::ScreenShake));
+  LocaliseMenuWord(RowLabel(row, ""), MenuTextId::ScreenShake);
   Button* shake = ui::MakeButton(
       row, "On",
       [&menu] {
@@ -77,7 +77,9 @@ void BuildMusic(GameObject* card, MainMenuManager& menu, float y) {
     if (SoundManager::Instance) SoundManager::Instance->UpdateMusicPreferences(on);
   });
   GameObject* volumeRow = Row(card, "MusicVolumeRow", y - 100);
-  RowLabel(volumeRow, MenuText(MenuTextId::Volume))->fontSize = 40;
+  Text* volumeLabel = RowLabel(volumeRow, "");
+  volumeLabel->fontSize = 40;
+  LocaliseMenuWord(volumeLabel, MenuTextId::Volume);
   Slider* volume = ui::MakeSlider(volumeRow, Anchors::At({1, 0.5f}, {380, 60}, {-190, 0}), 0, 1);
   volume->gameObject().SetName("MusicVolume");
   volume->SetValueWithoutNotify(std::clamp(SavedKeys::MusicVolume.Get(), 0, 100) / 100.f);
@@ -88,7 +90,7 @@ void BuildMusic(GameObject* card, MainMenuManager& menu, float y) {
 
 void BuildTapToRun(GameObject* card, MainMenuManager& menu, float y) {
   GameObject* row = Row(card, "TapToRunRow", y);
-  RowLabel(row, MenuText(MenuTextId::TapToRun));
+  LocaliseMenuWord(RowLabel(row, ""), MenuTextId::TapToRun);
   Toggle* tap = RowToggle(row, "TapToRunToggle", SavedKeys::TapToRun.Get() == 1);
   tap->onValueChanged.AddListener([&menu](bool on) {
     menu.OnButtonPushed();
@@ -99,11 +101,14 @@ void BuildTapToRun(GameObject* card, MainMenuManager& menu, float y) {
 
 void BuildLanguage(GameObject* card, MainMenuManager& menu, float y) {
   GameObject* row = Row(card, "LanguageRow", y);
-  RowLabel(row, MenuText(MenuTextId::Language));
+  LocaliseMenuWord(RowLabel(row, ""), MenuTextId::Language);
   const std::vector<std::string>& names = MenuLanguageNames();
   Dropdown* choice = ui::MakeDropdown(row, names, Anchors::At({1, 0.5f}, {380, 100}, {-190, 0}));
   choice->gameObject().SetName("LanguageDropdown");
-  choice->SetValueWithoutNotify(MenuLanguageIndex());
+  Ref<Dropdown> ref(choice);
+  OnMenuWake(&choice->gameObject(), [ref] {
+    if (ref) ref->SetValueWithoutNotify(MenuLanguageIndex());
+  });
   choice->onValueChanged.AddListener([&menu](int index) {
     menu.OnButtonPushed();
     SwitchMenuLanguage(index);
@@ -120,9 +125,9 @@ void BuildMenuSettings(GameObject* canvas, MainMenuManager& menu) {
         menu.OpenConfigurationMenu(false);
       },
       "SettingsCloseButton");
-  Text* title = Headline(&card->gameObject(), MenuText(MenuTextId::Settings), 84,
-                         Anchors::Top(150, 40), Palette::Primary);
+  Text* title = Headline(&card->gameObject(), "", 84, Anchors::Top(150, 40), Palette::Primary);
   title->bestFit = true;
+  LocaliseMenuWord(title, MenuTextId::Settings);
   GameObject* inner = &card->gameObject();
   BuildScreenShake(inner, menu, -250);
   BuildEffects(inner, menu, -370);
