@@ -6,13 +6,16 @@
 #include <thread>
 
 #include "app/Autoplay.h"
+#include "app/DataFolder.h"
+#include "app/LeakChecks.h"
+#include "app/QuitSignals.h"
 #include "app/RequestedFramesDevice.h"
 #include "app/ScriptedRun.h"
 #include "content/GameContent.h"
 #include "content/level/TrackPieces.h"
+#include "content/sounds/SoundExport.h"
 #include "core/SavedKeys.h"
 #include "level/ContentValidator.h"
-#include "content/sounds/SoundExport.h"
 #include "platform/Application.h"
 #include "platform/Engine.h"
 #include "platform/Resources.h"
@@ -49,13 +52,31 @@ bool WriteFrame(Engine& engine, const std::string& file) {
          WritePng(file, w, h, pixels);
 }
 
-// Steps at 1/60 s until the game clock reaches the requested time, then writes that frame.
-int RunScreenshot(Engine& engine, SdlPlatform& platform, const AppOptions& options) {
+// Steps at 1/60 s until the game clock reaches the requested time, then writes that frame. Only
+// the frame that reaches it is drawn: the ones before are stepped as fast as a headless run.
+int RunScreenshot(Engine& engine, SdlPlatform& platform, RequestedFramesDevice& device,
+                  const AppOptions& options) {
   const double at = options.screenshotAt.value_or(0);
+  const TimeState& time = engine.time();
+  bool drawn = false;
   do {
+    // The game clock after this frame, as the engine will advance it.
+    double next = time.time + std::min(kFrameSeconds, static_cast<double>(time.maximumDeltaTime)) *
+                                  static_cast<double>(time.timeScale);
+    if (next + 1e-9 >= at) device.RequestFrame();
+    drawn = device.WantsFrame();
     platform.PumpEvents(nullptr);
     engine.Step(kFrameSeconds);
-  } while (engine.time().time + 1e-9 < at && !engine.application().quitRequested());
+  } while (time.time + 1e-9 < at && !engine.application().quitRequested());
+  if (QuitSignalReceived()) {
+    std::fprintf(stderr, "spotlight-sprint: stopped before the screenshot; nothing written\n");
+    return 1;
+  }
+  if (!drawn) {  // the game changed its time scale in that frame: draw the next one
+    device.RequestFrame();
+    platform.PumpEvents(nullptr);
+    engine.Step(kFrameSeconds);
+  }
   if (!WriteFrame(engine, options.screenshotPath)) {
     std::fprintf(stderr, "spotlight-sprint: cannot write the screenshot \"%s\"\n",
                  options.screenshotPath.c_str());
@@ -156,6 +177,15 @@ int RunScriptFrames(Engine& engine, SdlPlatform* platform, RequestedFramesDevice
 
 int RunGame(const AppOptions& options) {
   if (options.validateContent) return RunContentValidation(options);
+  InstallQuitSignalHandlers();
+  // A folder the player named must work: better to stop now than to play and lose the progress.
+  if (!options.dataDir.empty()) {
+    if (std::string problem = DataFolderProblem(options.dataDir); !problem.empty()) {
+      std::fprintf(stderr, "spotlight-sprint: --data-dir \"%s\" cannot be used: %s\n",
+                   options.dataDir.c_str(), problem.c_str());
+      return 2;
+    }
+  }
   if (!options.exportSoundsDir.empty()) {
     std::string error;
     if (ExportGameSounds(options.exportSoundsDir, error)) return 0;
@@ -172,12 +202,15 @@ int RunGame(const AppOptions& options) {
   config.seed = options.seed.value_or(
       static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
   config.dataDir = options.dataDir;
+  config.prefsCopyFolder = options.saveCopies;
   config.language = options.language;
+  config.languageChosen = !options.language.empty();
   config.cohort = options.cohort;
   Engine engine(config);
   // Input first, so every frame starts from this frame's events.
   auto& input = engine.AddSystem(std::make_unique<InputSystem>());
   engine.GetOrAddSystem<DrawList2DQueue>();
+  engine.AddSystem(std::make_unique<QuitSignalWatch>());
   RegisterGameContent(engine);
   Services::Current().SetPublisher(
       std::make_unique<LocalPublisherSdk>(PublisherSettingsFor(options)));
@@ -198,7 +231,8 @@ int RunGame(const AppOptions& options) {
   input.SetScreenSize(options.windowWidth, options.windowHeight);
 
   SdlPlatform platform;
-  RequestedFramesDevice* framesOnRequest = nullptr;  // a headless script's screenshots
+  // Screenshots and a headless script's screenshots draw only the frames they write.
+  RequestedFramesDevice* framesOnRequest = nullptr;
   if (windowed) {
     SdlPlatform::Options window;
     window.width = options.windowWidth;
@@ -220,14 +254,16 @@ int RunGame(const AppOptions& options) {
                    error.c_str());
       return 1;
     }
-    if (scripted && hiddenWindow) {
+    if (hiddenWindow) {
       auto wrapped = std::make_unique<RequestedFramesDevice>(std::move(device));
       framesOnRequest = wrapped.get();
       render.SetDevice(std::move(wrapped));
     } else {
       render.SetDevice(std::move(device));
     }
-    if (!hiddenWindow && platform.softwareRenderer()) render.settings().shadowMapSize = 1024;
+    KeepGlDriverForLeakChecks();
+    if (!hiddenWindow && platform.softwareRenderer())
+      render.settings().UseSoftwareRasteriserQuality();
     if (!hiddenWindow) {
       render.SetScreenSize(platform.width(), platform.height());
       input.SetScreenSize(platform.width(), platform.height());
@@ -262,7 +298,7 @@ int RunGame(const AppOptions& options) {
     std::fflush(stdout);
     code = result.finished ? 0 : 1;
   } else if (screenshot) {
-    code = RunScreenshot(engine, platform, options);
+    code = RunScreenshot(engine, platform, *framesOnRequest, options);
   } else if (windowed) {
     RunWindowed(engine, platform, options);
   } else {
@@ -275,6 +311,7 @@ int RunGame(const AppOptions& options) {
   engine.Shutdown();
   // The GL device must go while its context is still current.
   render.SetDevice(nullptr);
+  if (int signal = QuitSignalReceived()) return 128 + signal;
   return code;
 }
 

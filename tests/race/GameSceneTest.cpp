@@ -6,6 +6,7 @@
 #include "content/GameContent.h"
 #include "core/SavedKeys.h"
 #include "platform/Engine.h"
+#include "platform/PlayerPrefs.h"
 #include "platform/SceneManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/input/InputSystem.h"
@@ -42,6 +43,16 @@ class GameSceneTest : public ::testing::Test {
   Engine engine;
   InputSystem* input = nullptr;
 };
+
+TEST_F(GameSceneTest, AHugeSavedNameShowsItsStartOnThePlayersTag) {
+  PlayerPrefs::SetString("Name", std::string(100000, 'N'));
+  GameManager* gm = Load(2);
+  engine.Step();
+  Character* player = gm->characterScripts[0];
+  EXPECT_EQ(player->GetPlayerName(), std::string(SavedKeys::kNameCharacterLimit, 'N'));
+  ASSERT_TRUE(player->nameText);
+  EXPECT_EQ(player->nameText->GetComponentInChildren<Text>(true)->text(), player->GetPlayerName());
+}
 
 TEST_F(GameSceneTest, RegularLevelHasFiveRacersFourCheckpointsAndTheWatcher) {
   GameManager* gm = Load(2);
@@ -123,10 +134,14 @@ TEST_F(GameSceneTest, WatcherStateReadsWithoutColour) {
 TEST_F(GameSceneTest, PlayButtonOfTheMenuStartsTheRace) {
   ASSERT_TRUE(engine.scenes().LoadNow("MenuScene"));
   engine.Step();
-  input->Feed(InputEvent::Key(InputEvent::Type::KeyDown, KeyCode::Space));
-  engine.Step();
-  input->Feed(InputEvent::Key(InputEvent::Type::KeyUp, KeyCode::Space));
-  engine.RunFrames(3);
+  // Space runs and never presses a button; Return focuses the button, then presses it.
+  for (KeyCode key : {KeyCode::Space, KeyCode::Return, KeyCode::Return}) {
+    EXPECT_EQ(engine.scenes().activeScene().name, "MenuScene");
+    input->Feed(InputEvent::Key(InputEvent::Type::KeyDown, key));
+    engine.Step();
+    input->Feed(InputEvent::Key(InputEvent::Type::KeyUp, key));
+    engine.RunFrames(3);
+  }
   EXPECT_EQ(engine.scenes().activeScene().name, "GameScene");
   EXPECT_NE(GameManager::Instance, nullptr);
 }
