@@ -35,7 +35,7 @@ constexpr Color kVideo = Color::Hex(0x8E5CFF);
 // Positions are from the screen's centre, in units of the 1080 x 1920 layout.
 constexpr float kTitleY = 750;
 constexpr float kRankY = 540;
-constexpr float kMedalY = 420;
+constexpr float kMedalY = 500;
 constexpr float kCoinWonY = 250;  // the rank panel's group moves it here too
 constexpr float kTripleY = 40;
 constexpr float kLevelBarY = -200;
@@ -119,11 +119,11 @@ void BuildRanking(GameObject* screen, GameManager& gm) {
                          RowSlot(panel, 5, 180, gm)};
 
   // The other groups see their place alone, in a medal.
-  Image* medal = Disc(screen, Anchors::Centre({340, 340}, {0, kMedalY}), Palette::Primary,
+  Image* medal = Disc(screen, Anchors::Centre({290, 290}, {0, kMedalY}), Palette::Primary,
                       Color::Hex(0x1565C0));
   medal->gameObject().SetName("RankText");
   Text* place = medal->gameObject().AddComponent<Text>();
-  place->fontSize = 150;
+  place->fontSize = 130;
   place->fontStyle = Font::Style::Bold;
   place->color = Color::white();
   place->outlineWidth = 8;
@@ -176,8 +176,12 @@ void BuildLevelBar(GameObject* screen, GameManager& gm) {
   GameObject* bar =
       ui::Object("LevelProgressBar", screen, Anchors::Centre({640, 190}, {0, kLevelBarY}));
   gm.sliderMonet = bar;
-  Slider* fill = ui::MakeSlider(bar, Anchors::Centre({296, 40}), 0, 1);
+  Slider* fill = ui::MakeSlider(bar, Anchors::Centre({296, 90}), 0, 1);
   fill->interactable = false;
+  // A gauge, not a control: no knob, and the filled part in the colour of a level done.
+  if (fill->handleRect) fill->handleRect->gameObject().SetActive(false);
+  if (fill->fillRect)
+    if (auto* part = fill->fillRect->GetComponent<Image>()) part->color = Palette::Go;
   gm.levelProgressionSliderMonet = fill;
   Image* current =
       Disc(bar, Anchors::Centre({104, 104}, {-224, 0}), Palette::Go, Color::Hex(0x2E9E4A));
