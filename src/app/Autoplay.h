@@ -34,6 +34,9 @@ void AttachAutoplayPilot(Engine& engine, bool neverStops = false);
 void SetAutoplay(Engine& engine, bool on, bool neverStops = false);
 // Steps the race in the game scene that is loaded until it ends or the limit is reached.
 AutoplayResult RunAutoplayRace(Engine& engine, long frameLimit = kAutoplayFrameLimit);
+// The race in the game scene as it stands, after `frames` frames, with the coins the player had
+// before it.
+AutoplayResult ReadRaceResult(Engine& engine, long frames, int startingCoins);
 // One line of JSON.
 std::string AutoplayResultJson(const AutoplayResult& result);
 
