@@ -75,6 +75,11 @@ void SetAutoplay(Engine& engine, bool on, bool neverStops) {
   }
 }
 
+void WatchWithThePilot(Engine& engine) {
+  AddPilot(false);
+  for (AutoplayPilot* pilot : engine.FindObjectsOfType<AutoplayPilot>()) pilot->observeOnly = true;
+}
+
 AutoplayResult RunAutoplayRace(Engine& engine, long frameLimit) {
   const int startingCoins = SavedKeys::Coins.Get();
   long frames = 0;

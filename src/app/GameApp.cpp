@@ -326,6 +326,7 @@ int RunGame(const AppOptions& options) {
     InstallSdlHaptics(engine);
   }
   RecordRaces(engine, !replaying);
+  ReplaySession::In(engine).pilotFlies = options.autoplay;
   if (replaying) ReplaySession::In(engine).PlayBack(replay);
   if (options.level && !replaying) StartAtLevel(options);
   // The pilot races, and --level starts a race: without a scene named, they start in the game.
@@ -343,6 +344,7 @@ int RunGame(const AppOptions& options) {
 
   int code = 0;
   if (options.autoplay && !replaying) AttachAutoplayPilot(engine);
+  if (replaying && replay.pilot) WatchWithThePilot(engine);
   if (replaying) {
     code = PlayBackRace(engine, options.replayPath, replay);
   } else if (scripted) {

@@ -49,15 +49,11 @@ nlohmann::json Body(const RaceRecord& r) {
   for (const auto& t : r.touches) touches.push_back({t.frame, t.touched ? 1 : 0});
   nlohmann::json pointer = nlohmann::json::array();
   for (const auto& run : r.pointer) pointer.push_back({run.frames, run.x, run.y});
-  return {{"format", kFormat},
-          {"version", RaceRecord::kVersion},
-          {"random", random},
-          {"profile", profile},
-          {"name", r.name},
-          {"cohort", r.cohort},
-          {"screen", {r.screenWidth, r.screenHeight}},
-          {"touches", touches},
-          {"pointer", pointer},
+  return {{"format", kFormat},  {"version", RaceRecord::kVersion},
+          {"random", random},   {"profile", profile},
+          {"name", r.name},     {"cohort", r.cohort},
+          {"pilot", r.pilot},   {"screen", {r.screenWidth, r.screenHeight}},
+          {"touches", touches}, {"pointer", pointer},
           {"result", r.result}};
 }
 
@@ -84,6 +80,8 @@ bool ReadBody(const nlohmann::json& j, RaceRecord& r) {
   if (!j.at("name").is_string() || !j.at("cohort").is_string()) return false;
   r.name = j.at("name").get<std::string>();
   r.cohort = j.at("cohort").get<std::string>();
+  if (!j.at("pilot").is_boolean()) return false;
+  r.pilot = j.at("pilot").get<bool>();
   const auto& screen = j.at("screen");
   if (!screen.is_array() || screen.size() != 2 || !IsWhole(screen[0]) || !IsWhole(screen[1]))
     return false;

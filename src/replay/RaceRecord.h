@@ -7,7 +7,7 @@
 // The file is one JSON object (see the README, "Replays"):
 //   {"format": "spotlight-sprint race", "version": 1,
 //    "random": ["<16 hex digits>" x4], "profile": {"Level": 3, "BonusLevel": null, ...},
-//    "name": "Player", "cohort": "", "screen": [540, 960],
+//    "name": "Player", "cohort": "", "pilot": false, "screen": [540, 960],
 //    "touches": [[frame, 1 | 0], ...],          the screen pressed / released, as the racer heard
 //    it "pointer": [[frames, x, y], ...],          the pointer position, run-length encoded
 //    "result": { the race's JSON result line },
@@ -42,6 +42,7 @@ struct RaceRecord {
   std::vector<std::pair<std::string, std::optional<int>>> profile;
   std::string name;
   std::string cohort;
+  bool pilot = false;  // the autoplay pilot flew the player's racer
   int screenWidth = 0, screenHeight = 0;
   std::vector<Touch> touches;
   std::vector<PointerRun> pointer;

@@ -87,6 +87,7 @@ void ReplaySession::Begin() {
   finished_ = false;
   if (!capturing_) return;
   start_ = ReadStartFacts(engine);
+  start_.pilot = playingBack_ ? playback_->pilot : pilotFlies;
   buildFrame_ = engine.time().frameCount;
 }
 

@@ -30,6 +30,8 @@ class ReplaySession : public EngineSystem {
   // Where finished races go; none: they are only kept in memory (lastRace).
   std::optional<ReplayStore> store;
   ResultReader readResult;
+  // The races from now on are flown by the autoplay pilot.
+  bool pilotFlies = false;
 
   // The next game scene plays this race back instead of listening to the player.
   void PlayBack(RaceRecord record) { playback_ = std::move(record); }
