@@ -1,5 +1,5 @@
 # The two commands of the README: `make play` and `make test`.
-.PHONY: play test setup build-release build-dev bench format clean
+.PHONY: play test setup build-release build-dev bench fuzz soak crash-test format clean
 
 setup:
 	@bash scripts/setup
@@ -20,6 +20,18 @@ test: build-dev
 
 bench: build-release
 	./build/release/bench/spotlight-bench
+
+# Fuzz targets with clang's libFuzzer: FUZZ_SECONDS (default 60) each, up to 4 at a time.
+fuzz:
+	@bash scripts/setup --fuzz
+	@bash scripts/fuzz
+
+# Long runs, by hand: N seeded autoplay races of the sanitizer build; kills around saves.
+soak: build-dev
+	@bash scripts/soak $(ARGS)
+
+crash-test: build-dev
+	@bash scripts/crash-test $(ARGS)
 
 format:
 	@find src tests bench \( -name '*.cpp' -o -name '*.h' \) -print0 | xargs -0 clang-format -i

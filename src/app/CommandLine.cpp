@@ -112,6 +112,14 @@ const std::vector<OptionRow>& Rows() {
          o.autoplay = true;
          return std::string();
        }},
+      {"--save-copies", "DIR",
+       "after every save, copy the store to DIR/save-N.sqlite3 (what scripts/crash-test checks "
+       "a killed run against)",
+       [](AppOptions& o, const std::string& v) {
+         if (v.empty()) return std::string("--save-copies needs a folder");
+         o.saveCopies = v;
+         return std::string();
+       }},
       {"--level", "N",
        "start the race at level N (1 is the tutorial); the level's stored course is drawn anew",
        [](AppOptions& o, const std::string& v) {

@@ -23,6 +23,7 @@ struct AppOptions {
   std::optional<int> level;  // start the game at this level (writes "Level", clears the draw)
   bool bonus = false;        // with --level: play it as the bonus level
   bool validateContent = false;
+  std::string saveCopies;       // non-empty: a copy of the store after every save goes here
   std::string scriptPath;       // non-empty: run this script of steps, then exit
   std::string ads;              // "complete", "close", "unavailable"; empty: the countdown
   std::optional<bool> consent;  // whether consent rules apply (default: they do not)

@@ -6,13 +6,16 @@
 #include <thread>
 
 #include "app/Autoplay.h"
+#include "app/DataFolder.h"
+#include "app/LeakChecks.h"
+#include "app/QuitSignals.h"
 #include "app/RequestedFramesDevice.h"
 #include "app/ScriptedRun.h"
 #include "content/GameContent.h"
 #include "content/level/TrackPieces.h"
+#include "content/sounds/SoundExport.h"
 #include "core/SavedKeys.h"
 #include "level/ContentValidator.h"
-#include "content/sounds/SoundExport.h"
 #include "platform/Application.h"
 #include "platform/Engine.h"
 #include "platform/Resources.h"
@@ -56,6 +59,10 @@ int RunScreenshot(Engine& engine, SdlPlatform& platform, const AppOptions& optio
     platform.PumpEvents(nullptr);
     engine.Step(kFrameSeconds);
   } while (engine.time().time + 1e-9 < at && !engine.application().quitRequested());
+  if (QuitSignalReceived()) {
+    std::fprintf(stderr, "spotlight-sprint: stopped before the screenshot; nothing written\n");
+    return 1;
+  }
   if (!WriteFrame(engine, options.screenshotPath)) {
     std::fprintf(stderr, "spotlight-sprint: cannot write the screenshot \"%s\"\n",
                  options.screenshotPath.c_str());
@@ -156,6 +163,15 @@ int RunScriptFrames(Engine& engine, SdlPlatform* platform, RequestedFramesDevice
 
 int RunGame(const AppOptions& options) {
   if (options.validateContent) return RunContentValidation(options);
+  InstallQuitSignalHandlers();
+  // A folder the player named must work: better to stop now than to play and lose the progress.
+  if (!options.dataDir.empty()) {
+    if (std::string problem = DataFolderProblem(options.dataDir); !problem.empty()) {
+      std::fprintf(stderr, "spotlight-sprint: --data-dir \"%s\" cannot be used: %s\n",
+                   options.dataDir.c_str(), problem.c_str());
+      return 2;
+    }
+  }
   if (!options.exportSoundsDir.empty()) {
     std::string error;
     if (ExportGameSounds(options.exportSoundsDir, error)) return 0;
@@ -172,12 +188,15 @@ int RunGame(const AppOptions& options) {
   config.seed = options.seed.value_or(
       static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
   config.dataDir = options.dataDir;
+  config.prefsCopyFolder = options.saveCopies;
   config.language = options.language;
+  config.languageChosen = !options.language.empty();
   config.cohort = options.cohort;
   Engine engine(config);
   // Input first, so every frame starts from this frame's events.
   auto& input = engine.AddSystem(std::make_unique<InputSystem>());
   engine.GetOrAddSystem<DrawList2DQueue>();
+  engine.AddSystem(std::make_unique<QuitSignalWatch>());
   RegisterGameContent(engine);
   Services::Current().SetPublisher(
       std::make_unique<LocalPublisherSdk>(PublisherSettingsFor(options)));
@@ -227,6 +246,7 @@ int RunGame(const AppOptions& options) {
     } else {
       render.SetDevice(std::move(device));
     }
+    KeepGlDriverForLeakChecks();
     if (!hiddenWindow && platform.softwareRenderer()) render.settings().shadowMapSize = 1024;
     if (!hiddenWindow) {
       render.SetScreenSize(platform.width(), platform.height());
@@ -275,6 +295,7 @@ int RunGame(const AppOptions& options) {
   engine.Shutdown();
   // The GL device must go while its context is still current.
   render.SetDevice(nullptr);
+  if (int signal = QuitSignalReceived()) return 128 + signal;
   return code;
 }
 

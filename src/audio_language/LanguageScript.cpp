@@ -83,8 +83,11 @@ void LanguageScript::Awake() {
   DontDestroyOnLoad(&gameObject());
   language = Application::systemLanguage();
   Define_english();
-  if (language == "French" || language == "German" || language == "Russian" ||
-      language == "Spanish" || language == "Japanese" || language == "ChineseSimplified")
+  // A language the player chose (--language) loads its file whatever it is; the system setting
+  // selects six of them.
+  if (Application::languageChosen() || language == "French" || language == "German" ||
+      language == "Russian" || language == "Spanish" || language == "Japanese" ||
+      language == "ChineseSimplified")
     Define_Others();
 }
 
@@ -130,10 +133,20 @@ void LanguageScript::Define_Others() {
   }
   TranslationFile file = TranslationFile::Parse(*text);
   if (!file.ok) {
-    Log::Error("Language: translation file \"" + *asset + "\" is not well-formed XML (" +
-               file.error + "); texts stay in English");
+    Log::Error("Language: translation file \"" + *asset + "\" is " + file.error +
+               "; texts stay in English");
     Define_english();
     return;
+  }
+  if (!file.tooLong.empty()) {
+    std::string ids;
+    for (size_t id : file.tooLong) {
+      ids += (ids.empty() ? "" : ", ") + std::to_string(id);
+      file.strings[id] = id < interface_en.size() ? interface_en[id] : std::string();
+    }
+    Log::Warning("Language: translation file \"" + *asset + "\" has texts longer than " +
+                 std::to_string(TranslationFile::kMaxTextBytes) +
+                 " bytes, shown in English instead (ids " + ids + ")");
   }
   common_language = std::move(file.strings);
 }

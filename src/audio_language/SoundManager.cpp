@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "core/EventManager.h"
 #include "core/GameEvents.h"
@@ -45,7 +46,25 @@ void SoundManager::Awake() {
 }
 
 void SoundManager::Start() {
-  PlaySceneMusic();  // the scene's sources are in place by now
+  // The scene's sources are in place by now. Getting every clip ready at once keeps the first
+  // jump or knock-out of a race from costing a frame.
+  if (AudioSystem* audio = AudioSystem::Current()) {
+    for (const AudioClipPtr& clip : jumpSounds) audio->Preload(clip);
+    for (const AudioClipPtr& clip :
+         {coinCollectedSound, playerDyingSound, aiDyingSound, redSeenSound})
+      audio->Preload(clip);
+    for (AudioSource* source : Sources())
+      if (source) audio->Preload(source->clip, source->pitch);
+  }
+  PlaySceneMusic();
+}
+
+std::vector<AudioSource*> SoundManager::Sources() const {
+  std::vector<AudioSource*> all = {
+      uiCoinWonSound, gunStartSound, redTurningSound, fireworkSound, buttonClickSound,
+      popupOnSound,   popupOffSound, checkpointSound, menuMusic,     raceMusic};
+  all.insert(all.end(), playerRunningSounds.begin(), playerRunningSounds.end());
+  return all;
 }
 
 void SoundManager::OnDestroy() {
@@ -117,8 +136,18 @@ void SoundManager::OnPopupClosed() {
 
 void SoundManager::OnCoinCollected(const CoinCollectedEvent& e) {
   if (!isUsingFx) return;
-  AudioSource::PlayClipAtPoint(coinCollectedSound, e.coinPosition,
-                               e.playerId == 0 ? kPlayerCoinVolume : kAiCoinVolume);
+  if (e.playerId != 0) {
+    AudioSource::PlayClipAtPoint(coinCollectedSound, e.coinPosition, kAiCoinVolume);
+    return;
+  }
+  // A line of coins runs up a major scale instead of repeating one note.
+  static constexpr int kScale[] = {0, 2, 4, 5, 7, 9, 11, 12};
+  constexpr int kTop = static_cast<int>(std::size(kScale)) - 1;
+  const double now = Time::timeAsDouble();
+  coinStreak_ = now - lastCoinTime_ <= coinStreakSeconds ? std::min(coinStreak_ + 1, kTop) : 0;
+  lastCoinTime_ = now;
+  const float pitch = std::pow(2.f, static_cast<float>(kScale[coinStreak_]) / 12.f);
+  AudioSource::PlayClipAtPoint(coinCollectedSound, e.coinPosition, kPlayerCoinVolume, pitch);
 }
 
 void SoundManager::OnUICoinWon(const UICoinWonEvent&) {

@@ -55,7 +55,8 @@ class SoundManager : public Behaviour {
   float musicVolume = 0.8f;
   float musicLevel = 0.6f;
   float musicFadeSeconds = 0.8f;
-  float musicDuckLevel = 0.35f;  // share of the music left while the watcher's turn plays
+  float musicDuckLevel = 0.35f;    // share of the music left while the watcher's turn plays
+  float coinStreakSeconds = 0.6f;  // a coin this soon after the last one is a note higher
 
   // Interface.
   void UpdateFXPreferences(bool isOn);
@@ -93,10 +94,14 @@ class SoundManager : public Behaviour {
   void PlaySceneMusic();
   void StepMusic(AudioSource* music, float target, float deltaTime);
   void Play(AudioSource* source) const;
+  std::vector<AudioSource*> Sources() const;
 
   bool isOriginal_ = false;
   int sceneListener_ = 0;
   std::minstd_rand jumpRandom_{17};  // sounds never draw on the game's own random source
+  // The player's coins taken in quick succession climb a scale.
+  int coinStreak_ = 0;
+  double lastCoinTime_ = -1e9;
   AudioSource* wantedMusic_ = nullptr;
 };
 

@@ -9,10 +9,15 @@ namespace {
 // Every "string" element in document order, with the text of all its descendants.
 class StringCollector : public pugi::xml_tree_walker {
  public:
-  explicit StringCollector(std::vector<std::string>& out) : out_(out) {}
+  explicit StringCollector(TranslationFile& file) : file_(file) {}
   bool for_each(pugi::xml_node& node) override {
-    if (node.type() == pugi::node_element && std::string_view(node.name()) == "string")
-      out_.push_back(InnerText(node));
+    if (node.type() != pugi::node_element || std::string_view(node.name()) != "string") return true;
+    std::string text = InnerText(node);
+    if (text.size() > TranslationFile::kMaxTextBytes) {
+      file_.tooLong.push_back(file_.strings.size());
+      text.clear();
+    }
+    file_.strings.push_back(std::move(text));
     return true;
   }
 
@@ -34,25 +39,31 @@ class StringCollector : public pugi::xml_tree_walker {
     return text;
   }
 
-  std::vector<std::string>& out_;
+  TranslationFile& file_;
 };
 
 }  // namespace
 
 TranslationFile TranslationFile::Parse(const std::string& xml) {
   TranslationFile file;
+  if (xml.size() > kMaxFileBytes) {
+    file.error = "too large (" + std::to_string(xml.size()) +
+                 " bytes; a translation file may have " + std::to_string(kMaxFileBytes) + ")";
+    return file;
+  }
   pugi::xml_document document;
   pugi::xml_parse_result result =
       document.load_buffer(xml.data(), xml.size(), pugi::parse_default, pugi::encoding_utf8);
   if (!result) {
-    file.error = std::string(result.description()) + " at byte " + std::to_string(result.offset);
+    file.error = "not well-formed XML (" + std::string(result.description()) + " at byte " +
+                 std::to_string(result.offset) + ")";
     return file;
   }
   if (!document.document_element()) {
-    file.error = "no root element";
+    file.error = "not well-formed XML (no root element)";
     return file;
   }
-  StringCollector collector(file.strings);
+  StringCollector collector(file);
   document.traverse(collector);
   file.ok = true;
   return file;

@@ -1,9 +1,11 @@
 #include "core/SavedKeys.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <sstream>
 
 #include "platform/PlayerPrefs.h"
+#include "platform/ui/Utf8.h"
 
 namespace sprint {
 
@@ -12,7 +14,7 @@ std::string ComposeKey(std::string_view prefix, int number) {
 }
 
 int SavedInt::Get() const {
-  return PlayerPrefs::GetInt(key, defaultValue);
+  return std::clamp(PlayerPrefs::GetInt(key, defaultValue), minValue, maxValue);
 }
 void SavedInt::Set(int value) const {
   PlayerPrefs::SetInt(key, value);
@@ -25,7 +27,12 @@ void SavedInt::Delete() const {
 }
 
 std::string SavedString::Get() const {
-  return PlayerPrefs::GetString(key, defaultValue);
+  std::string text = PlayerPrefs::GetString(key, defaultValue);
+  if (maxLength == 0 || text.size() <= maxLength) return text;
+  // A code point takes at most four bytes, so only the start of a huge text is decoded.
+  std::u32string start = utf8::Decode(std::string_view(text).substr(0, maxLength * 4));
+  if (start.size() > maxLength) start.resize(maxLength);
+  return utf8::Encode(start);
 }
 void SavedString::Set(const std::string& value) const {
   PlayerPrefs::SetString(key, value);
@@ -98,7 +105,7 @@ SavedInt CreativePlayerPosition(int racer) {
   return {ComposeKey(kCreativePlayerPositionPrefix, racer), racer};
 }
 SavedString CreativeName(int racer) {
-  return {ComposeKey(kCreativeNamePrefix, racer), "Player"};
+  return {ComposeKey(kCreativeNamePrefix, racer), "Player", kNameCharacterLimit};
 }
 
 bool Save() {

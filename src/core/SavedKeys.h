@@ -2,6 +2,7 @@
 // The one table of everything the game keeps in the preferences store: each key with its type
 // and the default a reader gets while it is absent. Flags that count by presence are cleared by
 // deleting them. Composite keys append a decimal number to a prefix ("Skin_" + id).
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +18,9 @@ std::string ComposeKey(std::string_view prefix, int number);
 struct SavedInt {
   std::string key;
   int defaultValue = 0;
+  // Values outside these bounds (a hand-edited or damaged store) read as the nearest bound.
+  int minValue = std::numeric_limits<int>::min();
+  int maxValue = std::numeric_limits<int>::max();
   int Get() const;
   void Set(int value) const;
   bool Has() const;
@@ -26,6 +30,8 @@ struct SavedInt {
 struct SavedString {
   std::string key;
   std::string defaultValue;
+  // Longer saved texts read as their first maxLength characters (code points); 0: no limit.
+  size_t maxLength = 0;
   std::string Get() const;
   void Set(const std::string& value) const;
   bool Has() const;
@@ -53,8 +59,13 @@ Color DecodeGroundColor(const std::string& text);
 namespace SavedKeys {
 
 // The player's profile.
-inline const SavedString Name{"Name", "Player"};
-inline const SavedInt Level{"Level", 1};
+// The longest name the name field takes (its characterLimit) and that a saved name reads as.
+inline constexpr size_t kNameCharacterLimit = 16;
+inline const SavedString Name{"Name", "Player", kNameCharacterLimit};
+// Far beyond any real player's progress, and far enough below the int limit that adding one
+// can never overflow.
+inline constexpr int kMaxLevel = 999'999;
+inline const SavedInt Level{"Level", 1, 1, kMaxLevel};
 inline const SavedInt Model{"Model", 0};
 inline const SavedInt Coins{"Coins", 0};
 inline constexpr std::string_view kSkinPrefix = "Skin_";
@@ -86,7 +97,7 @@ inline const SavedInt WheelParts{"WheelParts", 4};
 
 // Creative mode.
 inline const SavedInt Creative{"Creative", 0};  // presence
-inline const SavedInt CreativeLevel{"Creative_Level", 2};
+inline const SavedInt CreativeLevel{"Creative_Level", 2, 1, kMaxLevel};
 inline const SavedInt CreativeNumberPlayers{"Creative_NumberPlayers", 5};
 inline constexpr std::string_view kCreativeSkinPrefix = "Creative_Skin";
 SavedInt CreativeSkin(int racer);  // racers 0-4

@@ -25,7 +25,7 @@ const std::vector<ObstacleField>& HazardBaseFields() {
                            1,
                            0,
                            [member](GameObject& root, const ObstacleFieldValue& v) {
-                             if (auto* h = root.GetComponent<Hazard>())
+                             for (Hazard* h : root.GetComponentsInChildren<Hazard>(true))
                                h->*member = std::get<bool>(v);
                            }};
     };
@@ -38,7 +38,7 @@ const std::vector<ObstacleField>& HazardBaseFields() {
         ObstacleField{"distanceToDeactivate", ObstacleFieldType::Float,
                       "hiding distance, units along z", 0, 50,
                       [](GameObject& root, const ObstacleFieldValue& v) {
-                        if (auto* h = root.GetComponent<Hazard>())
+                        for (Hazard* h : root.GetComponentsInChildren<Hazard>(true))
                           h->distanceToDeactivate = std::get<float>(v);
                       }},
     };

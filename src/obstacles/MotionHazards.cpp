@@ -8,13 +8,13 @@ namespace sprint {
 
 void MotionHazard::Start() {
   Hazard::Start();
-  previousPosition = currentPosition = transform().position();
+  previousPosition = currentPosition = (movingPart ? *movingPart : transform()).position();
 }
 
 void MotionHazard::Update() {
   Hazard::Update();
   previousPosition = currentPosition;
-  currentPosition = transform().position();
+  currentPosition = (movingPart ? *movingPart : transform()).position();
 }
 
 void MotionHazard::OnCollisionEnter(const Collision& collision) {

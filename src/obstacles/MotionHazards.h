@@ -3,6 +3,9 @@
 // rotating spheres. Each samples its world position every frame; a live racer it touches (tested
 // on the hit body, state guard) is knocked out and pushed by 250 along the obstacle's
 // displacement during the last frame. One that did not move pushes nobody, yet knocks out.
+//
+// An obstacle whose block is animated under a root that stays where its section put it (so the
+// section can place and mirror it) samples that block: its movingPart.
 #include "obstacles/Hazard.h"
 
 namespace sprint {
@@ -15,6 +18,7 @@ class MotionHazard : public Hazard {
  public:
   Vector3 previousPosition;
   Vector3 currentPosition;
+  Transform* movingPart = nullptr;  // what is sampled; its own placement when null
 
   void Start() override;   // both samples = the present position
   void Update() override;  // previous = old current, current = present

@@ -8,6 +8,7 @@ namespace sprint {
 
 ApplicationState::ApplicationState(const EngineConfig& config) : cohort_(config.cohort) {
   systemLanguage_ = config.language;
+  languageChosen_ = config.languageChosen && !config.language.empty();
   if (systemLanguage_.empty()) {
     const char* locale = nullptr;
     for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"})
@@ -75,6 +76,9 @@ std::string Application::systemLanguage() {
 }
 std::string Application::persistentDataPath() {
   return State() ? State()->persistentDataPath() : DefaultDataPath();
+}
+bool Application::languageChosen() {
+  return State() && State()->languageChosen();
 }
 bool Application::isPaused() {
   return State() && State()->isPaused();

@@ -13,6 +13,7 @@ class ApplicationState {
   explicit ApplicationState(const EngineConfig& config);
 
   const std::string& systemLanguage() const { return systemLanguage_; }
+  bool languageChosen() const { return languageChosen_; }
   const std::string& persistentDataPath() const { return dataPath_; }
   const std::string& cohortOverride() const { return cohort_; }
   bool isPaused() const { return paused_; }
@@ -24,6 +25,7 @@ class ApplicationState {
 
  private:
   std::string systemLanguage_;
+  bool languageChosen_ = false;
   std::string dataPath_;
   std::string cohort_;
   bool paused_ = false;
@@ -33,6 +35,8 @@ class ApplicationState {
 class Application {
  public:
   static std::string systemLanguage();
+  // True when the player chose the language on the command line.
+  static bool languageChosen();
   static std::string persistentDataPath();
   static bool isPaused();
   static void Quit();

@@ -32,6 +32,7 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
   application_ = std::make_unique<ApplicationState>(config_);
   prefs_ = std::make_unique<PlayerPrefsStore>();
   if (config_.usePrefsFile) prefs_->Open(application_->persistentDataPath() + "/prefs.sqlite3");
+  prefs_->CopyEachSaveTo(config_.prefsCopyFolder);
   templates_ = std::make_unique<Templates>();
   scenes_ = std::make_unique<SceneManager>(*this);
 }

@@ -31,12 +31,14 @@ class Clock;
 struct EngineConfig {
   bool headless = true;
   uint64_t seed = 1;
-  std::string dataDir;      // empty: $XDG_DATA_HOME/spotlight-sprint (or ~/.local/share/...)
-  std::string resourceDir;  // empty: the built-in resources folder
-  std::string language;     // empty: from the locale
+  std::string dataDir;          // empty: $XDG_DATA_HOME/spotlight-sprint (or ~/.local/share/...)
+  std::string resourceDir;      // empty: the built-in resources folder
+  std::string language;         // empty: from the locale
+  bool languageChosen = false;  // the player named the language, rather than the system
   std::string cohort;
-  bool echoLog = true;       // warnings and errors also go to stderr
-  bool usePrefsFile = true;  // false: preferences live in memory only
+  bool echoLog = true;          // warnings and errors also go to stderr
+  bool usePrefsFile = true;     // false: preferences live in memory only
+  std::string prefsCopyFolder;  // non-empty: a copy of the store after every save (crash tests)
 };
 
 class Engine {

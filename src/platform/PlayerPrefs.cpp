@@ -2,8 +2,9 @@
 
 #include <sqlite3.h>
 
-#include <chrono>
+#include <ctime>
 #include <filesystem>
+#include <vector>
 
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -13,11 +14,70 @@ namespace fs = std::filesystem;
 namespace sprint {
 
 namespace {
-enum Kind { kInt = 0, kFloat = 1, kString = 2 };
 
 bool Exec(sqlite3* db, const char* sql) {
   return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
+
+PrefsCell CellAt(sqlite3_stmt* row, int column) {
+  PrefsCell cell;
+  auto bytes = [&] {
+    const auto* data = static_cast<const char*>(sqlite3_column_blob(row, column));
+    return data ? std::string(data, static_cast<size_t>(sqlite3_column_bytes(row, column)))
+                : std::string();
+  };
+  switch (sqlite3_column_type(row, column)) {
+    case SQLITE_INTEGER:
+      cell.type = PrefsCell::Type::Integer;
+      cell.integer = sqlite3_column_int64(row, column);
+      break;
+    case SQLITE_FLOAT:
+      cell.type = PrefsCell::Type::Real;
+      cell.real = sqlite3_column_double(row, column);
+      break;
+    case SQLITE_TEXT:
+      cell.type = PrefsCell::Type::Text;
+      cell.bytes = bytes();
+      break;
+    case SQLITE_BLOB:
+      cell.type = PrefsCell::Type::Blob;
+      cell.bytes = bytes();
+      break;
+    default:
+      break;
+  }
+  return cell;
+}
+
+// "prefs.sqlite3.damaged-20261224-105903", with "-2", "-3", ... when that name is taken.
+std::string FreeBackupName(const std::string& path) {
+  std::time_t now = std::time(nullptr);
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &utc);
+  const std::string base = path + ".damaged-" + stamp;
+  std::string name = base;
+  std::error_code ec;
+  for (int n = 2; fs::exists(fs::symlink_status(name, ec)); ++n)
+    name = base + "-" + std::to_string(n);
+  return name;
+}
+
+// One line for every entry that was skipped, naming the first few.
+void LogSkippedEntries(const std::string& path, const std::vector<std::string>& problems) {
+  if (problems.empty()) return;
+  constexpr size_t kNamed = 5;
+  std::string line =
+      "preferences file " + path + ": " + std::to_string(problems.size()) +
+      (problems.size() == 1 ? " saved entry cannot be used" : " saved entries cannot be used") +
+      " and read as the defaults: ";
+  for (size_t i = 0; i < problems.size() && i < kNamed; ++i) line += (i ? "; " : "") + problems[i];
+  if (problems.size() > kNamed)
+    line += "; and " + std::to_string(problems.size() - kNamed) + " more";
+  Log::Warning(line);
+}
+
 }  // namespace
 
 PlayerPrefsStore::~PlayerPrefsStore() {
@@ -29,50 +89,114 @@ void PlayerPrefsStore::CloseDatabase() {
   db_ = nullptr;
 }
 
-bool PlayerPrefsStore::OpenDatabase(const std::string& path) {
-  if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
-      SQLITE_OK)
-    return false;
-  sqlite3_busy_timeout(db_, 2000);
+PlayerPrefsStore::Outcome PlayerPrefsStore::Failure(int code) const {
+  std::string detail =
+      db_ && sqlite3_errcode(db_) == code ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
+  switch (code & 0xff) {
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+      return {Trouble::Damaged, detail};
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+      return {Trouble::Busy, detail};
+    default:
+      return {Trouble::Unreadable, detail};
+  }
+}
+
+PlayerPrefsStore::Outcome PlayerPrefsStore::ReadFile(const std::string& path, int busyTimeoutMs) {
+  int rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  if (rc != SQLITE_OK) return Failure(rc);
+  sqlite3_busy_timeout(db_, busyTimeoutMs);
+
   sqlite3_stmt* check = nullptr;
-  bool healthy = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr) == SQLITE_OK &&
-                 sqlite3_step(check) == SQLITE_ROW &&
-                 std::string(reinterpret_cast<const char*>(sqlite3_column_text(check, 0))) == "ok";
+  rc = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr);
+  if (rc == SQLITE_OK) rc = sqlite3_step(check);
+  std::string verdict;
+  if (rc == SQLITE_ROW) {
+    const unsigned char* text = sqlite3_column_text(check, 0);
+    verdict = text ? reinterpret_cast<const char*>(text) : "";
+  }
   sqlite3_finalize(check);
-  if (!healthy) return false;
-  if (!Exec(db_, "PRAGMA synchronous=FULL") ||
-      !Exec(
-          db_,
-          "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value)"))
-    return false;
+  if (rc != SQLITE_ROW) return Failure(rc);
+  if (verdict != "ok") return {Trouble::Damaged, "integrity check: " + verdict};
+
+  // Creating the table writes, so it is done only when the table is missing: a healthy file
+  // that cannot be written is still read.
+  sqlite3_stmt* table = nullptr;
+  rc =
+      sqlite3_prepare_v2(db_, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'prefs'",
+                         -1, &table, nullptr);
+  if (rc == SQLITE_OK) rc = sqlite3_step(table);
+  sqlite3_finalize(table);
+  if (rc == SQLITE_DONE) {
+    rc =
+        sqlite3_exec(db_, "CREATE TABLE prefs (key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value)",
+                     nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) return Failure(rc);
+  } else if (rc != SQLITE_ROW) {
+    return Failure(rc);
+  }
+
   sqlite3_stmt* read = nullptr;
-  if (sqlite3_prepare_v2(db_, "SELECT key, kind, value FROM prefs", -1, &read, nullptr) !=
-      SQLITE_OK)
-    return false;
+  rc = sqlite3_prepare_v2(db_, "SELECT key, kind, value FROM prefs", -1, &read, nullptr);
+  if (rc != SQLITE_OK) return Failure(rc);
   std::map<std::string, Value> loaded;
-  int rc;
+  std::vector<std::string> problems;
   while ((rc = sqlite3_step(read)) == SQLITE_ROW) {
-    std::string key = reinterpret_cast<const char*>(sqlite3_column_text(read, 0));
-    switch (sqlite3_column_int(read, 1)) {
-      case kInt:
-        loaded[key] = sqlite3_column_int(read, 2);
-        break;
-      case kFloat:
-        loaded[key] = static_cast<float>(sqlite3_column_double(read, 2));
-        break;
-      default: {
-        const unsigned char* text = sqlite3_column_text(read, 2);
-        loaded[key] = std::string(text ? reinterpret_cast<const char*>(text) : "");
-      }
+    PrefsCell key = CellAt(read, 0);
+    if (key.type == PrefsCell::Type::Null) {
+      problems.push_back("a row without a key");
+      continue;
     }
+    std::string name = key.type == PrefsCell::Type::Text || key.type == PrefsCell::Type::Blob
+                           ? key.bytes
+                           : DescribePrefsCell(key);
+    const int64_t kind =
+        sqlite3_column_type(read, 1) == SQLITE_INTEGER ? sqlite3_column_int64(read, 1) : -1;
+    PrefsCell cell = CellAt(read, 2);
+    DecodedPrefsValue decoded = DecodePrefsValue(kind, cell);
+    if (decoded.ok)
+      loaded[name] = std::move(decoded.value);
+    else
+      problems.push_back(DescribePrefsCell(key) + " is " + decoded.problem + " (" +
+                         DescribePrefsCell(cell) + ")");
   }
   sqlite3_finalize(read);
-  if (rc != SQLITE_DONE) return false;
+  if (rc != SQLITE_DONE) return Failure(rc);
+  Exec(db_, "PRAGMA synchronous=FULL");
   values_ = std::move(loaded);
+  LogSkippedEntries(path, problems);
+  if (sqlite3_db_readonly(db_, "main") == 1) return {Trouble::ReadOnly, "the file is read-only"};
+  return {};
+}
+
+void PlayerPrefsStore::RunWithoutSaving(const std::string& why) {
+  CloseDatabase();
+  Log::Error("preferences: " + why + "; progress will not be kept this run");
+}
+
+bool PlayerPrefsStore::MoveAside(const std::string& detail) {
+  movedAside_ = FreeBackupName(path_);
+  std::error_code ec;
+  fs::rename(path_, movedAside_, ec);
+  if (ec) {
+    const std::string failedName = movedAside_;
+    movedAside_.clear();
+    RunWithoutSaving("the file " + path_ + " is damaged (" + detail +
+                     ") and cannot be moved aside to " + failedName + " (" + ec.message() + ")");
+    return false;
+  }
+  // The journal belongs to the damaged file: it goes with it, so it cannot touch the new one.
+  for (const char* suffix : {"-journal", "-wal", "-shm"})
+    if (fs::exists(fs::symlink_status(path_ + suffix, ec)))
+      fs::rename(path_ + suffix, movedAside_ + suffix, ec);
+  Log::Error("preferences file " + path_ + " is damaged (" + detail + "); moved aside to " +
+             movedAside_ + " and starting with fresh preferences");
   return true;
 }
 
-bool PlayerPrefsStore::Open(const std::string& path) {
+bool PlayerPrefsStore::Open(const std::string& path, int busyTimeoutMs) {
   CloseDatabase();
   path_ = path;
   movedAside_.clear();
@@ -80,22 +204,39 @@ bool PlayerPrefsStore::Open(const std::string& path) {
   pending_.clear();
   clearAll_ = false;
   std::error_code ec;
-  fs::create_directories(fs::path(path).parent_path(), ec);
-  if (OpenDatabase(path)) return true;
-  CloseDatabase();
-  // Keep the damaged file for inspection and carry on with a fresh store.
-  auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
-                   std::chrono::system_clock::now().time_since_epoch())
-                   .count();
-  movedAside_ = path + ".damaged-" + std::to_string(stamp);
-  fs::rename(path, movedAside_, ec);
-  for (const char* suffix : {"-journal", "-wal", "-shm"}) fs::remove(path + suffix, ec);
-  Log::Error("preferences file " + path + " could not be read; moved aside to " + movedAside_ +
-             " and starting with fresh preferences");
-  values_.clear();
-  if (!OpenDatabase(path)) {
+  const fs::path folder = fs::path(path).parent_path();
+  if (!folder.empty()) {
+    fs::create_directories(folder, ec);
+    if (!fs::is_directory(folder)) {
+      RunWithoutSaving("the folder " + folder.string() + " cannot be used" +
+                       (ec ? " (" + ec.message() + ")" : std::string(" (it is not a folder)")));
+      return false;
+    }
+  }
+  Outcome outcome = ReadFile(path, busyTimeoutMs);
+  if (outcome.trouble == Trouble::Damaged) {
     CloseDatabase();
-    Log::Error("preferences file " + path + " cannot be created; settings will not be kept");
+    values_.clear();
+    if (!MoveAside(outcome.detail)) return false;
+    outcome = ReadFile(path, busyTimeoutMs);
+  }
+  switch (outcome.trouble) {
+    case Trouble::None:
+      return true;
+    case Trouble::ReadOnly:
+      RunWithoutSaving("the file " + path + " cannot be written (" + outcome.detail + ")");
+      return false;
+    case Trouble::Busy:
+      values_.clear();
+      RunWithoutSaving("the file " + path + " is in use by another program (" + outcome.detail +
+                       "); it is left as it is and the defaults are used");
+      return false;
+    case Trouble::Damaged:
+    case Trouble::Unreadable:
+      values_.clear();
+      RunWithoutSaving("the file " + path + " cannot be read (" + outcome.detail +
+                       "); it is left as it is and the defaults are used");
+      return false;
   }
   return false;
 }
@@ -159,17 +300,18 @@ bool PlayerPrefsStore::Save() {
     const auto& [key, value] = *it;
     sqlite3_stmt* st = value ? upsert : erase;
     sqlite3_reset(st);
-    sqlite3_bind_text(st, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text64(st, 1, key.data(), key.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
     if (value) {
       if (auto* i = std::get_if<int>(&*value)) {
-        sqlite3_bind_int(st, 2, kInt);
+        sqlite3_bind_int64(st, 2, static_cast<int64_t>(PrefsKind::Int));
         sqlite3_bind_int(st, 3, *i);
       } else if (auto* f = std::get_if<float>(&*value)) {
-        sqlite3_bind_int(st, 2, kFloat);
+        sqlite3_bind_int64(st, 2, static_cast<int64_t>(PrefsKind::Float));
         sqlite3_bind_double(st, 3, *f);
       } else {
-        sqlite3_bind_int(st, 2, kString);
-        sqlite3_bind_text(st, 3, std::get<std::string>(*value).c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_int64(st, 2, static_cast<int64_t>(PrefsKind::String));
+        const std::string& text = std::get<std::string>(*value);
+        sqlite3_bind_text64(st, 3, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
       }
     }
     ok = sqlite3_step(st) == SQLITE_DONE;
@@ -184,6 +326,17 @@ bool PlayerPrefsStore::Save() {
   }
   pending_.clear();
   clearAll_ = false;
+  if (!copyFolder_.empty()) {
+    const std::string copy =
+        (fs::path(copyFolder_) / ("save-" + std::to_string(++copiesMade_) + ".sqlite3")).string();
+    sqlite3_stmt* vacuum = nullptr;
+    if (sqlite3_prepare_v2(db_, "VACUUM INTO ?", -1, &vacuum, nullptr) == SQLITE_OK) {
+      sqlite3_bind_text(vacuum, 1, copy.c_str(), -1, SQLITE_TRANSIENT);
+      if (sqlite3_step(vacuum) != SQLITE_DONE)
+        Log::Warning("preferences: no copy of the save in " + copy + ": " + sqlite3_errmsg(db_));
+    }
+    sqlite3_finalize(vacuum);
+  }
   return true;
 }
 

@@ -1,12 +1,16 @@
 #pragma once
 // The persistent key-value store of the player's profile and settings, over SQLite.
 // Reads and writes work on memory; Save commits every pending write in one transaction (the
-// engine also saves at quit), so a crash never leaves half a save. A file that cannot be read is
-// moved aside with an error line and a fresh store is used.
+// engine also saves at quit), so a crash never leaves half a save. Only a file that SQLite finds
+// damaged is moved aside (to a name of its own) and replaced by a fresh store. A file that is in
+// use by another program past the busy timeout, or that cannot be opened or written, is left as
+// it is: the run goes on with what could be read (or the defaults) and says once that progress
+// will not be kept. Entries that cannot be used are skipped with one line.
 #include <map>
 #include <optional>
 #include <string>
-#include <variant>
+
+#include "platform/PlayerPrefsValue.h"
 
 struct sqlite3;
 
@@ -14,18 +18,23 @@ namespace sprint {
 
 class PlayerPrefsStore {
  public:
-  using Value = std::variant<int, float, std::string>;
+  using Value = PrefsValue;
+  // How long an open or a save waits for another program that holds the file.
+  static constexpr int kBusyTimeoutMs = 2000;
 
   PlayerPrefsStore() = default;
   ~PlayerPrefsStore();
   PlayerPrefsStore(const PlayerPrefsStore&) = delete;
   PlayerPrefsStore& operator=(const PlayerPrefsStore&) = delete;
 
-  // Opens (or creates) the store file and reads it whole. False if it had to start afresh.
-  bool Open(const std::string& path);
+  // Opens (or creates) the store file and reads it whole. True when the file was read and
+  // saves will reach it.
+  bool Open(const std::string& path, int busyTimeoutMs = kBusyTimeoutMs);
   const std::string& path() const { return path_; }
   // Where a damaged file was moved, if it was.
   const std::string& movedAsidePath() const { return movedAside_; }
+  // False for a file that could not be used: Save then reports failure and keeps its writes.
+  bool savesToDisk() const { return db_ != nullptr; }
 
   int GetInt(const std::string& key, int defaultValue = 0) const;
   float GetFloat(const std::string& key, float defaultValue = 0) const;
@@ -40,10 +49,21 @@ class PlayerPrefsStore {
   // pending.
   bool Save();
   bool hasPendingWrites() const { return clearAll_ || !pending_.empty(); }
+  // After every save that reaches the file, a copy of the whole store goes to
+  // folder/save-<n>.sqlite3 (n from 1): what a crash test compares a killed run's store with.
+  void CopyEachSaveTo(std::string folder) { copyFolder_ = std::move(folder); }
 
  private:
+  enum class Trouble { None, Damaged, Busy, Unreadable, ReadOnly };
+  struct Outcome {
+    Trouble trouble = Trouble::None;
+    std::string detail;
+  };
   void Put(const std::string& key, Value value);
-  bool OpenDatabase(const std::string& path);
+  Outcome ReadFile(const std::string& path, int busyTimeoutMs);
+  Outcome Failure(int code) const;
+  bool MoveAside(const std::string& detail);
+  void RunWithoutSaving(const std::string& why);
   void CloseDatabase();
 
   std::string path_;
@@ -52,6 +72,8 @@ class PlayerPrefsStore {
   std::map<std::string, Value> values_;
   std::map<std::string, std::optional<Value>> pending_;  // nullopt: delete
   bool clearAll_ = false;
+  std::string copyFolder_;
+  int copiesMade_ = 0;
 };
 
 // Static front door to the current engine's store.

@@ -250,7 +250,7 @@ void GameManager::UpdateLevel() {
   if (isBonusLevel) {
     SavedKeys::BonusLevel.Delete();
   } else {
-    ++currentLevel;
+    currentLevel = currentLevel < SavedKeys::kMaxLevel ? currentLevel + 1 : SavedKeys::kMaxLevel;
     SavedKeys::Level.Set(currentLevel);
     if (SavedKeys::ExistingLevel.Get() == 1) SavedKeys::ExistingLevel.Delete();
     if ((currentLevel - 1) % 3 == 0) SavedKeys::BonusLevel.Set(1);

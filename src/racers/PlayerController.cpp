@@ -4,9 +4,9 @@
 
 #include "camera_input/CameraManager.h"
 #include "camera_input/FollowTarget.h"
+#include "core/SavedKeys.h"
 #include "platform/GameObject.h"
 #include "platform/Mathf.h"
-#include "platform/PlayerPrefs.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
 #include "platform/animation/Animator.h"
@@ -43,7 +43,7 @@ void PlayerController::Start() {
     sneakyBonusTextGO = parent ? &parent->gameObject() : &sneakyBonusText->gameObject();
   }
   if (sneakyBonusTextGO) sneakyBonusTextGO->SetActive(false);
-  SetPlayerName(PlayerPrefs::GetString("Name", "Player"));
+  SetPlayerName(SavedKeys::Name.Get());
   cameraManager = CameraManager::Instance;
   gameManager = GameManager::Instance;
   if (sneakyBonusTextGO)

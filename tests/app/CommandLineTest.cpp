@@ -1,10 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/CommandLine.h"
 #include "platform/Application.h"
+
+namespace fs = std::filesystem;
 
 namespace sprint {
 namespace {
@@ -104,6 +112,57 @@ TEST(GameExecutableTest, RunsHeadlessAndRejectsBadFlags) {
   EXPECT_EQ(RunGame("--bogus"), 2);
   EXPECT_EQ(RunGame("--help"), 0);
   std::system(("rm -rf /tmp/spotlight-exe-test-" + std::to_string(::getpid())).c_str());
+}
+
+TEST(GameExecutableTest, ADataFolderThatCannotBeUsedStopsBeforeTheGameStarts) {
+  for (const char* folder : {"/dev/null", "/dev/null/below", "/proc/spotlight-sprint"})
+    EXPECT_EQ(RunGame(std::string("--headless --frames 1 --data-dir ") + folder), 2) << folder;
+}
+
+// Starts the game, waits until it has opened its store (so it is past its start), sends the
+// signal and returns how the process ended.
+int StopWithSignal(const std::vector<std::string>& args, const fs::path& data, int signal) {
+  fs::remove_all(data);
+  pid_t child = ::fork();
+  if (child == 0) {
+    std::vector<std::string> all = {SPOTLIGHT_GAME_EXE, "--data-dir", data.string()};
+    all.insert(all.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (auto& a : all) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    ::freopen("/dev/null", "w", stderr);
+    ::execv(argv[0], argv.data());
+    ::_exit(127);
+  }
+  int status = 0;
+  bool signalled = false;
+  for (int tick = 0; tick < 1200; ++tick) {  // a minute at most
+    if (::waitpid(child, &status, WNOHANG) == child) break;
+    if (!signalled && fs::exists(data / "prefs.sqlite3")) {
+      ::usleep(300'000);
+      ::kill(child, signal);
+      signalled = true;
+    }
+    ::usleep(50'000);
+    if (tick == 1199) {
+      ::kill(child, SIGKILL);
+      ::waitpid(child, &status, 0);
+      return -1;
+    }
+  }
+  fs::remove_all(data);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(GameExecutableTest, InterruptAndTerminateEndEveryKindOfRunTheOrderlyWay) {
+  const fs::path data =
+      fs::temp_directory_path() / ("spotlight-signal-" + std::to_string(::getpid()));
+  const fs::path png = data.string() + ".png";
+  EXPECT_EQ(StopWithSignal({"--screenshot", png.string(), "--at", "3000"}, data, SIGTERM),
+            128 + SIGTERM);
+  EXPECT_FALSE(fs::exists(png));
+  EXPECT_EQ(StopWithSignal({"--headless"}, data, SIGINT), 128 + SIGINT);
 }
 
 }  // namespace

@@ -168,6 +168,23 @@ TEST_F(AudioSourceTest, ClipsAtAPointArePannedAndFadeWithDistanceFromTheCamera) 
   }
 }
 
+TEST_F(AudioSourceTest, LazyClipRendersOnceAndOnlyWhenItsSamplesAreRead) {
+  int renders = 0;
+  auto lazy = std::make_shared<AudioClip>("Lazy", 4410, 44100, [&renders] {
+    ++renders;
+    return std::vector<float>(100, 0.25f);  // short: padded to the promised length
+  });
+  EXPECT_FLOAT_EQ(lazy->length(), 0.1f);
+  AudioSource::PlayClipAtPoint(lazy, {}, 1);  // the recording backend needs only name and length
+  engine.RunFrames(3);
+  EXPECT_EQ(renders, 0);
+  EXPECT_EQ(backend().CountPlayed("Lazy"), 1u);
+  ASSERT_EQ(lazy->samples().size(), 4410u);
+  EXPECT_FLOAT_EQ(lazy->Peak(), 0.25f);
+  EXPECT_EQ(lazy->samples()[4409], 0.f);
+  EXPECT_EQ(renders, 1);
+}
+
 TEST(SynthTest, LoopFoldsItsTailIntoItsStart) {
   // A note that rings past the loop's end comes back at its start, so the joint has no gap.
   Envelope flat{0, 0, 1, 0};

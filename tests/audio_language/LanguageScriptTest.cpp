@@ -91,6 +91,46 @@ TEST_F(LanguageScriptTest, UnselectedLanguagesStayEnglish) {
   }
 }
 
+TEST_F(LanguageScriptTest, ALanguageChosenByThePlayerLoadsItsFile) {
+  Write("Portuguese", StringsXml("pt", 51));
+  Write("ChineseTraditional", StringsXml("zh", 51));
+  for (const char* language : {"Italian", "Portuguese", "ChineseTraditional", "German"}) {
+    EngineConfig config = ConfigFor(language);
+    config.languageChosen = true;
+    Engine engine{config};
+    BuildTable();
+    EXPECT_EQ(LanguageScript::get_string(0).substr(2), "0") << language;
+    EXPECT_NE(LanguageScript::get_string(0), "Start") << language;
+  }
+}
+
+TEST_F(LanguageScriptTest, OversizedFilesAndTextsAreRefusedWithOneLine) {
+  // The whole file: refused, English stays.
+  Write("German", "<r>" + std::string(TranslationFile::kMaxFileBytes, ' ') + "</r>");
+  {
+    Engine engine{ConfigFor("German")};
+    BuildTable();
+    EXPECT_EQ(LanguageScript::get_string(0), "Start");
+    EXPECT_EQ(engine.log().Count(LogLevel::Error), 1u);
+    EXPECT_TRUE(engine.log().Contains("too large"));
+  }
+  // One text too long: that id shows English (or nothing beyond the English table), the rest
+  // is translated.
+  std::string xml = "<r>";
+  const std::string huge(TranslationFile::kMaxTextBytes + 1, 'x');
+  for (int i = 0; i < 60; ++i)
+    xml += "<string>" + (i == 3 || i == 55 ? huge : "fr" + std::to_string(i)) + "</string>";
+  Write("French", xml + "</r>");
+  Engine engine{ConfigFor("French")};
+  BuildTable();
+  EXPECT_EQ(LanguageScript::get_string(2), "fr2");
+  EXPECT_EQ(LanguageScript::get_string(3), "Level");
+  EXPECT_EQ(LanguageScript::get_string(55), "");
+  EXPECT_EQ(LanguageScript::get_string(59), "fr59");
+  EXPECT_EQ(engine.log().Count(LogLevel::Warning), 1u);
+  EXPECT_TRUE(engine.log().Contains("ids 3, 55"));
+}
+
 TEST_F(LanguageScriptTest, BrokenOrMissingFileLogsOneErrorAndStaysEnglish) {
   struct Case {
     const char* language;

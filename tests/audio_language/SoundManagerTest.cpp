@@ -170,6 +170,28 @@ TEST_F(SoundManagerTest, EffectsSwitchTakesTheListenersOffTheBusAndBack) {
   EXPECT_EQ(ListenerCounts(), none);
 }
 
+TEST_F(SoundManagerTest, CoinsInARowClimbAScaleAndAPauseStartsItAgain) {
+  Load("GameScene");
+  std::vector<float> pitches;
+  auto coin = [&](int racer) {
+    Raise(CoinCollectedEvent(racer, {}));
+    pitches.push_back(played().played().back().pitch);
+  };
+  for (int i = 0; i < 10; ++i) coin(0);
+  coin(2);  // an AI racer's coin is neither raised nor counted
+  coin(0);
+  engine.RunFrames(60);
+  coin(0);
+  const float tone = std::pow(2.f, 2 / 12.f);
+  EXPECT_FLOAT_EQ(pitches[0], 1);
+  EXPECT_NEAR(pitches[1], tone, 1e-4f);
+  EXPECT_NEAR(pitches[7], 2, 1e-4f);  // an octave up, and no higher
+  EXPECT_NEAR(pitches[9], 2, 1e-4f);
+  EXPECT_FLOAT_EQ(pitches[10], 1);
+  EXPECT_NEAR(pitches[11], 2, 1e-4f);
+  EXPECT_FLOAT_EQ(pitches[12], 1);
+}
+
 TEST_F(SoundManagerTest, RunningLoopsFollowEachRacer) {
   SoundManager* manager = Load("GameScene");
   auto running = [&](int id) { return manager->playerRunningSounds[id]->isPlaying(); };

@@ -25,6 +25,29 @@ TEST(SavedKeys, AbsentKeysReadTheirDefaults) {
   EXPECT_FALSE(SavedKeys::LastSpinTime.Get().has_value());
 }
 
+TEST(SavedKeys, NamesReadAsTheirFirstSixteenCharacters) {
+  Engine engine{test::QuietConfig()};
+  const std::string e = "\xc3\xa9";  // one character, two bytes
+  struct Case {
+    std::string saved, read;
+  };
+  std::string sixteenE;
+  for (int i = 0; i < 16; ++i) sixteenE += e;
+  const Case cases[] = {
+      {"Zo\xc3\xab", "Zo\xc3\xab"},
+      {std::string(16, 'x'), std::string(16, 'x')},
+      {std::string(1 << 20, 'x'), std::string(16, 'x')},
+      {sixteenE + e + e, sixteenE},
+      {"\xff\xfe" + std::string(30, 'y'), "\xef\xbf\xbd\xef\xbf\xbd" + std::string(14, 'y')},
+  };
+  for (const Case& c : cases) {
+    PlayerPrefs::SetString("Name", c.saved);
+    PlayerPrefs::SetString("Creative_Name3", c.saved);
+    EXPECT_EQ(SavedKeys::Name.Get(), c.read);
+    EXPECT_EQ(SavedKeys::CreativeName(3).Get(), c.read);
+  }
+}
+
 TEST(SavedKeys, CompositeKeysAppendTheNumber) {
   EXPECT_EQ(SavedKeys::Skin(12).key, "Skin_12");
   EXPECT_EQ(SavedKeys::ExistingLevelSlot(3).key, "ExistingLevel_3");

@@ -9,6 +9,7 @@
 #include "content/obstacles/ObstacleAssets.h"
 #include "content/obstacles/ObstacleClasses.h"
 #include "core/Pool.h"
+#include "level/CourseMaterials.h"
 #include "obstacles/ContactHazards.h"
 #include "obstacles/MotionHazards.h"
 #include "obstacles/ObstacleCatalog.h"
@@ -104,20 +105,18 @@ TEST_F(ContactObstaclesTest, StartingPhaseSetsIdenticalObstaclesOutOfStep) {
 TEST_F(ContactObstaclesTest, MovingCubeThatMayBeReversedPlaysTheMirroredSlide) {
   GameObject* plain = Build("MovingCube", {0, 0, 10});
   GameObject* reversed = Build("MovingCube", {0, 0, 20});
-  auto* cube = Part(reversed, "Cube")->gameObject().GetComponent<MovingCube>();
+  auto* cube = reversed->GetComponent<MovingCube>();
   cube->canBeReversed = true;  // even in a section that is not mirrored
   engine.Step();
   EXPECT_EQ(cube->animator->GetCurrentStateName(), "ReverseMove");
-  EXPECT_EQ(
-      Part(plain, "Cube")->gameObject().GetComponent<MovingCube>()->animator->GetCurrentStateName(),
-      "Move");
+  EXPECT_EQ(plain->GetComponent<MovingCube>()->animator->GetCurrentStateName(), "Move");
   EXPECT_LT(Part(plain, "Cube")->position().x, -2);
   EXPECT_GT(Part(reversed, "Cube")->position().x, 2);
 }
 
 TEST_F(ContactObstaclesTest, WalkingCubePacesItsWalkByItsAnimatorSpeed) {
   GameObject* root = Build("WalkingCube");
-  auto* cube = Part(root, "Cube")->gameObject().GetComponent<WalkingCube>();
+  auto* cube = root->GetComponent<WalkingCube>();
   cube->animatorSpeed = 2;
   engine.Step();
   EXPECT_FLOAT_EQ(cube->animator->GetFloat("Speed"), 2);
@@ -130,13 +129,13 @@ TEST_F(ContactObstaclesTest, WalkingCubePacesItsWalkByItsAnimatorSpeed) {
 
 // The gate's turn about its own x axis, read from where its lower paddle points.
 float GateAngle(GameObject* root) {
-  Vector3 down = Part(root, "Gate")->rotation() * Vector3(0, -1, 0);
+  Vector3 down = root->transform().rotation() * Vector3(0, -1, 0);
   return std::atan2(-down.z, -down.y) * 180 / 3.14159265f;
 }
 
 TEST_F(ContactObstaclesTest, SeaGateTurnsAFixedStepEveryFrame) {
   GameObject* gate = Build("SeaGate");
-  auto* hazard = Part(gate, "Gate")->gameObject().GetComponent<SeaGate>();
+  auto* hazard = gate->GetComponent<SeaGate>();
   hazard->rotateSpeed = 1;
   hazard->startingT = 10;  // ten frames' worth at the start
   engine.Step();
@@ -280,7 +279,7 @@ TEST_F(ContactObstaclesTest, AStoppedBladeStillKnocksOutWithoutAPush) {
 TEST_F(ContactObstaclesTest, SandFigureBurstsInTheSandColourAndLeavesTheRacerAlone) {
   RegisterObstacleTemplates(engine.templates());
   GameObject::Create("Pool")->AddComponent<Pool>(ObstaclePoolItems());
-  SandMaterial()->SetColor(Color::Hex(0xc08040));  // the course's palette
+  CourseMaterials::Ground()->SetColor(Color::Hex(0xc08040));  // the course's palette
   GameObject* figure = Build("SandFigure");
   auto* racer = MakeRacer<PlayerController>(0, {0, 0, 7});
   StartRace();

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <set>
 
 #include "TestEngine.h"
 #include "platform/PlayerPrefs.h"
@@ -30,8 +33,37 @@ class PlayerPrefsTest : public ::testing::Test {
     c.dataDir = dir.string();
     return c;
   }
+  fs::path store() const { return dir / "prefs.sqlite3"; }
+  // Files next to the store whose names say they were moved aside.
+  size_t MovedAsideCount() const {
+    size_t n = 0;
+    for (const auto& entry : fs::directory_iterator(dir))
+      n += entry.path().filename().string().find(".damaged-") != std::string::npos;
+    return n;
+  }
   fs::path dir;
 };
+
+// A second connection to the store, as another program (or a hand edit) would hold.
+class OtherProgram {
+ public:
+  explicit OtherProgram(const fs::path& file) {
+    EXPECT_EQ(sqlite3_open(file.c_str(), &db_), SQLITE_OK);
+  }
+  ~OtherProgram() { sqlite3_close(db_); }
+  void Run(const std::string& sql) {
+    char* error = nullptr;
+    EXPECT_EQ(sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK)
+        << (error ? error : "") << " in " << sql;
+    sqlite3_free(error);
+  }
+
+ private:
+  sqlite3* db_ = nullptr;
+};
+
+constexpr const char* kPrefsTable =
+    "CREATE TABLE prefs (key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value);";
 
 TEST_F(PlayerPrefsTest, SavedValuesSurviveAKilledProcessAndUnsavedOnesDoNot) {
   pid_t child = ::fork();
@@ -77,23 +109,113 @@ TEST_F(PlayerPrefsTest, QuitSavesAndTypesKeepTheirDefaults) {
   EXPECT_FALSE(PlayerPrefs::HasKey("Level"));
 }
 
-TEST_F(PlayerPrefsTest, CorruptFileIsMovedAsideAndDefaultsAreRead) {
+TEST_F(PlayerPrefsTest, CorruptFileIsMovedAsideToANameOfItsOwnAndDefaultsAreRead) {
+  // Both within the same second: the second backup must not replace the first.
   const char* contents[] = {"this is not a database at all, just text", ""};
+  std::set<std::string> backups;
   for (const char* text : contents) {
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    std::ofstream(dir / "prefs.sqlite3") << text << std::string(4096, '\x7f');
+    std::ofstream(store()) << text << std::string(4096, '\x7f');
     Engine engine(Config());
     EXPECT_EQ(PlayerPrefs::GetInt("Coins", 0), 0);
     EXPECT_EQ(engine.log().Count(LogLevel::Error), 1u);
     EXPECT_TRUE(engine.log().Contains("moved aside"));
     EXPECT_FALSE(engine.prefs().movedAsidePath().empty());
     EXPECT_TRUE(fs::exists(engine.prefs().movedAsidePath()));
+    backups.insert(engine.prefs().movedAsidePath());
     PlayerPrefs::SetInt("Coins", 4);
+    EXPECT_TRUE(PlayerPrefs::Save());
+    fs::remove(store());
+  }
+  EXPECT_EQ(backups.size(), 2u);
+  EXPECT_EQ(MovedAsideCount(), 2u);
+}
+
+TEST_F(PlayerPrefsTest, EntriesThatCannotBeUsedAreSkippedWithOneLineAndTheFileIsKept) {
+  {
+    OtherProgram edit(store());
+    edit.Run(std::string(kPrefsTable) +
+             "INSERT INTO prefs VALUES (NULL, 0, 1), ('Level', 0, '7'), ('Coins', 0, 7.9),"
+             " ('Model', 0, 4294967301), ('Name', 2, 'ZoÃ«'), ('Odd', 9, 1),"
+             " ('LastSpinTime', 2, 5248);");
+  }
+  {
+    Engine engine(Config());
+    EXPECT_EQ(PlayerPrefs::GetInt("Level", 1), 7);
+    EXPECT_EQ(PlayerPrefs::GetString("Name"), "ZoÃ«");
+    EXPECT_EQ(PlayerPrefs::GetString("LastSpinTime"), "5248");
+    for (const char* unusable : {"Coins", "Model", "Odd"})
+      EXPECT_FALSE(PlayerPrefs::HasKey(unusable));
+    EXPECT_EQ(engine.log().Count(LogLevel::Warning), 1u);
+    EXPECT_EQ(engine.log().Count(LogLevel::Error), 0u);
+    EXPECT_TRUE(engine.log().Contains("4 saved entries cannot be used"));
+    EXPECT_TRUE(engine.prefs().savesToDisk());
+    EXPECT_EQ(MovedAsideCount(), 0u);
+    PlayerPrefs::SetInt("Coins", 5);
     EXPECT_TRUE(PlayerPrefs::Save());
   }
   Engine engine(Config());
-  EXPECT_EQ(PlayerPrefs::GetInt("Coins", 0), 4);
+  EXPECT_EQ(PlayerPrefs::GetInt("Coins"), 5);
+  EXPECT_EQ(PlayerPrefs::GetInt("Level", 1), 7);
+}
+
+TEST_F(PlayerPrefsTest, AStoreInUseElsewhereIsLeftAloneAndThisRunDoesNotSave) {
+  {
+    Engine engine(Config());
+    PlayerPrefs::SetInt("Level", 7);
+    PlayerPrefs::Save();
+  }
+  OtherProgram other(store());
+  other.Run("BEGIN EXCLUSIVE");
+  Engine engine(test::QuietConfig());
+  EXPECT_FALSE(engine.prefs().Open(store().string(), 50));
+  EXPECT_FALSE(engine.prefs().savesToDisk());
+  EXPECT_EQ(PlayerPrefs::GetInt("Level", 1), 1);
+  EXPECT_EQ(engine.log().Count(LogLevel::Error), 1u);
+  EXPECT_TRUE(engine.log().Contains("in use by another program"));
+  EXPECT_TRUE(engine.log().Contains("progress will not be kept"));
+  PlayerPrefs::SetInt("Level", 2);
+  EXPECT_FALSE(PlayerPrefs::Save());
+  // The other program's commit lands in the store itself, which nobody moved.
+  other.Run("UPDATE prefs SET value = 9 WHERE key = 'Level'; COMMIT");
+  EXPECT_EQ(MovedAsideCount(), 0u);
+  PlayerPrefsStore again;
+  EXPECT_TRUE(again.Open(store().string(), 50));
+  EXPECT_EQ(again.GetInt("Level", 1), 9);
+}
+
+TEST_F(PlayerPrefsTest, AStoreOrFolderThatCannotBeOpenedIsLeftAlone) {
+  struct Case {
+    const char* what;
+    std::function<void()> prepare;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"the store is a folder", [&] { fs::create_directories(store() / "inside"); },
+       "cannot be read"},
+      {"the data folder is a file",
+       [&] {
+         fs::remove_all(dir);
+         std::ofstream(dir) << "not a folder";
+       },
+       "cannot be used"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    c.prepare();
+    Engine engine(Config());
+    EXPECT_FALSE(engine.prefs().savesToDisk());
+    EXPECT_EQ(engine.log().Count(LogLevel::Error), 1u);
+    EXPECT_TRUE(engine.log().Contains(c.line));
+    EXPECT_TRUE(engine.log().Contains("progress will not be kept"));
+    EXPECT_FALSE(engine.log().Contains("moved aside"));
+    PlayerPrefs::SetInt("Coins", 3);
+    EXPECT_FALSE(PlayerPrefs::Save());
+    EXPECT_EQ(PlayerPrefs::GetInt("Coins"), 3);
+  }
+  EXPECT_TRUE(fs::is_regular_file(dir));
+  fs::remove(dir);
 }
 
 TEST_F(PlayerPrefsTest, UnwritableFolderReportsFailureInsteadOfSuccess) {

@@ -385,7 +385,11 @@ INSTANTIATE_TEST_SUITE_P(Levels, LevelAdvanceTest,
                          ::testing::Values(LevelAdvanceCase{2, false, 3, false},
                                            LevelAdvanceCase{3, false, 4, true},
                                            LevelAdvanceCase{4, true, 4, false},
-                                           LevelAdvanceCase{6, false, 7, true}));
+                                           LevelAdvanceCase{6, false, 7, true},
+                                           // Saved levels out of range start from the nearest
+                                           // sane one and never overflow.
+                                           LevelAdvanceCase{-5, false, 2, false},
+                                           LevelAdvanceCase{2147483647, false, 999999, false}));
 
 class MonetLevelTest : public GameManagerTest {
  protected:

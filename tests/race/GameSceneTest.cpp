@@ -6,6 +6,7 @@
 #include "content/GameContent.h"
 #include "core/SavedKeys.h"
 #include "platform/Engine.h"
+#include "platform/PlayerPrefs.h"
 #include "platform/SceneManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/input/InputSystem.h"
@@ -42,6 +43,16 @@ class GameSceneTest : public ::testing::Test {
   Engine engine;
   InputSystem* input = nullptr;
 };
+
+TEST_F(GameSceneTest, AHugeSavedNameShowsItsStartOnThePlayersTag) {
+  PlayerPrefs::SetString("Name", std::string(100000, 'N'));
+  GameManager* gm = Load(2);
+  engine.Step();
+  Character* player = gm->characterScripts[0];
+  EXPECT_EQ(player->GetPlayerName(), std::string(SavedKeys::kNameCharacterLimit, 'N'));
+  ASSERT_TRUE(player->nameText);
+  EXPECT_EQ(player->nameText->GetComponentInChildren<Text>(true)->text(), player->GetPlayerName());
+}
 
 TEST_F(GameSceneTest, RegularLevelHasFiveRacersFourCheckpointsAndTheWatcher) {
   GameManager* gm = Load(2);

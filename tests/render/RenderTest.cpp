@@ -26,7 +26,9 @@
 #pragma GCC diagnostic pop
 
 // The GL driver (llvmpipe's code generator) keeps a few allocations to the end of the process
-// that the leak checker of the debug build cannot tell from ours.
+// that the leak checker of the debug build cannot tell from ours, and with the driver kept
+// loaded the checker's own thread scan fails on this test program's UI cases. The game itself
+// keeps its leak checks (src/app/LeakChecks.cpp): the screenshot runs below check them.
 extern "C" const char* __lsan_default_options() {
   return "detect_leaks=0";
 }
@@ -260,9 +262,8 @@ TEST_F(UiRenderTest, GlyphMasksTakeTheirColourFromTheVertices) {
 }
 
 int RunGameExe(const std::string& args) {
-  // Leak checking is off for the child too (see above).
-  std::string cmd = "ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=offscreen " +
-                    std::string(SPOTLIGHT_GAME_EXE) + " " + args + " >/dev/null 2>&1";
+  std::string cmd = "SDL_VIDEODRIVER=offscreen " + std::string(SPOTLIGHT_GAME_EXE) + " " + args +
+                    " >/dev/null 2>&1";
   return WEXITSTATUS(std::system(cmd.c_str()));
 }
 

@@ -29,10 +29,9 @@ TEST(ScriptScreenshotTest, HeadlessScriptWritesTheFrameItIsAt) {
   fs::create_directories(dir);
   fs::path png = dir / "menu.png";
   std::ofstream(dir / "shot.script") << "wait-for PlayButton\nscreenshot " << png.string() << "\n";
-  // Leak checking is off for the child: the GL driver keeps a few allocations to the end.
-  std::string cmd = "ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=offscreen " +
-                    std::string(SPOTLIGHT_GAME_EXE) + " --headless --data-dir " + dir.string() +
-                    " --script " + (dir / "shot.script").string() + " >/dev/null 2>&1";
+  std::string cmd = "SDL_VIDEODRIVER=offscreen " + std::string(SPOTLIGHT_GAME_EXE) +
+                    " --headless --data-dir " + dir.string() + " --script " +
+                    (dir / "shot.script").string() + " >/dev/null 2>&1";
   ASSERT_EQ(WEXITSTATUS(std::system(cmd.c_str())), 0);
   int w = 0, h = 0, channels = 0;
   stbi_uc* pixels = stbi_load(png.string().c_str(), &w, &h, &channels, 4);

@@ -8,6 +8,7 @@
 #include <numbers>
 
 #include "content/obstacles/ObstacleAssets.h"
+#include "level/CourseMaterials.h"
 #include "obstacles/ContactHazards.h"
 #include "obstacles/MotionHazards.h"
 #include "obstacles/Rotators.h"
@@ -181,37 +182,30 @@ GameObject* BuildFlyingPyramide(Transform* parent) {
 // ---- sea gate ----
 
 GameObject* BuildSeaGate(Transform* parent) {
-  // The axle sits just over the racers' heads: while the gate is up the way is clear.
-  constexpr float kAxle = 2.0f, kPaddle = 1.6f;
+  // A flood gate on an axle across the track's surface: the plate rises out of its slot,
+  // sweeps over and sinks back; while it is under the track the way is clear.
+  constexpr float kPlate = 2.0f;
   GameObject* root = GameObject::Create("SeaGate", parent);
-  PaintedModel posts;
-  for (float side : {-1.f, 1.f}) {
-    posts.subHazard.Add(Mesh::Box({0.4f, kAxle + 0.4f, 0.6f}),
-                        {side * 3.4f, (kAxle + 0.4f) / 2, 0});
-    posts.fixed.Add(Mesh::Cylinder(0.3f, 0.2f, 14), {side * 3.2f, kAxle, 0},
-                    Quaternion::Euler(0, 0, 90), Vector3::one(), Color::Hex(kDarkSteelColour));
-  }
-  posts.Make("Posts", &root->transform());
-
-  GameObject* gate = Pivot("Gate", &root->transform(), {0, kAxle, 0});
-  MeshBuilder axle;
-  axle.Add(Mesh::Cylinder(0.16f, 6.3f, 12), {0, 0, 0}, Quaternion::Euler(0, 0, 90), Vector3::one(),
-           Color::Hex(kSteelColour));
-  Part("Axle", &gate->transform(), axle.Build(), VertexColourMaterial());
-  // One gate plate, reaching down to just above the track when it hangs.
-  PaintedModel paddle;
-  paddle.hazard.Add(Mesh::Box({5.6f, kPaddle, 0.22f}));
+  PaintedModel axle;
+  axle.fixed.Add(Mesh::Cylinder(0.2f, 6.1f, 14), {}, Quaternion::Euler(0, 0, 90), Vector3::one(),
+                 Color::Hex(kSteelColour));
+  for (float side : {-1.f, 1.f})  // round bearings look the same at every turn
+    axle.subHazard.Add(Mesh::Cylinder(0.36f, 0.24f, 16), {side * 3.05f, 0, 0},
+                       Quaternion::Euler(0, 0, 90));
+  axle.Make("Axle", &root->transform());
+  PaintedModel plate;
+  plate.hazard.Add(Mesh::Box({5.6f, kPlate, 0.22f}));
   for (float x : {-1.9f, 0.f, 1.9f})
-    paddle.subHazard.Add(Mesh::Box({0.5f, kPaddle, 0.26f}), {x, 0, 0});
-  paddle.fixed.Add(Mesh::Box({5.7f, 0.12f, 0.28f}), {0, -kPaddle / 2, 0}, Quaternion::identity(),
-                   Vector3::one(), Color::Hex(kDarkSteelColour));
-  GameObject* plate = paddle.Make("PaddleDown", &gate->transform(), {0, -(kPaddle / 2 + 0.15f), 0});
-  SolidBox(*plate, {5.6f, kPaddle, 0.22f});
-  KinematicBody(*gate);
-  auto* hazard = gate->AddComponent<SeaGate>();
-  // 72 degrees a second: a turn in 5 s, of which 2.5 s with the plate up and the way clear.
+    plate.subHazard.Add(Mesh::Box({0.5f, kPlate, 0.26f}), {x, 0, 0});
+  plate.fixed.Add(Mesh::Box({5.7f, 0.12f, 0.28f}), {0, kPlate / 2, 0}, Quaternion::identity(),
+                  Vector3::one(), Color::Hex(kDarkSteelColour));
+  GameObject* gate = plate.Make("Plate", &root->transform(), {0, kPlate / 2 + 0.1f, 0});
+  SolidBox(*gate, {5.6f, kPlate, 0.22f});
+  KinematicBody(*root);
+  auto* hazard = root->AddComponent<SeaGate>();
+  // 72 degrees a second: a turn in 5 s, of which 2.5 s with the plate under the track.
   hazard->rotateSpeed = 1.2f;
-  hazard->objectRenderer = plate->GetComponent<MeshRenderer>();
+  hazard->objectRenderer = gate->GetComponent<MeshRenderer>();
   return root;
 }
 
@@ -249,9 +243,10 @@ GameObject* BuildMovingCube(Transform* parent) {
   cube.subHazard.Add(Mesh::Box({kSize + 0.03f, 0.22f, kSize + 0.03f}));
   GameObject* block = cube.Make("Cube", &root->transform(), {-kReach, kSize / 2 + 0.02f, 0});
   SolidBox(*block, {kSize, kSize, kSize});
-  KinematicBody(*block);
-  auto* hazard = block->AddComponent<MovingCube>();
+  KinematicBody(*root);
+  auto* hazard = root->AddComponent<MovingCube>();
   hazard->animator = animator;
+  hazard->movingPart = &block->transform();
   hazard->objectRenderer = block->GetComponent<MeshRenderer>();
   return root;
 }
@@ -293,9 +288,10 @@ GameObject* BuildWalkingCube(Transform* parent) {
   cube.subHazard.Add(Mesh::Box({inner, proud, inner}));
   GameObject* block = cube.Make("Cube", &root->transform(), {-kSize * kRolls / 2, kSize / 2, 0});
   SolidBox(*block, {kSize, kSize, kSize});
-  KinematicBody(*block);
-  auto* hazard = block->AddComponent<WalkingCube>();
+  KinematicBody(*root);
+  auto* hazard = root->AddComponent<WalkingCube>();
   hazard->animator = animator;
+  hazard->movingPart = &block->transform();
   hazard->objectRenderer = block->GetComponent<MeshRenderer>();
   return root;
 }
@@ -448,7 +444,7 @@ GameObject* BuildAutoRotate(Transform* parent) {
 
 GameObject* BuildSandFigure(Transform* parent) {
   GameObject* root = GameObject::Create("SandFigure", parent);
-  const Color light = Color::white(), shade = Color::Hex(0xe2d6c0);
+  const Color light = Color::Hex(0xe6ded0), shade = Color::Hex(0xc9bba4);
   MeshBuilder castle;
   castle.Add(Mesh::Box({1.4f, 0.45f, 1.2f}), {0, 0.225f, 0}, Quaternion::identity(), Vector3::one(),
              shade);
@@ -465,10 +461,11 @@ GameObject* BuildSandFigure(Transform* parent) {
              shade);
   castle.Add(Mesh::Box({0.04f, 0.4f, 0.04f}), {0, 2.1f, 0});  // a flag stick
   castle.Add(Mesh::Box({0.3f, 0.18f, 0.02f}), {0.15f, 2.2f, 0}, Quaternion::identity(),
-             Vector3::one(), Color::Hex(kHazardColour));
-  Part("Castle", &root->transform(), castle.Build(), SandMaterial());
+             Vector3::one(), Color::Hex(kFlagRed));
+  // Sculpted from the course's own sand: the ground colour, a shade darker.
+  Part("Castle", &root->transform(), castle.Build(), CourseMaterials::Ground());
   SolidBox(*root, {1.4f, 1.4f, 1.2f}, {0, 0.7f, 0});
-  root->AddComponent<SandFigure>()->sandMaterial = SandMaterial();
+  root->AddComponent<SandFigure>()->sandMaterial = CourseMaterials::Ground();
   return root;
 }
 
@@ -493,7 +490,7 @@ ParticleSystem* Burst(const char* name, Transform* parent, int count) {
   fx->rateOverTime = 0;
   fx->bursts = {{0, count}};
   fx->simulationSpace = ParticleSpace::World;
-  fx->startColor = Color::Hex(kSandColour);
+  fx->startColor = CourseMaterials::Ground()->color;
   return fx;
 }
 

@@ -20,40 +20,37 @@ void RegisterContactObstacles(ObstacleCatalog& catalog) {
                         std::vector<ObstacleField> fields, float footprintX, float footprintZ) {
     catalog.Add({std::move(name), "contact", build, std::move(fields), footprintX, footprintZ});
   };
-  add("PipeCube", BuildPipeCube, HazardFields({Phase(&PipeCube::startingTime)}), 1.8f, 1.8f);
-  add("WreckingBall", BuildWreckingBall, HazardFields({Phase(&WreckingBall::startingTime)}), 6,
-      1.8f);
-  add("FlyingPyramide", BuildFlyingPyramide, HazardFields({Phase(&FlyingPyramide::startingTime)}),
-      5.4f, 1.4f);
+  add("PipeCube", BuildPipeCube, {Phase(&PipeCube::startingTime)}, 1.8f, 1.8f);
+  add("WreckingBall", BuildWreckingBall, {Phase(&WreckingBall::startingTime)}, 6, 1.8f);
+  add("FlyingPyramide", BuildFlyingPyramide, {Phase(&FlyingPyramide::startingTime)}, 5.4f, 1.4f);
   add("SeaGate", BuildSeaGate,
-      HazardFields({MemberField("rotateSpeed", &SeaGate::rotateSpeed,
-                                "degrees turned every frame about the gate's axle", -20, 20),
-                    MemberField("startingT", &SeaGate::startingT,
-                                "phase: frames' worth of turn made at the start", 0, 1000)}),
+      {MemberField("rotateSpeed", &SeaGate::rotateSpeed,
+                   "degrees turned every frame about the gate's axle", -20, 20),
+       MemberField("startingT", &SeaGate::startingT,
+                   "phase: frames' worth of turn made at the start", 0, 1000)},
       6, 1);
   add("MovingCube", BuildMovingCube,
-      HazardFields(
-          {MemberField("startingT", &MovingCube::startingT, "phase of the slide, 0-1", 0, 1)}),
-      5.6f, 1.4f);
+
+      {MemberField("startingT", &MovingCube::startingT, "phase of the slide, 0-1", 0, 1)}, 5.6f,
+      1.4f);
   add("WalkingCube", BuildWalkingCube,
-      HazardFields(
-          {MemberField("animatorSpeed", &WalkingCube::animatorSpeed,
-                       "pace of the walk, 1 = three tips in 2.4 s", 0.1f, 4),
-           MemberField("startingT", &WalkingCube::startingT, "phase of the walk, 0-1", 0, 1)}),
+
+      {MemberField("animatorSpeed", &WalkingCube::animatorSpeed,
+                   "pace of the walk, 1 = three tips in 2.4 s", 0.1f, 4),
+       MemberField("startingT", &WalkingCube::startingT, "phase of the walk, 0-1", 0, 1)},
       5.2f, 1.4f);
   add("RotatingSphere", BuildRotatingSphere,
-      HazardFields({MemberField("rotateSpeed", &AutoRotate::rotateSpeed,
-                                "degrees a second the spheres turn", -360, 360),
-                    MemberField("startingT", &AutoRotate::startingT,
-                                "phase: seconds' worth of turn made at the start", 0, 100)}),
+      {MemberField("rotateSpeed", &AutoRotate::rotateSpeed, "degrees a second the spheres turn",
+                   -360, 360),
+       MemberField("startingT", &AutoRotate::startingT,
+                   "phase: seconds' worth of turn made at the start", 0, 100)},
       5.6f, 5.6f);
   add("BoxingGlove", BuildBoxingGlove,
-      HazardFields({MemberField("startingTime", &BoxingGlove::startingTime,
-                                "phase of the punch, 0-1", 0, 1)}),
-      1, 1.2f);
+      {MemberField("startingTime", &BoxingGlove::startingTime, "phase of the punch, 0-1", 0, 1)}, 1,
+      1.2f);
   add("Helice", BuildHelice,
-      HazardFields({MemberField("rotateSpeed", &HeliceRotate::rotateSpeed,
-                                "degrees a second the blades turn", -360, 360)}),
+      {MemberField("rotateSpeed", &HeliceRotate::rotateSpeed, "degrees a second the blades turn",
+                   -360, 360)},
       6, 7.8f);
   add("AutoRotate", BuildAutoRotate,
       {MemberField("rotateSpeed", &AutoRotate::rotateSpeed, "degrees a second", -720, 720),

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "level/CourseMaterials.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
@@ -15,32 +16,22 @@ namespace sprint {
 
 namespace {
 
-// The engine's own set of obstacle materials.
+// The engine's own white material.
 class ObstacleMaterials : public EngineSystem {
  public:
-  MaterialPtr hazard = Material::Create(Color::Hex(kHazardColour));
-  MaterialPtr subHazard = Material::Create(Color::Hex(kSubHazardColour));
-  MaterialPtr sand = Material::Create(Color::Hex(kSandColour));
   MaterialPtr vertexColour = Material::Create(Color::white());
 };
-
-ObstacleMaterials& Materials() {
-  return Engine::Current()->GetOrAddSystem<ObstacleMaterials>();
-}
 
 }  // namespace
 
 MaterialPtr HazardMaterial() {
-  return Materials().hazard;
+  return CourseMaterials::Hazard();
 }
 MaterialPtr SubHazardMaterial() {
-  return Materials().subHazard;
-}
-MaterialPtr SandMaterial() {
-  return Materials().sand;
+  return CourseMaterials::SubHazard();
 }
 MaterialPtr VertexColourMaterial() {
-  return Materials().vertexColour;
+  return Engine::Current()->GetOrAddSystem<ObstacleMaterials>().vertexColour;
 }
 
 namespace obstacle_parts {

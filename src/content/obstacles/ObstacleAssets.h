@@ -1,10 +1,9 @@
 #pragma once
-// What every obstacle model is made of. The two shared hazard materials are the ones level
-// building recolours per course palette (LevelInitializer's hazardMaterial and
-// subHazardMaterial): an obstacle paints its dangerous parts with HazardMaterial() and its
-// second colour with SubHazardMaterial(), so a palette recolours every obstacle at once. Parts
-// that keep their own colours (chains, posts, sand) use vertex colours on a white material.
-// Materials are made once per engine, so tests and runs never share one.
+// What every obstacle model is made of. An obstacle paints its dangerous parts with the course's
+// shared hazard material and its second colour with the shared second hazard material
+// (CourseMaterials), which level building recolours per palette, so a palette recolours every
+// obstacle at once. Parts that keep their own colours (chains, posts) use vertex colours on a
+// white material, made once per engine so tests never share it.
 #include <string>
 
 #include "platform/Vector3.h"
@@ -18,15 +17,9 @@ class GameObject;
 class Rigidbody;
 class Transform;
 
-// Default look of the hazards before a palette is applied: warm red and sunny yellow.
-inline constexpr uint32_t kHazardColour = 0xff4f5e;
-inline constexpr uint32_t kSubHazardColour = 0xffc23c;
-inline constexpr uint32_t kSandColour = 0xf2d29b;
-
+// The course's shared obstacle materials (CourseMaterials::Hazard and SubHazard).
 MaterialPtr HazardMaterial();
 MaterialPtr SubHazardMaterial();
-// Sand sculptures take the course's sand colour: level building may recolour it with the ground.
-MaterialPtr SandMaterial();
 // White: the mesh's own vertex colours show as they are.
 MaterialPtr VertexColourMaterial();
 
@@ -34,6 +27,7 @@ MaterialPtr VertexColourMaterial();
 inline constexpr uint32_t kSteelColour = 0x8d99ae;
 inline constexpr uint32_t kDarkSteelColour = 0x4a5568;
 inline constexpr uint32_t kWhitePaint = 0xf5f7fa;
+inline constexpr uint32_t kFlagRed = 0xe63946;
 
 namespace obstacle_parts {
 

@@ -1,13 +1,12 @@
 #pragma once
-// Building blocks for the catalog's named fields: a field that sets one member of every
-// component of a type in the obstacle's tree (so a propeller's three blades share their
-// settings), and the fields every obstacle shares through its hazard base.
+// A catalog field that sets one member of every component of a type in the obstacle's tree (so
+// a propeller's blades share their settings). The fields of the hazard base come from the section
+// loader.
 #include <string>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
-#include "obstacles/Hazard.h"
 #include "obstacles/ObstacleCatalog.h"
 #include "platform/GameObject.h"
 
@@ -40,23 +39,12 @@ ObstacleField MemberField(std::string name, V T::*member, std::string help, floa
   return field;
 }
 
-// playerShouldRun, playerShouldStop, canBeReversed, shouldBeHiddenIfCameraInFront and
-// distanceToDeactivate, followed by the class's own fields.
+// The own fields of a class derived from Hazard. The section loader adds the base fields
+// (canBeReversed, playerShouldRun, playerShouldStop, shouldBeHiddenIfCameraInFront,
+// distanceToDeactivate) to every obstacle class and sets them on every Hazard of the obstacle,
+// so they are not repeated here.
 inline std::vector<ObstacleField> HazardFields(std::vector<ObstacleField> own = {}) {
-  std::vector<ObstacleField> fields = {
-      MemberField("playerShouldRun", &Hazard::playerShouldRun,
-                  "AI racers that enter the obstacle's zone run out of it"),
-      MemberField("playerShouldStop", &Hazard::playerShouldStop,
-                  "AI racers that enter the obstacle's zone wait in front of it"),
-      MemberField("canBeReversed", &Hazard::canBeReversed,
-                  "the obstacle is mirrored in a mirrored section"),
-      MemberField("shouldBeHiddenIfCameraInFront", &Hazard::shouldBeHiddenIfCameraInFront,
-                  "hide the obstacle while the camera is close behind it"),
-      MemberField("distanceToDeactivate", &Hazard::distanceToDeactivate,
-                  "hiding distance along the course, in units", 0, 100),
-  };
-  for (ObstacleField& f : own) fields.push_back(std::move(f));
-  return fields;
+  return own;
 }
 
 }  // namespace sprint

@@ -12,6 +12,7 @@
 #include "content/racers/RacerTestScene.h"
 #include "core/EventManager.h"
 #include "core/Pool.h"
+#include "level/CourseMaterials.h"
 #include "obstacles/ObstacleCatalog.h"
 #include "obstacles/VoidChecker.h"
 #include "platform/GameObject.h"
@@ -100,12 +101,12 @@ float BuildRow(const std::string& family, float x) {
       kFirstObstacleZ +
       kObstacleSpacing * static_cast<float>(std::max<size_t>(classes.size(), 1) - 1) + kRunOut;
   const float length = finishZ + 14;
-  const Color ground = family.size() % 2 ? Color::Hex(0xf6e7c8) : Color::Hex(0xf2dcb6);
   // The track, with a gap wherever a tile that drops away stands in for it.
   float from = -6;
   auto trackTo = [&](float to) {
-    Slab("Track", &row->transform(), {kTrackWidth, 0.6f, to - from}, {0, -0.3f, (from + to) / 2},
-         ground, true);
+    GameObject* track = Slab("Track", &row->transform(), {kTrackWidth, 0.6f, to - from},
+                             {0, -0.3f, (from + to) / 2}, Color::white(), true);
+    track->GetComponent<MeshRenderer>()->material = CourseMaterials::Ground();
   };
   for (size_t i = 0; i < classes.size(); ++i) {
     if (classes[i]->name != "ShatteringGround") continue;

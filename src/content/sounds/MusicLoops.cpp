@@ -21,7 +21,7 @@ using EighthBar = std::array<const char*, 8>;
 void Drums(Synth& s, float barStart, float beat) {
   for (int b = 0; b < 4; ++b) {
     float at = barStart + b * beat;
-    s.Sweep(Waveform::Sine, 140, 46, 0.2f, 0.4f, at, Hit(0.19f, 0.002f));       // kick
+    s.Sweep(Waveform::Sine, 140, 46, 0.2f, 0.4f, at, Hit(0.19f, 0.002f));        // kick
     s.Add(NoiseBand(0.04f, 0.1f, at + beat / 2, 7000, 0, Hit(0.035f, 0.001f)));  // hat
     if (b % 2 == 1)  // clap on the back beats
       s.Add(NoiseBand(0.12f, 0.22f, at, 1000, 5000, Hit(0.11f, 0.001f)));

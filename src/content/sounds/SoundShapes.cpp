@@ -11,7 +11,7 @@ namespace {
 // turning while feet run and music plays, a jump on a coin) still add up below clipping.
 constexpr float kHeadroom = 0.5f;
 
-AudioClipPtr Finish(std::vector<float> samples, std::string name, float rmsDb, float ceiling) {
+std::vector<float> Finish(std::vector<float> samples, float rmsDb, float ceiling) {
   ceiling *= kHeadroom;
   double sum = 0;
   for (float s : samples) sum += static_cast<double>(s) * s;
@@ -24,18 +24,25 @@ AudioClipPtr Finish(std::vector<float> samples, std::string name, float rmsDb, f
     if (a > knee) v = std::copysign(knee + room * std::tanh((a - knee) / room), v);
     s = v;
   }
-  return std::make_shared<AudioClip>(std::move(name), std::move(samples));
+  return samples;
 }
 
 }  // namespace
 
+// Clips render when first heard: a headless run, which only records what played, makes none.
 AudioClipPtr Leveled(const Synth& synth, std::string name, float rmsDb, float ceiling) {
-  return Finish(synth.Render(0), std::move(name), rmsDb, ceiling);
+  return std::make_shared<AudioClip>(
+      std::move(name), synth.RenderedSampleCount(), synth.sampleRate(),
+      [synth, rmsDb, ceiling] { return Finish(synth.Render(0), rmsDb, ceiling); });
 }
 
 AudioClipPtr LeveledLoop(const Synth& synth, std::string name, float loopSeconds, float rmsDb,
                          float ceiling) {
-  return Finish(synth.RenderLoop(loopSeconds, 0), std::move(name), rmsDb, ceiling);
+  return std::make_shared<AudioClip>(std::move(name), synth.LoopSampleCount(loopSeconds),
+                                     synth.sampleRate(), [synth, loopSeconds, rmsDb, ceiling] {
+                                       return Finish(synth.RenderLoop(loopSeconds, 0), rmsDb,
+                                                     ceiling);
+                                     });
 }
 
 }  // namespace sprint::sound

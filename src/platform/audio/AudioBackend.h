@@ -31,6 +31,9 @@ class AudioBackend {
   virtual void SetVolume(VoiceId voice, float volume) = 0;
   virtual bool IsPlaying(VoiceId voice) const = 0;  // paused voices count as playing
   virtual void SetBusVolume(AudioBus bus, float volume) = 0;
+  // Gets a clip ready to play at that pitch (a device converts it now rather than on its first
+  // play, mid-game); backends that play nothing need nothing.
+  virtual void Preload(const AudioClipPtr& /*clip*/, float /*pitch*/) {}
   // Once a frame, with the real time that passed.
   virtual void Update(double /*realDeltaSeconds*/) {}
 };

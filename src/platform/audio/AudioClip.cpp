@@ -6,7 +6,26 @@
 namespace sprint {
 
 AudioClip::AudioClip(std::string name, std::vector<float> samples, int sampleRate)
-    : name_(std::move(name)), samples_(std::move(samples)), sampleRate_(std::max(1, sampleRate)) {}
+    : name_(std::move(name)),
+      samples_(std::move(samples)),
+      sampleCount_(samples_.size()),
+      sampleRate_(std::max(1, sampleRate)) {}
+
+AudioClip::AudioClip(std::string name, size_t sampleCount, int sampleRate, Renderer render)
+    : name_(std::move(name)),
+      render_(std::move(render)),
+      sampleCount_(sampleCount),
+      sampleRate_(std::max(1, sampleRate)) {}
+
+const std::vector<float>& AudioClip::samples() const {
+  if (render_) {
+    Renderer render = std::move(render_);
+    render_ = nullptr;
+    samples_ = render();
+    samples_.resize(sampleCount_, 0.f);
+  }
+  return samples_;
+}
 
 std::shared_ptr<AudioClip> AudioClip::FromInt16(std::string name, const std::vector<int16_t>& pcm,
                                                 int sampleRate) {
@@ -17,8 +36,9 @@ std::shared_ptr<AudioClip> AudioClip::FromInt16(std::string name, const std::vec
 }
 
 std::vector<int16_t> AudioClip::ToInt16() const {
-  std::vector<int16_t> pcm(samples_.size());
-  std::transform(samples_.begin(), samples_.end(), pcm.begin(), [](float s) {
+  const std::vector<float>& samples = this->samples();
+  std::vector<int16_t> pcm(samples.size());
+  std::transform(samples.begin(), samples.end(), pcm.begin(), [](float s) {
     return static_cast<int16_t>(std::lround(std::clamp(s, -1.f, 1.f) * 32767.f));
   });
   return pcm;
@@ -26,7 +46,7 @@ std::vector<int16_t> AudioClip::ToInt16() const {
 
 float AudioClip::Peak() const {
   float peak = 0;
-  for (float s : samples_) peak = std::max(peak, std::abs(s));
+  for (float s : samples()) peak = std::max(peak, std::abs(s));
   return peak;
 }
 

@@ -48,14 +48,15 @@ void AudioSource::PlayOneShot(const AudioClipPtr& oneShot, float volumeScale) {
     audio->Play({oneShot, EffectiveVolume() * volumeScale, pitch, false, bus});
 }
 
-void AudioSource::PlayClipAtPoint(const AudioClipPtr& clip, Vector3 position, float volume) {
+void AudioSource::PlayClipAtPoint(const AudioClipPtr& clip, Vector3 position, float volume,
+                                  float pitch) {
   AudioSystem* audio = AudioSystem::Current();
   if (!audio || !clip) return;
   SpatialMix mix;
   if (Camera* listener = Camera::main())
     mix = Spatialise(listener->transform().position(), listener->transform().rotation(), position);
   if (mix.gain <= 0) return;  // out of earshot
-  audio->Play({clip, volume * mix.gain, 1, false, AudioBus::Effects, mix.pan});
+  audio->Play({clip, volume * mix.gain, pitch, false, AudioBus::Effects, mix.pan});
 }
 
 void AudioSource::OnEnable() {

@@ -28,7 +28,8 @@ class AudioSource : public Behaviour {
 
   // Plays a clip once, on its own, at a world position: quieter with distance from the main camera
   // and panned to the side it is on (centred and unattenuated when there is no main camera).
-  static void PlayClipAtPoint(const AudioClipPtr& clip, Vector3 position, float volume = 1);
+  static void PlayClipAtPoint(const AudioClipPtr& clip, Vector3 position, float volume = 1,
+                              float pitch = 1);
 
   void OnEnable() override;
   void OnDisable() override;

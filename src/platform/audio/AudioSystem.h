@@ -32,6 +32,9 @@ class AudioSystem : public EngineSystem {
   void SetEffectsVolume(float volume);
 
   VoiceId Play(const AudioPlayRequest& request) { return backend_->Play(request); }
+  void Preload(const AudioClipPtr& clip, float pitch = 1) {
+    if (clip) backend_->Preload(clip, pitch);
+  }
   void OnFrameEnd() override;
 
  private:

@@ -150,8 +150,16 @@ void LimitPeak(std::vector<float>& mix, float peak) {
 
 }  // namespace
 
+size_t Synth::RenderedSampleCount() const {
+  return static_cast<size_t>(std::ceil(length() * sampleRate_));
+}
+
+size_t Synth::LoopSampleCount(float loopSeconds) const {
+  return static_cast<size_t>(std::lround(std::max(loopSeconds, 0.f) * sampleRate_));
+}
+
 std::vector<float> Synth::Mix() const {
-  std::vector<float> mix(static_cast<size_t>(std::ceil(length() * sampleRate_)), 0.f);
+  std::vector<float> mix(RenderedSampleCount(), 0.f);
   uint32_t seed = noiseSeed_;
   for (auto& note : notes_) RenderNote(note, seed++ * 2654435761u, mix);
   return mix;
@@ -174,7 +182,7 @@ AudioClipPtr Synth::Build(std::string name, float peak) const {
 }
 
 std::vector<float> Synth::RenderLoop(float loopSeconds, float peak) const {
-  size_t period = static_cast<size_t>(std::lround(std::max(loopSeconds, 0.f) * sampleRate_));
+  size_t period = LoopSampleCount(loopSeconds);
   if (period == 0) return {};
   std::vector<float> mix = Mix();
   std::vector<float> loop(period, 0.f);

@@ -62,6 +62,10 @@ class Synth {
                   float volume = 0.5f, float start = 0, Envelope envelope = {});
 
   float length() const;  // end of the last note, seconds
+  // How many samples Render and RenderLoop make.
+  size_t RenderedSampleCount() const;
+  size_t LoopSampleCount(float loopSeconds) const;
+  int sampleRate() const { return sampleRate_; }
   const std::vector<SynthNote>& notes() const { return notes_; }
   // Mixes every note. The mix is scaled down only when it would exceed the given peak; its first
   // and last milliseconds fade, so a clip never starts or stops with a click.

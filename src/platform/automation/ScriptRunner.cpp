@@ -112,7 +112,7 @@ std::string ScriptRunner::Tap(const std::string& target) {
   UiElementState state = ui.Describe(*element);
   if (!state.shown) return Quote(target) + " is not shown (" + state.reason + ")";
   // A control must take the press; any other shown element is pressed at its centre.
-  if (!state.pressable && state.reason != "not a control")
+  if (!state.pressable && state.control)
     return Quote(target) + " cannot be pressed (" + state.reason + ")";
   Press(ui.PressPoint(*element));
   return {};
@@ -124,7 +124,7 @@ std::string ScriptRunner::WaitFor(const ScriptStep& step) {
     GameObject* element = ui.Find(step.target);
     UiElementState state;
     if (element) state = ui.Describe(*element);
-    bool ready = element && state.shown && (state.pressable || state.reason == "not a control");
+    bool ready = element && state.shown && (state.pressable || !state.control);
     if (ready) return {};
     if (waited + 1e-6 >= step.seconds) {
       if (!element) return "after " + SecondsText(step.seconds) + ": " + NotFound(step.target);

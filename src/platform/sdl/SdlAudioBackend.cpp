@@ -92,6 +92,10 @@ void SdlAudioBackend::ApplyVolume(int channel) {
              static_cast<int>(std::lround(std::clamp(c.volume * bus, 0.f, 1.f) * MIX_MAX_VOLUME)));
 }
 
+void SdlAudioBackend::Preload(const AudioClipPtr& clip, float pitch) {
+  if (clip && clip->sampleCount() > 0) ChunkFor(clip, pitch);
+}
+
 void SdlAudioBackend::ApplyPan(int channel, float pan) {
   // Equal power across the field, scaled so that the centre keeps both sides at full level
   // (255, 255 also takes the panning effect off the channel).

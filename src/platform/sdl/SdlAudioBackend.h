@@ -25,6 +25,7 @@ class SdlAudioBackend : public AudioBackend {
   void SetVolume(VoiceId voice, float volume) override;
   bool IsPlaying(VoiceId voice) const override;
   void SetBusVolume(AudioBus bus, float volume) override;
+  void Preload(const AudioClipPtr& clip, float pitch) override;
 
  private:
   struct Chunk {

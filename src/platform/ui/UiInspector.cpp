@@ -174,6 +174,7 @@ GameObject* UiInspector::Find(const std::string& query) const {
 UiElementState UiInspector::Describe(GameObject& o) const {
   UiElementState s;
   s.type = TypeOf(o);
+  s.control = o.GetComponent<Selectable>() != nullptr;
   s.text = TextOf(o, true);
   s.value = ValueOf(o);
   const Vector2 screen = screenSize();

@@ -19,6 +19,7 @@ class Selectable;
 struct UiElementState {
   std::string type;  // "Button", "Toggle", "Slider", "InputField", "Dropdown", "Text", "Image", ...
   std::string text;  // what it reads: its own text, a control's label, a field's content
+  bool control = false;  // a button, toggle, slider, field or dropdown
   bool shown = false;
   bool pressable = false;
   // Why it is not shown or cannot be pressed ("inactive", "covered by \"Panel\"", ...).
