@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/AutoplayPilot.h"
+#include "core/SavedKeys.h"
 #include "platform/Application.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -76,9 +77,10 @@ void SetAutoplay(Engine& engine, bool on, bool neverStops) {
 
 AutoplayResult RunAutoplayRace(Engine& engine, long frameLimit) {
   AutoplayResult result;
+  const int startingCoins = SavedKeys::Coins.Get();
   for (; result.frames < frameLimit; ++result.frames) {
     GameManager* gm = GameManager::Instance;
-    if (gm && gm->endScreenHasAppeared) break;
+    if (gm && gm->endScreenIsReady) break;
     engine.Step(1.0 / 60.0);
     if (engine.application().quitRequested()) break;
   }
@@ -96,6 +98,8 @@ AutoplayResult RunAutoplayRace(Engine& engine, long frameLimit) {
   if (result.finished) result.playerPlace = gm->playerRanking;
   result.deathsByWatcher = gm->amountOfRedDeaths;
   result.deathsByObstacle = gm->amountOfObstacleDeaths;
+  result.coinsCollected = gm->coinsCollected;
+  result.coinsPaid = SavedKeys::Coins.Get() - startingCoins;
   return result;
 }
 
@@ -107,6 +111,8 @@ std::string AutoplayResultJson(const AutoplayResult& result) {
                          {"playerPlace", result.playerPlace},
                          {"deathsByWatcher", result.deathsByWatcher},
                          {"deathsByObstacle", result.deathsByObstacle},
+                         {"coinsCollected", result.coinsCollected},
+                         {"coinsPaid", result.coinsPaid},
                          {"frames", result.frames},
                          {"sounds", result.sounds}};
   return line.dump();

@@ -1,7 +1,8 @@
 #pragma once
 // Headless races with the autoplay pilot: the pilot rides along in every game scene, and a race
-// is stepped until the end screen has ranked everyone, or until the time limit, when the race is
-// reported as not finished.
+// is stepped on through the end screen until it has ranked everyone, paid and saved the coins
+// (no rewarded video is taken) and settled, or until the time limit, when the race is reported
+// as not finished.
 #include <map>
 #include <string>
 #include <utility>
@@ -17,6 +18,8 @@ struct AutoplayResult {
   int playerPlace = 0;
   int deathsByWatcher = 0;
   int deathsByObstacle = 0;
+  int coinsCollected = 0;  // coins the player's racer took on the course
+  int coinsPaid = 0;       // coins added to the saved balance by the end screen
   long frames = 0;
   // Headless runs: how many times each sound started (clip name -> count), music included.
   std::map<std::string, int> sounds;

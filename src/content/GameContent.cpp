@@ -24,6 +24,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/UiBuilder.h"
+#include "race/GeneralManager.h"
 
 namespace sprint {
 
@@ -113,6 +114,7 @@ void RegisterGameContent(Engine& engine) {
     GameObject::Create("EventManager")->AddComponent<EventManager>();
     AddSoundManager();
     BuildPlaceholderScene("Menu");
+    GameObject::Create("GeneralManager")->AddComponent<GeneralManager>();
     AddPlayButton();
   });
   scenes.AddToBuild("GameScene", [] { BuildGameScene(); });

@@ -50,6 +50,8 @@ bool SceneManager::LoadNow(int buildIndex) {
   pending_.reset();
   engine_.NotifySceneUnloading();
   if (active_.IsValid()) engine_.DestroyAllObjectsOfScene(active_.handle);
+  // A scene left while paused (the pause card's menu button) must not start the next one frozen.
+  engine_.time().timeScale = 1;
   active_ = Scene{nextHandle_++, buildIndex, build_[buildIndex].name};
   engine_.SetSceneForNewObjects(active_.handle);
   engine_.BeginConstruction();

@@ -6,6 +6,7 @@
 
 #include "audio_language/LanguageScript.h"
 #include "audio_language/SoundManager.h"
+#include "coins/CoinPanel.h"
 #include "core/EventManager.h"
 #include "core/SavedKeys.h"
 #include "platform/GameObject.h"
@@ -89,9 +90,9 @@ void GameManager::Start() {
   currentLevel = SavedKeys::Level.Get();
   if (levelText) levelText->SetText(LevelTitle(isBonusLevel, currentLevel));
   currentCohort = Publisher::Get().playerCohort();
-  if (currentCohort != "monet_level") Show(tripleRewardButton, isBonusLevel);
+  if (currentCohort != kMonetLevel) Show(tripleRewardButton, isBonusLevel);
   if (currentCohort == "less_ads") Publisher::Get().SetInterstitialConditions({45, 45, 3});
-  // The level-progression bar of the end screen is prepared with the rewards.
+  PrepareLevelProgression();
   if (currentLevel != 1 && SavedKeys::TutorialBis.Has()) {
     if (explanationText) explanationText->gameObject().SetActive(false);
   } else {
@@ -99,7 +100,7 @@ void GameManager::Start() {
     if (explanationTextAnimator) explanationTextAnimator->Play("Blink", 0, 0);
   }
   Physics::IgnoreLayerCollision(kMutualCollisionLayer, kMutualCollisionLayer, false);
-  // The coin panel shows currentCoinAmount once the coin counter exists.
+  if (coinPanel) coinPanel->InitCoinPanel(currentCoinAmount);
   Show(skinText, true);
   currentLevelString = LevelName(currentLevel);
   currentLevelCheckpointDeathString = currentLevelString + "CheckpointsDeaths";
@@ -130,7 +131,7 @@ void GameManager::Start() {
         characterScripts[id]->DeactivateCharacter();
   }
   if (effectToggle) effectToggle->SetIsOnWithoutNotify(SavedKeys::Effects.Get() == 1);
-  if (currentCohort == "monet_level") {
+  if (currentCohort == kMonetLevel) {
     Show(rankPanel, true);
     if (rankText) rankText->gameObject().SetActive(false);
     if (currentLevel == 1) {
@@ -258,11 +259,13 @@ void GameManager::OnRestartButtonPushed() {
 
 void GameManager::LoadMenuForSkins() {
   SavedKeys::ShouldOpenSkinMenu.Set(1);
+  SavedKeys::Save();
   SceneManager::LoadScene(0);
 }
 
 void GameManager::LoadMenuForWheel() {
   SavedKeys::ShouldOpenWheelMenu.Set(1);
+  SavedKeys::Save();
   SceneManager::LoadScene(0);
 }
 

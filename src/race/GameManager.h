@@ -20,6 +20,8 @@ namespace sprint {
 class Animator;
 class Button;
 class Character;
+class CoinGenerator;
+class CoinPanel;
 class EventManager;
 class Image;
 class PlayerController;
@@ -30,6 +32,7 @@ class Toggle;
 class GameManager : public Behaviour {
  public:
   static inline GameManager* Instance = nullptr;
+  static constexpr const char* kMonetLevel = "monet_level";
 
   // String ids used by the race.
   static constexpr int kLevelText = 3;
@@ -103,6 +106,16 @@ class GameManager : public Behaviour {
   Ref<GameObject> triangleIndicator;
   Ref<GameObject> coinWonPanel;
   Ref<Text> coinWonPanelText;
+  Ref<GameObject> wheelPanel;
+  Ref<GameObject> wheelNotification;
+
+  // Level-progression bar of the group of three levels (scene).
+  Ref<GameObject> sliderMonet;
+  Ref<Slider> levelProgressionSliderMonet;  // 0 to 1, a quarter per level and bonus level
+  Ref<Text> currentGlobalLevelTextMonet;
+  Ref<Text> nextGlobalLevelTextMonet;
+  Ref<Image> nextGlobalLevelImageMonet;
+  Color progreessionColor = Color::black();
 
   // Counters and analytics names.
   std::string currentLevelString;
@@ -119,9 +132,17 @@ class GameManager : public Behaviour {
   int currentCoinAmount = 0;
   int coinAmountForLevel = 0;
   bool isUsingScreenShake = true;
+  Ref<CoinPanel> coinPanel;
+  Ref<CoinGenerator> coinGenerator;
+  // Coins the player's racer took on the course in this race (coinAmountForLevel adds rewards).
+  int coinsCollected = 0;
+  // The triple reward has been paid; it is paid once.
+  bool tripleRewardGranted = false;
 
-  // The end screen has opened: the ranking is complete.
+  // The end screen has opened: the ranking is complete, the coins are paid and saved.
   bool endScreenHasAppeared = false;
+  // The end screen has settled: the level bar has filled and Next or Retry is up.
+  bool endScreenIsReady = false;
   // Seconds between the race end and the end screen.
   float endScreenDelay = 4;
 
@@ -138,7 +159,10 @@ class GameManager : public Behaviour {
   Character* GetCurrentlyFirstPlayer() const { return currentBestPlayer; }
   Character* GetCurrentSecondPlayer() const { return currentSecondPlayer; }
   float GetDistanceRunByPlayer() const;
-  void AddCoinToPlayer() { ++coinAmountForLevel; }
+  void AddCoinToPlayer() {
+    ++coinAmountForLevel;
+    ++coinsCollected;
+  }
 
   // Interface operations.
   void PauseGame(bool paused);
@@ -153,8 +177,9 @@ class GameManager : public Behaviour {
   void LoadMenuForWheel();
   void Restart();
   void MakeEndScreenAppear();
-  // Rewarded videos: the skip offers (in the race and after a lost race).
+  // Rewarded videos: the skip offers (in the race and after a lost race) and the triple reward.
   void WatchRewardAdd();
+  void WatchRewardAddTripleCoin();
   void OnRewardAddWatched(bool watchedTillTheEnd);
 
   // Listeners.
@@ -176,8 +201,12 @@ class GameManager : public Behaviour {
   // "{0:D5}": the level as five digits with leading zeros.
   static std::string LevelName(int level);
 
-  // Level advance: the next level, or the bonus level after every third one.
+  // Level advance: the next level, or the bonus level after every third one; the wheel offer.
   void UpdateLevel();
+  // Coins for a place in the "monet_level" group: 20, 10, 5, 2, and 1 for any other place.
+  static int RankBonus(int place);
+  // The level-progression bar as the race begins: the group's numbers and its quarter.
+  void PrepareLevelProgression();
 
  private:
   Routine Countdown();
@@ -186,6 +215,12 @@ class GameManager : public Behaviour {
   Routine EndScreenSequence();
   void RaceEnd();
   void RankRemainingRacers();
+  void PayCoins();
+  void ShowRanking();
+  void GrantTripleReward();
+  void AddToCoinCounter(int amount);
+  void StartCoinShower();
+  Routine LevelProgression(bool won);
   void SetScreenShakeImage();
   void SetCountdown(const char* text);
   static void PlayTitleAnimation(Text* title);

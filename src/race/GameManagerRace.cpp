@@ -1,5 +1,5 @@
-// The race controller during and after the race: progress bar, death counters and the analytics
-// of course sections, the leader and its crown, the finishing order, and the end screen.
+// The race controller during the race and at its end: progress bar, death counters and the
+// analytics of course sections, the leader and its crown, the finishing order and the ranking.
 #include <algorithm>
 #include <cmath>
 
@@ -197,98 +197,6 @@ void GameManager::RankRemainingRacers() {
   std::stable_sort(scores.begin(), scores.end(),
                    [](const PlayerScore& a, const PlayerScore& b) { return a.CompareTo(&b) > 0; });
   for (const PlayerScore& score : scores) finalPlayerRanking.push_back(score.characterScript);
-}
-
-Routine GameManager::EndScreenSequence() {
-  RankRemainingRacers();
-  // The rank bonus of the "monet_level" group comes with the coin rewards.
-  currentCoinAmount += coinAmountForLevel;
-  SavedKeys::Coins.Set(currentCoinAmount);
-  SavedKeys::Save();
-  Show(coinWonPanel, false);
-  Queue(EndScreenAppearingEvent(playerWon));
-  Show(endGamePanel, true);
-  endScreenHasAppeared = true;
-  if (rankText) rankText->SetText(std::string("#").append(std::to_string(playerRanking)));
-  for (size_t i = 0; i < rankPlayerNameTexts.size() && i < finalPlayerRanking.size(); ++i)
-    if (rankPlayerNameTexts[i] && finalPlayerRanking[i])
-      rankPlayerNameTexts[i]->SetText(finalPlayerRanking[i]->GetPlayerName());
-  for (size_t i = 0; i < rankPlayerPanels.size(); ++i) {
-    bool used = i < finalPlayerRanking.size();
-    Show(rankPlayerPanels[i], used);
-    if (!used || !rankPlayerPanels[i]) continue;
-    if (auto* row = rankPlayerPanels[i]->GetComponent<Image>())
-      row->color = finalPlayerRanking[i] && finalPlayerRanking[i]->GetPlayerId() == 0
-                       ? rankPlayerRowColor
-                       : rankRowColor;
-  }
-  if (playerWon) {
-    UpdateLevel();
-    if (victoryTitle) {
-      victoryTitle->SetText(LanguageScript::get_string(kVictoryText));
-      victoryTitle->gameObject().SetActive(true);
-      PlayTitleAnimation(victoryTitle.get());
-    }
-    Show(loseExplanationTextGO, false);
-    Show(skipButton, false);
-    Show(nextButton, true);
-  } else {
-    if (currentCohort != "monet_level" && loseExplanationText) {
-      loseExplanationText->SetText(LanguageScript::get_string(kNeedToBeText) + "3");
-      Show(loseExplanationTextGO, true);
-    }
-    if (victoryTitle) victoryTitle->gameObject().SetActive(false);
-    Show(skipButton, Publisher::Get().IsRewardedVideoAvailable());
-    Show(restartButton, true);
-  }
-  // Triple reward, the level-progression bar and the coin shower come with the coin rewards.
-  Show(tripleRewardButton, false);
-  co_return;
-}
-
-void GameManager::UpdateLevel() {
-  if (isBonusLevel) {
-    SavedKeys::BonusLevel.Delete();
-  } else {
-    currentLevel = currentLevel < SavedKeys::kMaxLevel ? currentLevel + 1 : SavedKeys::kMaxLevel;
-    SavedKeys::Level.Set(currentLevel);
-    if (SavedKeys::ExistingLevel.Get() == 1) SavedKeys::ExistingLevel.Delete();
-    if ((currentLevel - 1) % 3 == 0) SavedKeys::BonusLevel.Set(1);
-  }
-  SavedKeys::Save();
-}
-
-void GameManager::WatchRewardAdd() {
-  isWatchingRewardAdd = true;
-  Ref<GameManager> self(this);
-  Publisher::Get().ShowRewardedVideo([self](bool watched) {
-    if (self) self->OnRewardAddWatched(watched);
-  });
-}
-
-void GameManager::OnRewardAddWatched(bool) {
-  // The reward is given however the video ended.
-  isWatchingRewardAdd = false;
-  if (gameIsOver) {
-    // The skip after a lost race (the triple-coin video comes with the coin rewards).
-    if (!isTripleCoinReward) {
-      UpdateLevel();
-      Show(restartButton, false);
-      Show(triangleIndicator, false);
-      Show(skipButton, false);
-      Show(nextButton, true);
-    }
-  } else {
-    Show(skipIGPanel, false);
-    UpdateLevel();
-    Restart();
-  }
-  isTripleCoinReward = false;
-}
-
-void GameManager::OnSidePlayerPush(const SidePlayerPushEvent&) {
-  // In the "monet_level" group the player's sneaky bonus counts 5 more; that comes with the
-  // coin rewards.
 }
 
 }  // namespace sprint

@@ -12,6 +12,7 @@
 #include "content/GameContent.h"
 #include "core/SavedKeys.h"
 #include "platform/Engine.h"
+#include "platform/PlayerPrefs.h"
 #include "platform/SceneManager.h"
 #include "race/GameManager.h"
 
@@ -49,6 +50,32 @@ TEST(AutoplayTest, HeadlessRaceReachesTheFinishWithoutBeingSeen) {
   EXPECT_EQ(ranking[static_cast<size_t>(place - 1)]["id"].get<int>(), 0);
 }
 
+TEST(AutoplayTest, CoinsAndLevelPaidByTheEndScreenSurviveTheGame) {
+  auto dir = std::filesystem::temp_directory_path() / "spotlight-autoplay-coins";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  const std::string file = (dir / "prefs.sqlite3").string();
+  {
+    PlayerPrefsStore prefs;
+    ASSERT_TRUE(prefs.Open(file));
+    prefs.SetInt("Level", 2);
+    prefs.SetInt("Coins", 50);
+    ASSERT_TRUE(prefs.Save());
+  }
+  auto [out, code] =
+      RunGame("--headless --autoplay --seed 3 --cohort monet_level --data-dir " + dir.string());
+  ASSERT_EQ(code, 0) << out;
+  auto line = nlohmann::json::parse(out);
+  const int place = line["playerPlace"].get<int>();
+  const int collected = line["coinsCollected"].get<int>();
+  EXPECT_EQ(line["coinsPaid"].get<int>(), collected + GameManager::RankBonus(place));
+  PlayerPrefsStore saved;
+  ASSERT_TRUE(saved.Open(file));
+  EXPECT_EQ(saved.GetInt("Coins"), 50 + line["coinsPaid"].get<int>());
+  EXPECT_EQ(saved.GetInt("Level"), place <= 3 ? 3 : 2);
+  std::filesystem::remove_all(dir);
+}
+
 class AutoplayRaceTest : public ::testing::Test {
  protected:
   AutoplayRaceTest() : engine(QuietConfig()) {
@@ -67,6 +94,9 @@ TEST_F(AutoplayRaceTest, CarefulPilotFinishesAFullRaceUnseen) {
   EXPECT_EQ(result.deathsByWatcher, 0);
   EXPECT_EQ(result.ranking.size(), 5u);
   EXPECT_EQ(SavedKeys::Level.Get(), result.playerPlace <= 3 ? 3 : 2);
+  // A regular level outside the rank-bonus group pays exactly the coins taken on the course.
+  EXPECT_EQ(result.coinsPaid, result.coinsCollected);
+  EXPECT_EQ(SavedKeys::Coins.Get(), result.coinsPaid);
 }
 
 TEST_F(AutoplayRaceTest, PilotThatNeverStopsIsSeenByTheWatcher) {

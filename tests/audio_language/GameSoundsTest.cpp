@@ -1,10 +1,17 @@
-// The clips the game synthesises: clean at both ends, never clipped, and loops without a seam.
+// The clips the game synthesises: clean at both ends, never clipped, loops without a seam; and
+// their export as WAV files.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <set>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
 #include "content/sounds/GameSounds.h"
+#include "content/sounds/SoundExport.h"
 
 namespace sprint {
 namespace {
@@ -40,6 +47,29 @@ TEST(GameSoundsTest, LoopsJoinWithoutASeam) {
   }
   // Whole bars: the race loop is eight bars at 120 beats a minute.
   EXPECT_NEAR(GetGameSounds().raceMusic->length(), 16.f, 1e-3f);
+}
+
+TEST(GameSoundsTest, ExportWritesEveryClipAsWavAndRefusesAFolderItCannotMake) {
+  namespace fs = std::filesystem;
+  fs::path dir = fs::temp_directory_path() / ("sprint-sounds-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  std::string error;
+  ASSERT_TRUE(ExportGameSounds(dir.string(), error)) << error;
+  const GameSounds& sounds = GetGameSounds();
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()),
+            static_cast<long>(sounds.Effects().size() + sounds.Loops().size()));
+  std::ifstream wav(dir / "Checkpoint.wav", std::ios::binary);
+  char header[44];
+  ASSERT_TRUE(wav.read(header, sizeof header));
+  EXPECT_EQ(std::string(header, 4), "RIFF");
+  EXPECT_EQ(std::string(header + 8, 8), "WAVEfmt ");
+  EXPECT_EQ(fs::file_size(dir / "Checkpoint.wav"), 44 + 2 * sounds.checkpoint->sampleCount());
+
+  // A file where the folder should be: a message, not a crash.
+  std::ofstream(dir / "taken") << "x";
+  EXPECT_FALSE(ExportGameSounds((dir / "taken" / "sounds").string(), error));
+  EXPECT_NE(error.find("taken"), std::string::npos) << error;
+  fs::remove_all(dir);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "TestEngine.h"
 #include "audio_language/SoundManager.h"
+#include "content/GameContent.h"
 #include "content/sounds/GameSounds.h"
 #include "content/sounds/SoundManagerObject.h"
 #include "core/EventManager.h"
@@ -21,6 +22,10 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/NullAudioBackend.h"
+#include "platform/input/InputSystem.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Toggle.h"
+#include "race/GameManager.h"
 
 namespace sprint::test {
 namespace {
@@ -287,6 +292,43 @@ TEST_F(SoundManagerTest, MusicSettingIsSavedAndRestored) {
   manager->UpdateMusicPreferences(true);
   EXPECT_TRUE(manager->raceMusic->isPlaying());
   EXPECT_EQ(SavedKeys::Music.Get(), 1);
+}
+
+// The real game scene: the pause panel's switches reach the manager, and the watcher's turn is
+// heard over music that steps aside for it.
+TEST(SoundInTheGameSceneTest, PauseSwitchesReachTheManagerAndTheMusicDipsForTheWatcher) {
+  Engine engine{QuietConfig()};
+  engine.AddSystem(std::make_unique<InputSystem>()).SetScreenSize(540, 960);
+  RegisterGameContent(engine);
+  SavedKeys::Level.Set(2);
+  ASSERT_TRUE(engine.scenes().LoadNow("GameScene"));
+  engine.Step();
+  SoundManager* manager = SoundManager::Instance;
+  GameManager* gm = GameManager::Instance;
+  ASSERT_TRUE(manager && gm && gm->effectToggle);
+  auto* bus = FindObjectOfType<EventManager>();
+  engine.RunFrames(60);
+  ASSERT_TRUE(manager->raceMusic->isPlaying());
+  EXPECT_FLOAT_EQ(manager->raceMusic->volume, manager->musicLevel);
+
+  bus->QueueEvent(CounterIsTurningEvent(true));
+  engine.RunFrames(20);
+  EXPECT_TRUE(manager->redTurningSound->isPlaying());
+  EXPECT_LT(manager->raceMusic->volume, 0.5f * manager->musicLevel);
+  engine.RunFrames(120);  // the turn is over: the music comes back
+  EXPECT_FLOAT_EQ(manager->raceMusic->volume, manager->musicLevel);
+
+  gm->effectToggle->SetIsOn(false);
+  EXPECT_EQ(SavedKeys::Effects.Get(), 0);
+  EXPECT_FALSE(manager->isUsingFx);
+  EXPECT_EQ(bus->ListenerCount<EndOfGoEvent>(), 0u);
+  EXPECT_EQ(bus->ListenerCount<MovingPlayerEvent>(), 0u);
+  gm->effectToggle->SetIsOn(true);
+  EXPECT_EQ(bus->ListenerCount<EndOfGoEvent>(), 1u);
+  gm->pauseButton->GetComponent<Button>()->onClick.Invoke();
+  EXPECT_EQ(
+      engine.GetOrAddSystem<AudioSystem>().GetBackend<NullAudioBackend>()->played().back().clip,
+      "ButtonClick");
 }
 
 }  // namespace

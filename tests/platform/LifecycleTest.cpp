@@ -161,9 +161,11 @@ TEST_F(LifecycleTest, SceneLoadKeepsOnlyPersistentObjectsAndTellsListeners) {
   engine.scenes().AddSceneLoadedListener([&](const Scene& s) { loaded.push_back(s.name); });
   engine.scenes().LoadNow(0);
   engine.Step();
+  Time::SetTimeScale(0);  // left from a paused race
   SceneManager::LoadScene("Second");
   EXPECT_TRUE(dropped);  // the load waits for the end of the frame
   engine.Step();
+  EXPECT_EQ(Time::timeScale(), 1);
   EXPECT_TRUE(keeper);
   EXPECT_FALSE(dropped);
   EXPECT_EQ(IndexOf("dropped.OnDestroy") < IndexOf("fresh.Awake"), true);

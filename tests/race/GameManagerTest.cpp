@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "RaceFixture.h"
+#include "GameManagerFixture.h"
 #include "core/SavedKeys.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/Time.h"
@@ -10,52 +10,6 @@
 
 namespace sprint::test {
 namespace {
-
-class GameManagerTest : public RaceTest {
- protected:
-  explicit GameManagerTest(std::string cohort = {}) : RaceTest(std::move(cohort)) {}
-
-  // The controller with the interface pieces the tests read, five racers (player at z = 0) and
-  // the finish line at z = 88.
-  GameManager* MakeController(int level, bool tutorialDone = false) {
-    SavedKeys::Level.Set(level);
-    if (tutorialDone) SavedKeys::TutorialBis.Set(1);
-    for (int id = 0; id < 5; ++id) MakeRacer(id, {-1.6f + 0.8f * id, 0.02f, 0});
-    GameObject* end = GameObject::Create("EndLine");
-    end->transform().SetPosition({0, 0, 88});
-    // Built like a scene: the controller's creation step runs once its references are set.
-    engine.BeginConstruction();
-    GameObject* canvas = ui::MakeCanvas("Canvas");
-    gm = GameObject::Create("GameManager")->AddComponent<GameManager>();
-    gm->endLineTransform = &end->transform();
-    gm->countdownPanel = ui::Object("Countdown", canvas, ui::Anchors::Fill());
-    gm->countdownText = ui::Label(gm->countdownPanel.get(), "", 100);
-    gm->levelText = ui::Label(canvas, "", 60);
-    gm->explanationText = ui::Label(canvas, "", 60);
-    gm->progressionSlider = ui::MakeSlider(canvas, ui::Anchors::Centre({700, 50}));
-    gm->skipIGPanel = ui::Object("Skip", canvas, ui::Anchors::Fill());
-    gm->pausePanel = ui::Object("Pause", canvas, ui::Anchors::Fill());
-    gm->goText = ui::Label(canvas, "", 100);
-    gm->endGamePanel = ui::Object("End", canvas, ui::Anchors::Fill());
-    gm->countdownPanel->SetActive(false);
-    gm->InitPlayers(racers);
-    engine.EndConstruction();
-    return gm;
-  }
-
-  void StartRace() {
-    engine.Step();
-    bus->QueueEvent(GameStartedEvent());
-    engine.Step();
-  }
-
-  void Lose(int id, bool byCounter) {
-    bus->QueueEvent(PlayerLostEvent(id, "R", byCounter, Vector3::zero()));
-    engine.Step();
-  }
-
-  GameManager* gm = nullptr;
-};
 
 TEST_F(GameManagerTest, CountdownShowsEachWordOnTimeAndQueuesItsEvents) {
   MakeController(2);

@@ -134,10 +134,14 @@ TEST_F(GameSceneTest, WatcherStateReadsWithoutColour) {
 TEST_F(GameSceneTest, PlayButtonOfTheMenuStartsTheRace) {
   ASSERT_TRUE(engine.scenes().LoadNow("MenuScene"));
   engine.Step();
-  input->Feed(InputEvent::Key(InputEvent::Type::KeyDown, KeyCode::Space));
-  engine.Step();
-  input->Feed(InputEvent::Key(InputEvent::Type::KeyUp, KeyCode::Space));
-  engine.RunFrames(3);
+  // Space runs and never presses a button; Return focuses the button, then presses it.
+  for (KeyCode key : {KeyCode::Space, KeyCode::Return, KeyCode::Return}) {
+    EXPECT_EQ(engine.scenes().activeScene().name, "MenuScene");
+    input->Feed(InputEvent::Key(InputEvent::Type::KeyDown, key));
+    engine.Step();
+    input->Feed(InputEvent::Key(InputEvent::Type::KeyUp, key));
+    engine.RunFrames(3);
+  }
   EXPECT_EQ(engine.scenes().activeScene().name, "GameScene");
   EXPECT_NE(GameManager::Instance, nullptr);
 }

@@ -49,6 +49,59 @@ TEST_F(InputRoutingTest, MouseClickPressesTheButtonUnderIt) {
   EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(InputRoutingTest, SpaceFingerNeverPressesAButton) {
+  int clicks = 0;
+  // The pause card's buttons sit where Space's finger does, at the screen's centre.
+  ui::MakeButton(
+      canvas, "Menu", [&] { ++clicks; }, ui::Anchors::Centre({900, 600}));
+  engine.Step();
+  for (int i = 0; i < 2; ++i) {
+    input.Feed(InputEvent::Key(InputEvent::Type::KeyDown, KeyCode::Space));
+    engine.Step();
+    EXPECT_FALSE(engine.GetSystem<EventSystem>()->IsPointerOverUi(input.touches().at(0).fingerId));
+    input.Feed(InputEvent::Key(InputEvent::Type::KeyUp, KeyCode::Space));
+    engine.Step();
+  }
+  EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(InputRoutingTest, TabMovesTheKeyboardFocusOverReachableButtonsAndReturnPresses) {
+  std::string pressed;
+  auto make = [&](const char* name, Vector2 at) {
+    return ui::MakeButton(
+        canvas, name, [&pressed, name] { pressed += name; }, ui::Anchors::Centre({200, 120}, at));
+  };
+  Button* top = make("A", {0, 600});
+  Button* left = make("B", {-300, 0});
+  Button* right = make("C", {300, 0});
+  make("D", {0, -600});
+  // A card over the last one: no finger could press it, so the keyboard skips it too.
+  ui::Panel(canvas, ui::Anchors::Centre({400, 300}, {0, -600}));
+  engine.Step();
+  auto key = [&](KeyCode k) {
+    input.Feed(InputEvent::Key(InputEvent::Type::KeyDown, k));
+    engine.Step();
+    input.Feed(InputEvent::Key(InputEvent::Type::KeyUp, k));
+    engine.Step();
+  };
+  auto* events = engine.GetSystem<EventSystem>();
+  key(KeyCode::Return);  // nothing focused yet: focus the first
+  EXPECT_EQ(events->keyboardFocus(), top);
+  EXPECT_EQ(pressed, "");
+  for (Button* expected : {left, right, top}) {
+    key(KeyCode::Tab);
+    EXPECT_EQ(events->keyboardFocus(), expected);
+  }
+  input.Feed(InputEvent::Key(InputEvent::Type::KeyDown, KeyCode::LeftShift));
+  key(KeyCode::Tab);
+  input.Feed(InputEvent::Key(InputEvent::Type::KeyUp, KeyCode::LeftShift));
+  EXPECT_EQ(events->keyboardFocus(), right);
+  EXPECT_TRUE(right->hasKeyboardFocus());
+  EXPECT_FALSE(top->hasKeyboardFocus());
+  key(KeyCode::Return);
+  EXPECT_EQ(pressed, "C");
+}
+
 TEST_F(InputRoutingTest, KeysEditTheFocusedField) {
   InputField* field = ui::MakeInputField(canvas, "Name", ui::Anchors::Centre({600, 110}, {0, 400}));
   std::string ended;

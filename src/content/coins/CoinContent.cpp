@@ -143,14 +143,13 @@ GameObject* CoinIcon(GameObject* parent, const ui::Anchors& anchors) {
 }
 
 CoinPanel* BuildCoinCounter(GameObject* canvas) {
-  const Vector3 shown{-40, -70, 0};
-  Image* pill =
-      ui::Panel(canvas, ui::Anchors::At({1, 1}, {360, 120}), Color(0.08f, 0.12f, 0.25f, 0.8f), 60);
+  const Vector3 shown{-30, -30, 0};
+  Image* pill = ui::Panel(canvas, ui::Anchors::At({1, 1}, {320, 116}), Color(1, 1, 1, 0.95f), 58);
   RectOf(pill)->SetPivot({1, 1});
   pill->gameObject().SetName("CoinPanel");
   pill->raycastTarget = false;
   CoinIcon(&pill->gameObject(), ui::Anchors::At({0, 0.5f}, {96, 96}, {62, 0}));
-  Text* amount = ui::Label(pill, "0", 66, ui::Anchors::Fill(), Color::white(), true);
+  Text* amount = ui::Label(pill, "0", 66, ui::Anchors::Fill(), ui::Palette::Ink, true);
   amount->gameObject().SetName("CoinAmountText");
   amount->alignment = TextAnchor::MiddleRight;
   amount->wrap = false;

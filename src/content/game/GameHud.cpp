@@ -8,6 +8,8 @@
 
 #include "audio_language/SoundManager.h"
 #include "camera_input/ScreenTouchManager.h"
+#include "content/game/EndScreen.h"
+#include "content/game/HudStyle.h"
 #include "content/game/LocalisedLabel.h"
 #include "core/SavedKeys.h"
 #include "platform/GameObject.h"
@@ -23,26 +25,6 @@ namespace {
 
 using ui::Anchors;
 namespace Palette = ui::Palette;
-
-constexpr Color kInkOutline{0.08f, 0.12f, 0.22f, 0.85f};
-
-Text* Headline(GameObject* parent, const std::string& text, float size, const Anchors& anchors,
-               Color colour = Color::white()) {
-  Text* label = ui::Label(parent, text, size, anchors, colour, true);
-  label->outlineWidth = size * 0.07f;
-  label->outlineColor = kInkOutline;
-  label->wrap = false;
-  return label;
-}
-
-// A button whose word comes from the string table.
-template <class Parent>
-Button* TextButton(Parent* parent, int textId, std::function<void()> onClick,
-                   const Anchors& anchors, Color colour) {
-  Button* button = ui::MakeButton(parent, "", std::move(onClick), anchors, colour);
-  Localise(button->GetComponentInChildren<Text>(), textId);
-  return button;
-}
 
 // Pulses for the bubble: a shout on each call, a beat per number at the pace's speed.
 AnimatorControllerPtr BubbleController() {
@@ -85,7 +67,7 @@ AnimatorControllerPtr PulseController(const char* stateName, float length, Vecto
 WatcherBubble BuildBubble(GameObject* canvas) {
   WatcherBubble b;
   GameObject* root =
-      ui::Object("WatcherBubble", canvas, Anchors::At({0.5f, 1}, {640, 170}, {0, -560}));
+      ui::Object("WatcherBubble", canvas, Anchors::At({0, 1}, {470, 136}, {255, -340}));
   b.bubble = root;
   b.animator = root->AddComponent<Animator>(BubbleController());
   // White until the first green light: the watcher has not started counting.
@@ -95,20 +77,21 @@ WatcherBubble BuildBubble(GameObject* canvas) {
   b.image = background;
   // The eye: open (white with a pupil) while the watcher faces the racers, shut while it counts.
   GameObject* eye =
-      ui::Object("Eye", &background->gameObject(), Anchors::At({0, 0.5f}, {120, 120}, {95, 0}));
-  Image* socket = ui::Panel(eye, Anchors::Fill(), Palette::Field, 60);
+      ui::Object("Eye", &background->gameObject(), Anchors::At({0, 0.5f}, {104, 104}, {78, 0}));
+  Image* socket = ui::Panel(eye, Anchors::Fill(), Palette::Field, 52);
   socket->shadow = false;
   GameObject* open = ui::Object("EyeOpen", eye, Anchors::Fill());
-  ui::Panel(open, Anchors::Centre({58, 58}), Palette::Ink, 29)->shadow = false;
-  ui::Panel(open, Anchors::Centre({18, 18}, {10, 10}), Color::white(), 9)->shadow = false;
+  ui::Panel(open, Anchors::Centre({50, 50}), Palette::Ink, 25)->shadow = false;
+  ui::Panel(open, Anchors::Centre({16, 16}, {9, 9}), Color::white(), 8)->shadow = false;
   GameObject* closed = ui::Object("EyeClosed", eye, Anchors::Fill());
-  ui::Panel(closed, Anchors::Centre({84, 14}), Palette::Ink, 7)->shadow = false;
+  ui::Panel(closed, Anchors::Centre({72, 12}), Palette::Ink, 6)->shadow = false;
   b.eyeOpen = open;
   b.eyeClosed = closed;
   Text* text = Headline(&background->gameObject(), "", 64, Anchors::Fill());
-  RectOf(text)->SetOffsets({150, 0}, {-24, 0});
+  RectOf(text)->SetOffsets({140, 0}, {-20, 0});
+  text->bestFit = true;  // "Green light!" shrinks to fit; the numbers stay big
   b.text = text;
-  b.fontUnit = 27;
+  b.fontUnit = 24;
   return b;
 }
 
@@ -136,6 +119,7 @@ void BuildPauseButton(GameObject* panel, GameManager& gm) {
         gm.PauseGame(true);
       },
       Anchors::At({1, 1}, {130, 130}, {-100, -110}), Palette::Primary);
+  pause->gameObject().SetName("PauseButton");
   gm.pauseButton = &pause->gameObject();
 }
 
@@ -219,45 +203,6 @@ void BuildPausePanel(GameObject* canvas, GameManager& gm) {
   effects->onValueChanged.AddListener([&gm](bool on) { gm.OnEffectSettingsChanged(on); });
   gm.effectToggle = effects;
   BuildMusicSettings(&card->gameObject());
-}
-
-void BuildEndScreen(GameObject* canvas, GameManager& gm) {
-  Image* dim = ui::Panel(canvas, Anchors::Fill(), Color(0.05f, 0.1f, 0.25f, 0.55f), 0);
-  gm.endGamePanel = &dim->gameObject();
-  Image* card = ui::Panel(dim, Anchors::Centre({900, 1320}), Palette::Panel, 64);
-  Text* victory = Headline(&card->gameObject(), "", 110, Anchors::Top(170, 50), Palette::Accent);
-  victory->gameObject().AddComponent<TextAnimation>();
-  gm.victoryTitle = victory;
-  Text* lose = ui::Label(card, "", 50, Anchors::Top(120, 70), Palette::Danger, true);
-  gm.loseExplanationText = lose;
-  gm.loseExplanationTextGO = &lose->gameObject();
-  gm.rankText = Headline(&card->gameObject(), "#1", 120, Anchors::Top(150, 230), Palette::Primary);
-
-  for (int place = 0; place < 5; ++place) {
-    Image* row = ui::Panel(card, Anchors::At({0.5f, 1}, {700, 104}, {0, -470.f - place * 120.f}),
-                           Palette::Field, 30);
-    row->shadow = false;
-    Text* number = ui::Label(row, std::to_string(place + 1), 54,
-                             Anchors::At({0, 0.5f}, {100, 100}, {70, 0}), Palette::Primary, true);
-    number->wrap = false;
-    Text* name = ui::Label(row, "", 50, Anchors::Fill(), Palette::Ink, true);
-    name->alignment = TextAnchor::MiddleLeft;
-    RectOf(name)->SetOffsets({150, 0}, {-30, 0});
-    gm.rankPlayerPanels.push_back(&row->gameObject());
-    gm.rankPlayerNameTexts.push_back(name);
-  }
-  Button* next = TextButton(
-      card, 8, [&gm] { gm.GoToNextLevel(); }, Anchors::At({0.5f, 0}, {560, 150}, {0, 130}),
-      Palette::Go);
-  gm.nextButton = &next->gameObject();
-  Button* retry = TextButton(
-      card, 7, [&gm] { gm.RestartLevel(); }, Anchors::At({0.5f, 0}, {560, 150}, {0, 130}),
-      Palette::Primary);
-  gm.restartButton = &retry->gameObject();
-  Button* skip = ui::MakeButton(
-      card, "Skip \xE2\x96\xB6", [&gm] { gm.WatchRewardAdd(); },
-      Anchors::At({0.5f, 0}, {400, 100}, {0, 300}), Palette::Accent);
-  gm.skipButton = &skip->gameObject();
 }
 
 }  // namespace

@@ -7,8 +7,8 @@
 #include "content/game/GameCourse.h"
 #include "content/game/GameHud.h"
 #include "content/game/WatcherModel.h"
-#include "content/racers/RacerOverheads.h"
 #include "content/obstacles/ObstacleClasses.h"
+#include "content/racers/RacerOverheads.h"
 #include "content/racers/RacerTemplates.h"
 #include "content/sounds/SoundManagerObject.h"
 #include "core/EventManager.h"
@@ -27,6 +27,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "race/GameManager.h"
+#include "race/GeneralManager.h"
 
 namespace sprint {
 
@@ -110,6 +111,7 @@ void FillPalettes(LevelInitializer& level) {
 void BuildGameScene() {
   GameObject::Create("LanguageScript")->AddComponent<LanguageScript>();
   GameObject::Create("EventManager")->AddComponent<EventManager>();
+  GameObject::Create("GeneralManager")->AddComponent<GeneralManager>();
   AddSoundManager();
   std::vector<ObjectPoolItem> pooled = {
       {"PlayerHit", 4, true},

@@ -102,12 +102,16 @@ void Synth::RenderNote(const SynthNote& note, uint32_t seed, std::vector<float>&
   float low = 0;  // what the high pass takes away
   uint32_t noise = seed ? seed : 1;
   bool sweep = note.endFrequency > 0 && note.frequency > 0;
-  for (size_t i = 0; i < count && first + i < mix.size(); ++i) {
+  // An exponential glide multiplies the frequency by the same ratio every sample.
+  const double glide =
+      sweep ? std::pow(static_cast<double>(note.endFrequency) / note.frequency,
+                       1.0 / (static_cast<double>(note.duration) * rate))
+            : 1.0;
+  double frequency = note.frequency;
+  for (size_t i = 0; i < count && first + i < mix.size(); ++i, frequency *= glide) {
     float t = static_cast<float>(i) / rate;
-    float f = sweep
-                  ? note.frequency * std::pow(note.endFrequency / note.frequency, t / note.duration)
-                  : note.frequency;
-    float p = static_cast<float>(phase - std::floor(phase));
+    float f = static_cast<float>(frequency);
+    float p = static_cast<float>(phase);
     float step = std::min(f / rate, 0.5f);  // cycles per sample
     float s = 0;
     switch (note.wave) {
@@ -133,6 +137,7 @@ void Synth::RenderNote(const SynthNote& note, uint32_t seed, std::vector<float>&
         break;
     }
     phase += f / rate;
+    if (phase >= 1) phase -= std::floor(phase);
     filtered += alpha * (s - filtered);
     low += highAlpha * (filtered - low);
     mix[first + i] += (filtered - low) * note.volume * note.envelope.LevelAt(t, note.duration);

@@ -1,9 +1,13 @@
 #include "platform/ui/EventSystem.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/Engine.h"
 #include "platform/input/InputSystem.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/UiSystem.h"
 
 namespace sprint {
@@ -67,15 +71,79 @@ void EventSystem::OnFrameStart() {
       ignored = true;
     }
     if (!ignored) {
-      ProcessPointer(t.fingerId, t.position, t.phase != TouchPhase::Ended);
+      ProcessPointer(t.fingerId, t.position, t.phase != TouchPhase::Ended, t.fromKeyboard);
     } else if (t.phase == TouchPhase::Ended) {
       std::erase(ignoredFingers_, t.fingerId);
     }
   }
-  if (!typing) return;
+  if (!typing) {
+    KeyboardFocus(*input);
+    return;
+  }
   if (input->GetKeyDown(KeyCode::Backspace)) UiSystem::FeedKey(UiKey::Backspace);
   if (input->GetKeyDown(KeyCode::Return)) UiSystem::FeedKey(UiKey::Enter);
   if (input->GetKeyDown(KeyCode::Escape)) UiSystem::FeedKey(UiKey::Escape);
+}
+
+Button* EventSystem::keyboardFocus() const {
+  Button* b = focused_.get();
+  return b && b->IsInteractable() ? b : nullptr;
+}
+
+std::vector<Button*> EventSystem::ReachableButtons() {
+  std::vector<std::pair<Vector2, Button*>> found;
+  UiSystem* ui = UiSystem::Current();
+  if (!ui) return {};
+  ui->Layout();
+  for (Canvas* canvas : ui->rootCanvases()) {
+    ui->VisitGraphics(*canvas, [&](Graphic& g, const UiInherited&) {
+      auto* button = g.GetComponent<Button>();
+      auto* rect = RectOf(&g);
+      if (!button || !rect || !button->IsInteractable()) return;
+      auto k = rect->GetWorldCorners();
+      Vector2 centre{(k[0].x + k[2].x) / 2, (k[0].y + k[2].y) / 2};
+      // Only what a finger could press: not covered by a card or a dimmed backdrop.
+      GameObject* hit = ui->Raycast(centre);
+      if (hit && hit->GetComponentInParent<Button>() == button) found.emplace_back(centre, button);
+    });
+  }
+  std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
+    if (std::abs(a.first.y - b.first.y) > 1) return a.first.y > b.first.y;  // top row first
+    return a.first.x < b.first.x;
+  });
+  std::vector<Button*> buttons;
+  for (auto& [centre, button] : found)
+    if (std::find(buttons.begin(), buttons.end(), button) == buttons.end())
+      buttons.push_back(button);
+  return buttons;
+}
+
+void EventSystem::Focus(Button* button) {
+  if (Button* old = focused_.get(); old && old != button) old->SetKeyboardFocus(false);
+  focused_ = button;
+  if (button) button->SetKeyboardFocus(true);
+}
+
+void EventSystem::KeyboardFocus(const InputSystem& input) {
+  const bool tab = input.GetKeyDown(KeyCode::Tab);
+  const bool enter = input.GetKeyDown(KeyCode::Return);
+  if (!tab && !enter) return;
+  std::vector<Button*> buttons = ReachableButtons();
+  auto at = std::find(buttons.begin(), buttons.end(), focused_.get());
+  if (at == buttons.end()) {
+    Focus(buttons.empty() ? nullptr : buttons.front());
+    return;
+  }
+  if (enter) {
+    Ref<GameObject> target(&(*at)->gameObject());
+    PointerEventData data;
+    Send<IPointerClickHandler>(target, [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
+    return;
+  }
+  const bool back = input.GetKey(KeyCode::LeftShift) || input.GetKey(KeyCode::RightShift);
+  const auto count = static_cast<long>(buttons.size());
+  long index = (at - buttons.begin() + (back ? count - 1 : 1)) % count;
+  Focus(buttons[static_cast<size_t>(index)]);
 }
 
 bool EventSystem::IsPointerOverUi(int pointerId) const {
@@ -83,12 +151,13 @@ bool EventSystem::IsPointerOverUi(int pointerId) const {
   return it != pointers_.end() && it->second.down && it->second.hit.valid();
 }
 
-void EventSystem::ProcessPointer(int pointerId, Vector2 position, bool down) {
+void EventSystem::ProcessPointer(int pointerId, Vector2 position, bool down, bool fromKeyboard) {
   Pointer& p = pointers_[pointerId];
   p.data.pointerId = pointerId;
-  if (down && !p.down)
+  if (down && !p.down) {
+    p.fromKeyboard = fromKeyboard;
     Press(p, position);
-  else if (down)
+  } else if (down)
     Move(p, position);
   else if (p.down)
     Release(p, position);
@@ -96,6 +165,9 @@ void EventSystem::ProcessPointer(int pointerId, Vector2 position, bool down) {
 
 void EventSystem::Press(Pointer& p, Vector2 position) {
   GameObject* hit = RaycastAt(position);
+  // Space's finger sits at the screen's centre, where a paused card has its buttons: it must
+  // never press a control, only reach the touch surface that runs the racer.
+  if (p.fromKeyboard && hit && hit->GetComponentInParent<Selectable>()) hit = nullptr;
   p.down = true;
   p.data.position = position;
   p.data.pressPosition = position;

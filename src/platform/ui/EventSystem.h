@@ -6,7 +6,9 @@
 // a click: scrolling a list of buttons must not press one.
 // Each frame it reads the engine's Input (every touch, the mouse and the Space finger alike)
 // and, while a text field is being edited, its Backspace, Return and Escape keys; tests and tools
-// may also call ProcessPointer directly.
+// may also call ProcessPointer directly. Otherwise the keyboard has a focus of its own: Tab
+// (Shift+Tab back) moves it through the buttons a pointer could press now, in reading order,
+// and Return presses the focused one (with nothing focused, Return focuses the first).
 #include <map>
 #include <vector>
 
@@ -16,7 +18,9 @@
 
 namespace sprint {
 
+class Button;
 class GameObject;
+class InputSystem;
 
 class EventSystem : public EngineSystem {
  public:
@@ -29,12 +33,15 @@ class EventSystem : public EngineSystem {
   void OnFrameStart() override;
 
   // One pointer sample: a finger or the mouse at a screen position (pixels, origin bottom-left),
-  // down or not. Call on every change; repeated identical samples do nothing.
-  void ProcessPointer(int pointerId, Vector2 screenPosition, bool down);
+  // down or not. Call on every change; repeated identical samples do nothing. The keyboard's
+  // finger (Space) reaches the touch surface under the interface but never presses a control.
+  void ProcessPointer(int pointerId, Vector2 screenPosition, bool down, bool fromKeyboard = false);
   // Whether the pointer is held on a UI object (game code ignores such presses).
   bool IsPointerOverUi(int pointerId) const;
   // The object under a screen point, as the next press would see it.
   GameObject* RaycastAt(Vector2 screenPosition);
+  // The button the keyboard's Return would press, if any.
+  Button* keyboardFocus() const;
 
  private:
   struct Pointer {
@@ -44,12 +51,17 @@ class EventSystem : public EngineSystem {
     Ref<GameObject> press;  // received down (and will receive up)
     Ref<GameObject> click;  // click handler at the press
     Ref<GameObject> drag;   // drag handler at the press
+    bool fromKeyboard = false;
   };
   void Press(Pointer& p, Vector2 position);
   void Move(Pointer& p, Vector2 position);
   void Release(Pointer& p, Vector2 position);
+  void KeyboardFocus(const InputSystem& input);
+  std::vector<Button*> ReachableButtons();
+  void Focus(Button* button);
   std::map<int, Pointer> pointers_;
   std::vector<int> ignoredFingers_;  // the Space finger while a text field is being edited
+  Ref<Button> focused_;
 };
 
 }  // namespace sprint

@@ -21,9 +21,17 @@ void Selectable::OnPointerUp(const PointerEventData&) {
   ApplyTint();
 }
 
+void Selectable::SetKeyboardFocus(bool focused) {
+  focused_ = focused;
+  ApplyTint();
+}
+
 void Selectable::ApplyTint() {
   if (Graphic* g = targetGraphic.get())
-    g->tint = !interactable ? disabledColor : pressed_ ? pressedColor : normalColor;
+    g->tint = !interactable ? disabledColor
+              : pressed_    ? pressedColor
+              : focused_    ? focusedColor
+                            : normalColor;
 }
 
 }  // namespace sprint

@@ -1,6 +1,6 @@
 #pragma once
 // Base of the controls a player presses: the interactable switch and the colour tint of the
-// target graphic (normal, pressed, disabled).
+// target graphic (normal, pressed, keyboard focus, disabled).
 #include "platform/Object.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/PointerEvents.h"
@@ -13,9 +13,12 @@ class Selectable : public Behaviour, public IPointerDownHandler, public IPointer
   Ref<Graphic> targetGraphic;  // defaults to the Graphic on the same object
   Color normalColor = Color::white();
   Color pressedColor{0.78f, 0.78f, 0.78f, 1};
+  Color focusedColor{1, 0.86f, 0.55f, 1};
   Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
 
   bool isPressed() const { return pressed_; }
+  bool hasKeyboardFocus() const { return focused_; }
+  void SetKeyboardFocus(bool focused);
   bool IsInteractable() const { return interactable && isActiveAndEnabled(); }
 
   void Awake() override;
@@ -27,6 +30,7 @@ class Selectable : public Behaviour, public IPointerDownHandler, public IPointer
 
  private:
   bool pressed_ = false;
+  bool focused_ = false;
 };
 
 }  // namespace sprint

@@ -1,0 +1,24 @@
+#include "content/game/HudStyle.h"
+
+#include "content/game/LocalisedLabel.h"
+#include "platform/GameObject.h"
+
+namespace sprint {
+
+Text* Headline(GameObject* parent, const std::string& text, float size, const ui::Anchors& anchors,
+               Color colour) {
+  Text* label = ui::Label(parent, text, size, anchors, colour, true);
+  label->outlineWidth = size * 0.07f;
+  label->outlineColor = kInkOutline;
+  label->wrap = false;
+  return label;
+}
+
+Button* TextButton(GameObject* parent, int textId, std::function<void()> onClick,
+                   const ui::Anchors& anchors, Color colour) {
+  Button* button = ui::MakeButton(parent, "", std::move(onClick), anchors, colour);
+  Localise(button->GetComponentInChildren<Text>(), textId);
+  return button;
+}
+
+}  // namespace sprint

@@ -1,0 +1,48 @@
+#include "race/GeneralManager.h"
+
+#include "core/EventManager.h"
+#include "core/GameEvents.h"
+#include "core/SavedKeys.h"
+#include "platform/DateTime.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/services/PublisherSdk.h"
+
+namespace sprint {
+
+void GeneralManager::Awake() {
+  if (Instance && Instance != this) {
+    Destroy(&gameObject());
+    return;
+  }
+  Instance = this;
+  DontDestroyOnLoad(&gameObject());
+}
+
+void GeneralManager::Start() {
+  if (Instance != this) return;  // a copy on its way out
+  Ref<GeneralManager> self(this);
+  Publisher::Get().IsConsentApplicable([self](bool applies) {
+    if (self) self->OnConsentAnswer(applies);
+  });
+}
+
+void GeneralManager::OnConsentAnswer(bool applies) {
+  gdprApplicable = applies;
+  if (applies) Publisher::Get().ShowConsentBanner();
+  // Only a scene with an event bus hears about it (the accessor would log its absence).
+  if (FindObjectOfType<EventManager>())
+    if (EventManager* bus = EventManager::Instance()) bus->QueueEvent(GDPRApplicableEvent(applies));
+  gdprHasBeenVerified = true;
+}
+
+void GeneralManager::OnDestroy() {
+  if (Instance == this) Instance = nullptr;
+}
+
+bool GeneralManager::CheckIfWheelIsReady() {
+  DateTime lastSpin = SavedKeys::LastSpinTime.Get().value_or(DateTime{});
+  return !(DateTimeNow::UtcNow() < lastSpin + TimeSpan::FromHours(kWheelWaitHours));
+}
+
+}  // namespace sprint

@@ -1,0 +1,263 @@
+// The end of a race: finishing order and places, the coins won and their payment, the triple
+// reward, the level advance with the wheel offer, and the level-progression bar.
+#include <gtest/gtest.h>
+
+#include "GameManagerFixture.h"
+#include "platform/DateTime.h"
+#include "platform/PlayerPrefs.h"
+
+namespace sprint::test {
+namespace {
+
+struct RankingCase {
+  const char* name;
+  std::vector<int> before;  // AI racers over the line before the player, in order
+  std::vector<int> after;   // AI racers over the line before the end screen opens
+  std::vector<float> z;     // where racers 1-4 stand at the end screen
+  std::vector<int> order;   // finishing order shown (racer ids)
+  int place;
+  bool won;
+};
+
+class RankingTest : public GameManagerTest, public ::testing::WithParamInterface<RankingCase> {};
+
+TEST_P(RankingTest, FinishersFirstThenTheRestByDistance) {
+  RankingCase c = GetParam();
+  MakeController(2);
+  StartRace();
+  for (size_t i = 0; i < c.z.size(); ++i)
+    racers[i + 1]->transform().SetPosition({0, 0.02f, c.z[i]});
+  FinishAfter(c.before);
+  RunSeconds(1);
+  for (int id : c.after) Finish(id);
+  RunSeconds(3.2);
+  ASSERT_TRUE(gm->endScreenHasAppeared) << c.name;
+  std::vector<int> order;
+  for (Character* racer : gm->finalPlayerRanking) order.push_back(racer->GetPlayerId());
+  EXPECT_EQ(order, c.order) << c.name;
+  EXPECT_EQ(gm->playerRanking, c.place) << c.name;
+  EXPECT_EQ(gm->playerWon, c.won) << c.name;
+  EXPECT_EQ(gm->rankText->text(), "#" + std::to_string(c.place)) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Races, RankingTest,
+    ::testing::Values(
+        RankingCase{
+            "player first, rest by distance", {}, {}, {10, 40, 20, 30}, {0, 2, 4, 3, 1}, 1, true},
+        RankingCase{
+            "two ahead, one after", {3, 1}, {4}, {10, 40, 20, 30}, {3, 1, 0, 4, 2}, 3, true},
+        RankingCase{"fourth loses", {2, 4, 1}, {}, {10, 40, 20, 30}, {2, 4, 1, 0, 3}, 4, false},
+        RankingCase{
+            "equal distances keep list order", {}, {}, {15, 15, 15, 15}, {0, 1, 2, 3, 4}, 1, true},
+        RankingCase{"last", {1, 2, 3, 4}, {}, {}, {1, 2, 3, 4, 0}, 5, false}));
+
+struct CoinCase {
+  const char* cohort;
+  bool bonus;
+  int place;
+  int collected;
+  int paid;         // coins banked at the end screen
+  bool panelShown;  // coins won panel and counter
+};
+
+class CoinsWonTest : public GameManagerTest, public ::testing::WithParamInterface<CoinCase> {
+ protected:
+  CoinsWonTest() : GameManagerTest(GetParam().cohort) {}
+};
+
+TEST_P(CoinsWonTest, CollectedCoinsPlusTheRankBonusArePaidAndSavedAtOnce) {
+  CoinCase c = GetParam();
+  SavedKeys::Coins.Set(100);
+  if (c.bonus) SavedKeys::BonusLevel.Set(1);
+  MakeController(4);
+  StartRace();
+  for (int i = 0; i < c.collected; ++i) gm->AddCoinToPlayer();
+  std::vector<int> before;
+  for (int id = 1; id < c.place; ++id) before.push_back(id);
+  FinishAfter(before);
+  RunSeconds(4.1);
+  ASSERT_TRUE(gm->endScreenHasAppeared);
+  EXPECT_EQ(SavedKeys::Coins.Get(), 100 + c.paid);
+  EXPECT_FALSE(engine.prefs().hasPendingWrites());  // flushed: a crash now loses nothing
+  EXPECT_EQ(gm->coinsCollected, c.collected);
+  EXPECT_EQ(gm->coinWonPanel->activeSelf(), c.panelShown);
+  EXPECT_EQ(gm->coinPanel->gameObject().activeSelf(), c.panelShown);
+  if (c.panelShown) {
+    EXPECT_EQ(gm->coinWonPanelText->text(), std::to_string(c.paid));
+    EXPECT_EQ(gm->coinPanel->realCurrentMoney, 100 + c.paid);
+  }
+  const bool monet = std::string(c.cohort) == "monet_level";
+  EXPECT_EQ(gm->tripleRewardButtonMonet->activeSelf(), monet && c.paid > 0);
+  EXPECT_EQ(gm->tripleRewardButton->activeSelf(), c.bonus && !monet);
+  EXPECT_EQ(gm->rankPanel->activeSelf(), monet);
+  EXPECT_EQ(gm->rankText->gameObject().activeSelf(), !monet);
+}
+
+INSTANTIATE_TEST_SUITE_P(PlacesAndLevels, CoinsWonTest,
+                         ::testing::Values(CoinCase{"", false, 1, 7, 7, false},
+                                           CoinCase{"", false, 5, 3, 3, false},
+                                           CoinCase{"", true, 4, 7, 7, true},
+                                           CoinCase{"", true, 1, 0, 0, true},
+                                           CoinCase{"monet_level", false, 1, 7, 27, true},
+                                           CoinCase{"monet_level", false, 2, 7, 17, true},
+                                           CoinCase{"monet_level", false, 3, 0, 5, true},
+                                           CoinCase{"monet_level", false, 4, 1, 3, true},
+                                           CoinCase{"monet_level", false, 5, 0, 1, true},
+                                           CoinCase{"monet_level", true, 2, 4, 14, true}));
+
+TEST_F(GameManagerTest, RankBonusCoversFourPlacesAndOneForAnyOther) {
+  for (auto [place, bonus] : {std::pair{1, 20}, {2, 10}, {3, 5}, {4, 2}, {5, 1}, {0, 1}, {-3, 1}})
+    EXPECT_EQ(GameManager::RankBonus(place), bonus) << place;
+}
+
+class MonetRewardTest : public GameManagerTest {
+ protected:
+  MonetRewardTest() : GameManagerTest("monet_level") {}
+};
+
+TEST_F(MonetRewardTest, TripleRewardIsPaidOnceAndOnlyForAVideoWatchedToTheEnd) {
+  SavedKeys::Coins.Set(100);
+  MakeController(5);
+  StartRace();
+  for (int i = 0; i < 7; ++i) gm->AddCoinToPlayer();
+  FinishAfter({});
+  RunSeconds(4.1);
+  ASSERT_EQ(SavedKeys::Coins.Get(), 127);
+  ASSERT_TRUE(gm->tripleRewardButtonMonet->activeSelf());
+
+  gm->WatchRewardAddTripleCoin();
+  gm->WatchRewardAddTripleCoin();  // a second press while the video runs starts no second one
+  EXPECT_EQ(publisher->Count("ShowRewardedVideo"), 1u);
+  ASSERT_TRUE(publisher->CompleteRewardedVideo(false));  // closed early: nothing
+  EXPECT_EQ(SavedKeys::Coins.Get(), 127);
+  EXPECT_EQ(gm->coinWonPanelText->text(), "27");
+  EXPECT_TRUE(gm->tripleRewardButtonMonet->activeSelf());
+
+  gm->WatchRewardAddTripleCoin();
+  ASSERT_TRUE(publisher->CompleteRewardedVideo(true));
+  EXPECT_EQ(SavedKeys::Coins.Get(), 181);
+  EXPECT_FALSE(engine.prefs().hasPendingWrites());
+  EXPECT_EQ(gm->coinWonPanelText->text(), "81");
+  EXPECT_FALSE(gm->tripleRewardButtonMonet->activeSelf());
+  EXPECT_EQ(gm->coinPanel->realCurrentMoney, 181);
+  EXPECT_EQ(SavedKeys::Level.Get(), 6);  // the reward does not advance the level again
+
+  gm->WatchRewardAddTripleCoin();
+  EXPECT_FALSE(publisher->CompleteRewardedVideo(true));
+  EXPECT_EQ(SavedKeys::Coins.Get(), 181);
+}
+
+TEST_F(MonetRewardTest, SidePushAddsFiveToTheSneakyBonusAndNoCoins) {
+  MakeController(2);
+  StartRace();
+  bus->QueueEvent(SidePlayerPushEvent(3));
+  engine.Step();
+  EXPECT_EQ(gm->coinAmountForLevel, 0);
+}
+
+TEST_F(GameManagerTest, SkipAfterALostRaceAdvancesTheLevelAndShowsNext) {
+  publisher->rewardedAvailable = true;
+  MakeController(2);
+  StartRace();
+  FinishAfter({1, 2, 3});
+  RunSeconds(4.1);
+  ASSERT_TRUE(gm->skipButton->activeSelf());
+  EXPECT_TRUE(gm->restartButton->activeSelf());
+  EXPECT_FALSE(gm->nextButton->activeSelf());
+  EXPECT_EQ(SavedKeys::Level.Get(), 2);
+  gm->WatchRewardAdd();
+  ASSERT_TRUE(publisher->CompleteRewardedVideo(true));
+  EXPECT_EQ(SavedKeys::Level.Get(), 3);
+  EXPECT_FALSE(gm->restartButton->activeSelf());
+  EXPECT_FALSE(gm->skipButton->activeSelf());
+  RunSeconds(1.1);
+  EXPECT_TRUE(gm->nextButton->activeSelf());
+  EXPECT_NEAR(gm->levelProgressionSliderMonet->value(), 0.5f, 1e-5);
+}
+
+struct BarCase {
+  int level;
+  bool bonus;
+  bool won;
+  float startValue, endValue;
+  float marker;
+  const char* groupTexts;  // current and next group
+};
+
+class LevelBarTest : public GameManagerTest, public ::testing::WithParamInterface<BarCase> {};
+
+TEST_P(LevelBarTest, ShowsTheQuarterOfTheGroupAndFillsTheNextOnAWin) {
+  BarCase c = GetParam();
+  if (c.bonus) SavedKeys::BonusLevel.Set(1);
+  MakeController(c.level);
+  StartRace();
+  EXPECT_NEAR(gm->levelProgressionSliderMonet->value(), c.startValue, 1e-5);
+  EXPECT_EQ(gm->currentGlobalLevelTextMonet->text() + " " + gm->nextGlobalLevelTextMonet->text(),
+            c.groupTexts);
+  FinishAfter(c.won ? std::vector<int>{} : std::vector<int>{1, 2, 3});
+  RunSeconds(4.1);
+  EXPECT_FALSE(c.won && gm->nextButton->activeSelf());  // shown when the bar has filled
+  RunSeconds(1.1);
+  EXPECT_NEAR(gm->levelProgressionSliderMonet->value(), c.endValue, 1e-5);
+  EXPECT_NEAR(RectOf(gm->triangleIndicator.get())->anchoredPosition().x, c.marker, 1e-4);
+  EXPECT_TRUE(gm->triangleIndicator->activeSelf());
+  GameObject* button = (c.won ? gm->nextButton : gm->restartButton).get();
+  EXPECT_TRUE(button->activeSelf());
+  EXPECT_FLOAT_EQ(RectOf(button)->sizeDelta().x, 400);
+  EXPECT_EQ(gm->nextGlobalLevelImageMonet->color == Color::black(), c.bonus);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LevelBarTest,
+                         ::testing::Values(BarCase{1, false, true, 0, 0.25f, -74, "1 2"},
+                                           BarCase{2, false, true, 0.25f, 0.5f, 0, "1 2"},
+                                           BarCase{3, false, true, 0.5f, 0.75f, 74, "1 2"},
+                                           BarCase{4, true, true, 0.75f, 1, 148, "1 2"},
+                                           BarCase{5, false, false, 0.25f, 0.25f, -74, "2 3"},
+                                           BarCase{6, false, false, 0.5f, 0.5f, 0, "2 3"},
+                                           BarCase{7, false, false, 0, 0, -148, "3 4"}));
+
+struct WheelOfferCase {
+  int level;
+  std::optional<double> spunHoursAgo;
+  bool notificationCleared;
+  bool offered, badge;
+};
+
+class WheelOfferTest : public GameManagerTest,
+                       public ::testing::WithParamInterface<WheelOfferCase> {};
+
+TEST_P(WheelOfferTest, OfferedFromLevelThreeWhenTheWheelIsReady) {
+  WheelOfferCase c = GetParam();
+  DateTime now = DateTime::FromYmdHms(2026, 12, 24, 12);
+  engine.SetClock(std::make_unique<FakeClock>(now));
+  if (c.spunHoursAgo) SavedKeys::LastSpinTime.Set(now + TimeSpan::FromHours(-*c.spunHoursAgo));
+  if (c.notificationCleared) SavedKeys::WheelNotificationCleared.Set(0);
+  MakeController(c.level);
+  engine.Step();
+  gm->UpdateLevel();
+  EXPECT_EQ(gm->wheelPanel->activeSelf(), c.offered);
+  if (c.offered) {
+    EXPECT_EQ(gm->wheelNotification->activeSelf(), c.badge);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, WheelOfferTest,
+                         ::testing::Values(WheelOfferCase{1, std::nullopt, false, false, false},
+                                           WheelOfferCase{2, std::nullopt, false, true, true},
+                                           WheelOfferCase{5, 5, true, true, false},
+                                           WheelOfferCase{5, 1, false, false, false}));
+
+TEST_F(GameManagerTest, OffersSaveTheirFlagBeforeTheMenuLoads) {
+  MakeController(3);
+  engine.Step();
+  gm->LoadMenuForSkins();
+  EXPECT_TRUE(SavedKeys::ShouldOpenSkinMenu.Has());
+  EXPECT_FALSE(engine.prefs().hasPendingWrites());
+  gm->LoadMenuForWheel();
+  EXPECT_TRUE(SavedKeys::ShouldOpenWheelMenu.Has());
+  EXPECT_FALSE(engine.prefs().hasPendingWrites());
+}
+
+}  // namespace
+}  // namespace sprint::test
