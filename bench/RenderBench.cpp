@@ -1,10 +1,13 @@
 // Frame time of a 3D scene on the GL device: 300 meshes (boxes, spheres, cylinders) under a
 // shadow-casting sun at 540 x 960, through the offscreen video driver when there is no display.
-// Reports the median frame over the run as median_ms, for a few multisampling and shadow-map
+// Reports the median frame over the run as median_ms and the CPU time of all threads a frame as
+// cpu_ms (steadier than wall time on a busy machine), for a few multisampling and shadow-map
 // settings; then the game's own scenes as the desktop loop draws them.
 #include <benchmark/benchmark.h>
 
 #include "BenchEngine.h"
+
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
@@ -21,6 +24,7 @@
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/sdl/PngFile.h"
 #include "platform/sdl/SdlPlatform.h"
 
 namespace sprint {
@@ -67,10 +71,21 @@ bool OpenDevice(benchmark::State& state, SdlPlatform& platform, RenderSystem& re
   return true;
 }
 
+// CPU time of every thread of the process so far (the rasteriser's threads too).
+double ProcessCpuMs() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  auto ms = [](timeval t) {
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) * 1e-3;
+  };
+  return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
 // Steps and presents a frame per iteration, waiting for the GPU when asked; reports the median.
 void TimeFrames(benchmark::State& state, Engine& engine, SdlPlatform& platform,
                 RenderSystem& render, bool wait) {
   std::vector<double> ms;
+  double cpuStart = ProcessCpuMs();
   for (auto _ : state) {
     auto start = std::chrono::steady_clock::now();
     engine.Step();
@@ -81,6 +96,9 @@ void TimeFrames(benchmark::State& state, Engine& engine, SdlPlatform& platform,
   }
   std::sort(ms.begin(), ms.end());
   state.counters["median_ms"] = ms.empty() ? 0 : ms[ms.size() / 2];
+  // All threads (the rasteriser's too): steadier than wall time on a busy machine.
+  state.counters["cpu_ms"] =
+      ms.empty() ? 0 : (ProcessCpuMs() - cpuStart) / static_cast<double>(ms.size());
   state.counters["meshes"] = static_cast<double>(render.lastFrame().items.size());
   render.SetDevice(nullptr);  // while the GL context is alive
 }
@@ -114,7 +132,8 @@ namespace sprint {
 namespace {
 
 // The game's own scenes as the desktop loop draws them on a software rasteriser (no
-// multisampling, 1024 shadow map), mid-race, each frame waited for.
+// multisampling), mid-race, each frame waited for: with the full settings (software:0) and
+// with the software rasteriser's (software:1).
 void BM_GameSceneFrame(benchmark::State& state, const char* scene) {
   SdlPlatform platform;
   Engine engine(bench::BenchConfig());
@@ -122,15 +141,26 @@ void BM_GameSceneFrame(benchmark::State& state, const char* scene) {
   RegisterGameContent(engine);
   auto& render = engine.GetOrAddSystem<RenderSystem>();
   if (!OpenDevice(state, platform, render, 0)) return;
-  render.settings().shadowMapSize = 1024;
+  if (state.range(0)) render.settings().UseSoftwareRasteriserQuality();
   engine.scenes().LoadNow(scene);
   engine.RunFrames(240);  // the camera has flown in and the racers run
+  // SPOTLIGHT_BENCH_PNG=file keeps the picture before the timed frames, to compare the looks.
+  if (const char* png = std::getenv("SPOTLIGHT_BENCH_PNG")) {
+    int w = 0, h = 0;
+    std::vector<uint8_t> pixels;
+    if (render.device().ReadPixels(w, h, pixels)) WritePng(png, w, h, pixels);
+  }
   TimeFrames(state, engine, platform, render, true);
 }
 BENCHMARK_CAPTURE(BM_GameSceneFrame, GameScene, "GameScene")
+    ->ArgName("software")
+    ->Arg(0)
+    ->Arg(1)
     ->Iterations(300)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_GameSceneFrame, RacerTestScene, "RacerTestScene")
+    ->ArgName("software")
+    ->Arg(1)
     ->Iterations(300)
     ->Unit(benchmark::kMillisecond);
 

@@ -52,16 +52,30 @@ bool WriteFrame(Engine& engine, const std::string& file) {
          WritePng(file, w, h, pixels);
 }
 
-// Steps at 1/60 s until the game clock reaches the requested time, then writes that frame.
-int RunScreenshot(Engine& engine, SdlPlatform& platform, const AppOptions& options) {
+// Steps at 1/60 s until the game clock reaches the requested time, then writes that frame. Only
+// the frame that reaches it is drawn: the ones before are stepped as fast as a headless run.
+int RunScreenshot(Engine& engine, SdlPlatform& platform, RequestedFramesDevice& device,
+                  const AppOptions& options) {
   const double at = options.screenshotAt.value_or(0);
+  const TimeState& time = engine.time();
+  bool drawn = false;
   do {
+    // The game clock after this frame, as the engine will advance it.
+    double next = time.time + std::min(kFrameSeconds, static_cast<double>(time.maximumDeltaTime)) *
+                                  static_cast<double>(time.timeScale);
+    if (next + 1e-9 >= at) device.RequestFrame();
+    drawn = device.WantsFrame();
     platform.PumpEvents(nullptr);
     engine.Step(kFrameSeconds);
-  } while (engine.time().time + 1e-9 < at && !engine.application().quitRequested());
+  } while (time.time + 1e-9 < at && !engine.application().quitRequested());
   if (QuitSignalReceived()) {
     std::fprintf(stderr, "spotlight-sprint: stopped before the screenshot; nothing written\n");
     return 1;
+  }
+  if (!drawn) {  // the game changed its time scale in that frame: draw the next one
+    device.RequestFrame();
+    platform.PumpEvents(nullptr);
+    engine.Step(kFrameSeconds);
   }
   if (!WriteFrame(engine, options.screenshotPath)) {
     std::fprintf(stderr, "spotlight-sprint: cannot write the screenshot \"%s\"\n",
@@ -217,7 +231,8 @@ int RunGame(const AppOptions& options) {
   input.SetScreenSize(options.windowWidth, options.windowHeight);
 
   SdlPlatform platform;
-  RequestedFramesDevice* framesOnRequest = nullptr;  // a headless script's screenshots
+  // Screenshots and a headless script's screenshots draw only the frames they write.
+  RequestedFramesDevice* framesOnRequest = nullptr;
   if (windowed) {
     SdlPlatform::Options window;
     window.width = options.windowWidth;
@@ -239,7 +254,7 @@ int RunGame(const AppOptions& options) {
                    error.c_str());
       return 1;
     }
-    if (scripted && hiddenWindow) {
+    if (hiddenWindow) {
       auto wrapped = std::make_unique<RequestedFramesDevice>(std::move(device));
       framesOnRequest = wrapped.get();
       render.SetDevice(std::move(wrapped));
@@ -247,7 +262,8 @@ int RunGame(const AppOptions& options) {
       render.SetDevice(std::move(device));
     }
     KeepGlDriverForLeakChecks();
-    if (!hiddenWindow && platform.softwareRenderer()) render.settings().shadowMapSize = 1024;
+    if (!hiddenWindow && platform.softwareRenderer())
+      render.settings().UseSoftwareRasteriserQuality();
     if (!hiddenWindow) {
       render.SetScreenSize(platform.width(), platform.height());
       input.SetScreenSize(platform.width(), platform.height());
@@ -282,7 +298,7 @@ int RunGame(const AppOptions& options) {
     std::fflush(stdout);
     code = result.finished ? 0 : 1;
   } else if (screenshot) {
-    code = RunScreenshot(engine, platform, options);
+    code = RunScreenshot(engine, platform, *framesOnRequest, options);
   } else if (windowed) {
     RunWindowed(engine, platform, options);
   } else {

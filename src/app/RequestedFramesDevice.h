@@ -24,6 +24,7 @@ class RequestedFramesDevice : public RenderDevice {
     return inner_->ReadPixels(width, height, rgba);
   }
   std::string name() const override { return inner_->name(); }
+  bool WantsFrame() const override { return requested_; }
   void WaitIdle() override { inner_->WaitIdle(); }
 
  private:

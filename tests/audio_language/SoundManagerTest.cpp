@@ -328,7 +328,7 @@ TEST(SoundInTheGameSceneTest, PauseSwitchesReachTheManagerAndTheMusicDipsForTheW
   gm->pauseButton->GetComponent<Button>()->onClick.Invoke();
   EXPECT_EQ(
       engine.GetOrAddSystem<AudioSystem>().GetBackend<NullAudioBackend>()->played().back().clip,
-      "ButtonClick");
+      "PopupOn");  // the pause panel opens as a pop-up
 }
 
 }  // namespace

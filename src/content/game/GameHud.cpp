@@ -115,7 +115,7 @@ void BuildPauseButton(GameObject* panel, GameManager& gm) {
   Button* pause = ui::MakeButton(
       panel, "II",
       [&gm] {
-        gm.OnButtonPushed();
+        if (SoundManager::Instance) SoundManager::Instance->OnPopupOpened();
         gm.PauseGame(true);
       },
       Anchors::At({1, 1}, {130, 130}, {-100, -110}), Palette::Primary);
@@ -162,7 +162,7 @@ void BuildPausePanel(GameObject* canvas, GameManager& gm) {
   ui::MakeButton(
       card, "Resume",
       [&gm] {
-        gm.OnButtonPushed();
+        if (SoundManager::Instance) SoundManager::Instance->OnPopupClosed();
         gm.PauseGame(false);
       },
       Anchors::At({0.5f, 1}, {620, 140}, {0, -300}), Palette::Go);

@@ -103,10 +103,9 @@ void Synth::RenderNote(const SynthNote& note, uint32_t seed, std::vector<float>&
   uint32_t noise = seed ? seed : 1;
   bool sweep = note.endFrequency > 0 && note.frequency > 0;
   // An exponential glide multiplies the frequency by the same ratio every sample.
-  const double glide =
-      sweep ? std::pow(static_cast<double>(note.endFrequency) / note.frequency,
-                       1.0 / (static_cast<double>(note.duration) * rate))
-            : 1.0;
+  const double glide = sweep ? std::pow(static_cast<double>(note.endFrequency) / note.frequency,
+                                        1.0 / (static_cast<double>(note.duration) * rate))
+                             : 1.0;
   double frequency = note.frequency;
   for (size_t i = 0; i < count && first + i < mix.size(); ++i, frequency *= glide) {
     float t = static_cast<float>(i) / rate;

@@ -18,6 +18,8 @@ class RenderDevice {
   virtual std::string name() const = 0;
   // Blocks until the GPU has finished the frames handed over (for timing).
   virtual void WaitIdle() {}
+  // False when the device will not draw this frame: the renderer then skips gathering it.
+  virtual bool WantsFrame() const { return true; }
 };
 
 class NullRenderDevice : public RenderDevice {

@@ -19,6 +19,19 @@ struct RenderSettings {
   float shadowDistance = 45;  // metres from the camera covered by the sun's shadow map
   int shadowMapSize = 2048;
   float shadowSoftness = 1.5f;  // PCF filter radius in shadow-map texels
+  // The 3D scene is drawn at this fraction of the screen's size and scaled up; the UI is drawn
+  // at full size on top. Targets with multisampling draw at full size.
+  float renderScale = 1;
+
+  // What the desktop loop draws with on a software rasteriser (a machine without a GPU): the
+  // scene at three quarters of the window's size, scaled up under full-size UI, and a shadow
+  // map fitted to the nearest 30 m (768 texels keep today's texel size there; beyond, fog
+  // already softens everything). Screenshots keep the full settings.
+  void UseSoftwareRasteriserQuality() {
+    renderScale = 0.75f;
+    shadowDistance = 30;
+    shadowMapSize = 768;
+  }
 };
 
 }  // namespace sprint

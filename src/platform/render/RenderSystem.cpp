@@ -349,7 +349,7 @@ void RenderSystem::GatherShadowCasters() {
 
 void RenderSystem::OnRender() {
   Engine* engine = Engine::Current();
-  if (!engine) return;
+  if (!engine || !device_->WantsFrame()) return;
   frame_.width = width_;
   frame_.height = height_;
   frame_.settings = settings_;

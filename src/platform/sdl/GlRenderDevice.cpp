@@ -53,6 +53,9 @@ GlRenderDevice::~GlRenderDevice() {
   glDeleteVertexArrays(1, &emptyVao_);
   glDeleteFramebuffers(1, &sceneFbo_);
   glDeleteFramebuffers(1, &resolveFbo_);
+  glDeleteFramebuffers(1, &scaledFbo_);
+  glDeleteRenderbuffers(1, &scaledColor_);
+  glDeleteRenderbuffers(1, &scaledDepth_);
   glDeleteFramebuffers(1, &shadowFbo_);
   glDeleteRenderbuffers(1, &sceneColor_);
   glDeleteRenderbuffers(1, &sceneDepth_);
@@ -189,7 +192,40 @@ GLuint GlRenderDevice::Bind(const Texture2D* texture, int unit) {
   return g.texture;
 }
 
-void GlRenderDevice::EnsureTargets(int width, int height) {
+void GlRenderDevice::EnsureTargets(int width, int height, float renderScale) {
+  // Multisampling already smooths every edge at full size: scaling is for targets without it.
+  float scale = samples_ == 0 ? std::clamp(renderScale, 0.25f, 1.f) : 1.f;
+  int viewWidth = std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * scale)));
+  int viewHeight = std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * scale)));
+  if (viewWidth >= width && viewHeight >= height) viewWidth = width, viewHeight = height;
+  if (width == targetWidth_ && height == targetHeight_ && viewWidth == viewWidth_ &&
+      viewHeight == viewHeight_ && sceneFbo_)
+    return;
+  viewWidth_ = viewWidth;
+  viewHeight_ = viewHeight;
+  viewTarget_ = 0;
+  EnsureFullSizeTargets(width, height);
+  if (viewWidth == width && viewHeight == height) {
+    viewTarget_ = sceneTarget_;
+    return;
+  }
+  if (!scaledFbo_) {
+    glGenFramebuffers(1, &scaledFbo_);
+    glGenRenderbuffers(1, &scaledColor_);
+    glGenRenderbuffers(1, &scaledDepth_);
+  }
+  glBindRenderbuffer(GL_RENDERBUFFER, scaledColor_);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, viewWidth, viewHeight);
+  glBindRenderbuffer(GL_RENDERBUFFER, scaledDepth_);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, viewWidth, viewHeight);
+  glBindFramebuffer(GL_FRAMEBUFFER, scaledFbo_);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, scaledColor_);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                            scaledDepth_);
+  viewTarget_ = scaledFbo_;
+}
+
+void GlRenderDevice::EnsureFullSizeTargets(int width, int height) {
   if (width == targetWidth_ && height == targetHeight_ && sceneFbo_) return;
   targetWidth_ = width;
   targetHeight_ = height;
@@ -456,8 +492,8 @@ void GlRenderDevice::DrawEffects(const ViewItem& view) {
 }
 
 void GlRenderDevice::DrawView(const RenderFrame& frame, const ViewItem& view, bool first) {
-  glBindFramebuffer(GL_FRAMEBUFFER, sceneTarget_);
-  glViewport(0, 0, frame.width, frame.height);
+  glBindFramebuffer(GL_FRAMEBUFFER, viewTarget_);
+  glViewport(0, 0, viewWidth_, viewHeight_);
   glDepthMask(GL_TRUE);
   if (view.clearFlags == 1 || (first && view.clearFlags == 2)) {
     glClearColor(view.background.r, view.background.g, view.background.b, 1);
@@ -568,20 +604,28 @@ void GlRenderDevice::PurgeUnused() {
 
 void GlRenderDevice::Render(const RenderFrame& frame) {
   ++frameNumber_;
-  EnsureTargets(frame.width, frame.height);
+  EnsureTargets(frame.width, frame.height, frame.settings.renderScale);
   if (frame.hasSun && frame.sunShadows) {
     DrawShadowMap(frame);
   } else {
     EnsureShadowMap(256);
   }
-  glBindFramebuffer(GL_FRAMEBUFFER, sceneTarget_);
-  glViewport(0, 0, frame.width, frame.height);
+  glBindFramebuffer(GL_FRAMEBUFFER, viewTarget_);
+  glViewport(0, 0, viewWidth_, viewHeight_);
   if (frame.views.empty()) {
     Color c = frame.settings.skyHorizonColor;
     glClearColor(c.r, c.g, c.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
   for (size_t i = 0; i < frame.views.size(); ++i) DrawView(frame, frame.views[i], i == 0);
+  if (viewTarget_ != sceneTarget_) {  // scale the scene up; its depth too, for the name tags
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, viewTarget_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, sceneTarget_);
+    glBlitFramebuffer(0, 0, viewWidth_, viewHeight_, 0, 0, frame.width, frame.height,
+                      GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glBlitFramebuffer(0, 0, viewWidth_, viewHeight_, 0, 0, frame.width, frame.height,
+                      GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT, GL_NEAREST);
+  }
   DrawUi(frame);
   // Resolve the multisampled scene, then show it in the window.
   if (sceneTarget_ != resolveFbo_) {

@@ -1,7 +1,10 @@
 #pragma once
 // The OpenGL 3.3 core backend (through libepoxy): a sun shadow map with soft PCF, hemisphere
 // ambient, spot lights, sky gradient, linear fog, blended effects and the UI lists, drawn into
-// a multisampled target that is resolved into the window. Needs a current GL context.
+// a multisampled target that is resolved into the window. Without multisampling the scene can be
+// drawn at a lower resolution (RenderSettings::renderScale) into a target of its own, then
+// scaled up into the full-size one, colour filtered and depth as it is, so that the UI drawn
+// after it stays sharp and name tags still hide behind the scene. Needs a current GL context.
 #include <epoxy/gl.h>
 
 #include <memory>
@@ -48,7 +51,8 @@ class GlRenderDevice : public RenderDevice {
 
   GpuMesh& Upload(const Mesh& mesh);
   GLuint Bind(const Texture2D* texture, int unit);
-  void EnsureTargets(int width, int height);
+  void EnsureTargets(int width, int height, float renderScale);
+  void EnsureFullSizeTargets(int width, int height);
   void EnsureShadowMap(int size);
   void DrawShadowMap(const RenderFrame& frame);
   void DrawView(const RenderFrame& frame, const ViewItem& view, bool first);
@@ -75,6 +79,7 @@ class GlRenderDevice : public RenderDevice {
   int samples_ = 0;
   bool software_ = false;
   GLuint sceneTarget_ = 0;  // the multisampled target, or the resolved one without multisampling
+  GLuint viewTarget_ = 0;   // where the 3D views draw: the scene target, or the scaled one
   // The lit variant for a material in this frame, its shared uniforms set for the view.
   GlProgram* UseLit(const RenderFrame& frame, const ViewItem& view, const Material& material);
   void SetViewUniforms(GlProgram& lit, const RenderFrame& frame, const ViewItem& view);
@@ -93,7 +98,9 @@ class GlRenderDevice : public RenderDevice {
   std::vector<Batch> batches_;
   GLuint sceneFbo_ = 0, sceneColor_ = 0, sceneDepth_ = 0;
   GLuint resolveFbo_ = 0, resolveColor_ = 0;
+  GLuint scaledFbo_ = 0, scaledColor_ = 0, scaledDepth_ = 0;
   int targetWidth_ = 0, targetHeight_ = 0;
+  int viewWidth_ = 0, viewHeight_ = 0;  // the size the 3D views draw at
   GLuint shadowFbo_ = 0, shadowMap_ = 0;
   int shadowSize_ = 0;
   uint64_t frameNumber_ = 0;

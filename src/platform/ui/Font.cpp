@@ -99,7 +99,7 @@ Font::Font(const std::vector<std::vector<std::string>>& slots) {
     face->files = files;
     faces_.push_back(std::move(face));
   }
-  NewPage();
+  // The first atlas page (4 MiB) comes with the first glyph: a style never drawn costs nothing.
 }
 
 Font::~Font() = default;
@@ -132,7 +132,7 @@ bool Font::Reserve(int w, int h, int& x, int& y) {
     shelfX_ = 0;
     shelfHeight_ = 0;
   }
-  if (shelfY_ + h + kPadding > kPageSize) NewPage();
+  if (pages_.empty() || shelfY_ + h + kPadding > kPageSize) NewPage();
   x = shelfX_ + kPadding;
   y = shelfY_ + kPadding;
   shelfX_ += w + kPadding;
