@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -51,7 +52,9 @@ TEST(AutoplayTest, HeadlessRaceReachesTheFinishWithoutBeingSeen) {
 }
 
 TEST(AutoplayTest, CoinsAndLevelPaidByTheEndScreenSurviveTheGame) {
-  auto dir = std::filesystem::temp_directory_path() / "spotlight-autoplay-coins";
+  // Unique per process: other checkouts may run the same test at the same time.
+  auto dir = std::filesystem::temp_directory_path() /
+             ("spotlight-autoplay-coins-" + std::to_string(getpid()));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   const std::string file = (dir / "prefs.sqlite3").string();

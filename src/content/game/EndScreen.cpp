@@ -35,7 +35,7 @@ constexpr Color kVideo = Color::Hex(0x8E5CFF);
 // Positions are from the screen's centre, in units of the 1080 x 1920 layout.
 constexpr float kTitleY = 750;
 constexpr float kRankY = 540;
-constexpr float kMedalY = 420;
+constexpr float kMedalY = 500;
 constexpr float kCoinWonY = 250;  // the rank panel's group moves it here too
 constexpr float kTripleY = 40;
 constexpr float kLevelBarY = -200;
@@ -119,11 +119,11 @@ void BuildRanking(GameObject* screen, GameManager& gm) {
                          RowSlot(panel, 5, 180, gm)};
 
   // The other groups see their place alone, in a medal.
-  Image* medal = Disc(screen, Anchors::Centre({340, 340}, {0, kMedalY}), Palette::Primary,
+  Image* medal = Disc(screen, Anchors::Centre({290, 290}, {0, kMedalY}), Palette::Primary,
                       Color::Hex(0x1565C0));
   medal->gameObject().SetName("RankText");
   Text* place = medal->gameObject().AddComponent<Text>();
-  place->fontSize = 150;
+  place->fontSize = 130;
   place->fontStyle = Font::Style::Bold;
   place->color = Color::white();
   place->outlineWidth = 8;

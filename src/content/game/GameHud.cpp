@@ -67,7 +67,7 @@ AnimatorControllerPtr PulseController(const char* stateName, float length, Vecto
 WatcherBubble BuildBubble(GameObject* canvas) {
   WatcherBubble b;
   GameObject* root =
-      ui::Object("WatcherBubble", canvas, Anchors::At({0, 1}, {470, 136}, {255, -340}));
+      ui::Object("WatcherBubble", canvas, Anchors::At({0, 1}, {430, 130}, {235, -360}));
   b.bubble = root;
   b.animator = root->AddComponent<Animator>(BubbleController());
   // White until the first green light: the watcher has not started counting.
