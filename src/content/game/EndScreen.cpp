@@ -176,8 +176,12 @@ void BuildLevelBar(GameObject* screen, GameManager& gm) {
   GameObject* bar =
       ui::Object("LevelProgressBar", screen, Anchors::Centre({640, 190}, {0, kLevelBarY}));
   gm.sliderMonet = bar;
-  Slider* fill = ui::MakeSlider(bar, Anchors::Centre({296, 40}), 0, 1);
+  Slider* fill = ui::MakeSlider(bar, Anchors::Centre({296, 90}), 0, 1);
   fill->interactable = false;
+  // A gauge, not a control: no knob, and the filled part in the colour of a level done.
+  if (fill->handleRect) fill->handleRect->gameObject().SetActive(false);
+  if (fill->fillRect)
+    if (auto* part = fill->fillRect->GetComponent<Image>()) part->color = Palette::Go;
   gm.levelProgressionSliderMonet = fill;
   Image* current =
       Disc(bar, Anchors::Centre({104, 104}, {-224, 0}), Palette::Go, Color::Hex(0x2E9E4A));
