@@ -12,6 +12,8 @@ int FuzzTranslationFile(const uint8_t* data, size_t size);
 int FuzzPrefsValue(const uint8_t* data, size_t size);
 int FuzzTimeStamp(const uint8_t* data, size_t size);
 int FuzzCommandLine(const uint8_t* data, size_t size);
+int FuzzLevelFile(const uint8_t* data, size_t size);
+int FuzzSectionFile(const uint8_t* data, size_t size);
 
 // Stops the program with a message when a property of the reader does not hold.
 void Expect(bool condition, const char* what);

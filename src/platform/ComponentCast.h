@@ -12,6 +12,14 @@ namespace sprint {
 
 class Component;
 
+// The same pointer, but as an expression that depends on T: clang checks expressions that do not
+// depend on the template's parameters where the template is defined, and Component is not
+// complete there; where ComponentCast is used, it is.
+template <class T, class U>
+U* AsDependentOn(U* pointer) {
+  return pointer;
+}
+
 template <class T>
 T* ComponentCast(Component* component) {
   if constexpr (std::is_same_v<std::remove_cv_t<T>, Component>) {
@@ -26,7 +34,7 @@ T* ComponentCast(Component* component) {
     constexpr int kCapacity = 24;  // further types fall back to dynamic_cast, still correct
     static Entry entries[kCapacity];
     static int count = 0;
-    const std::type_info* type = &typeid(*component);
+    const std::type_info* type = &typeid(*AsDependentOn<T>(component));
     for (int i = 0; i < count; ++i)
       if (entries[i].type == type)
         return entries[i].offset == kNotA

@@ -26,6 +26,8 @@ const Target kTargets[] = {
     {"PrefsValue", FuzzPrefsValue},
     {"TimeStamp", FuzzTimeStamp},
     {"CommandLine", FuzzCommandLine},
+    {"LevelFile", FuzzLevelFile},
+    {"SectionFile", FuzzSectionFile},
 };
 
 class CorpusReplayTest : public ::testing::TestWithParam<Target> {};

@@ -1,0 +1,58 @@
+// Section files: any text is checked against the game's piece and obstacle catalogs; a plan that
+// comes out is built into objects, as the game would build it for a race, and taken down again.
+// Every problem names a line of the file.
+#include <algorithm>
+#include <memory>
+#include <string_view>
+
+#include "FuzzTargets.h"
+#include "content/GameContent.h"
+#include "content/level/TrackPieces.h"
+#include "level/SectionFile.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+
+namespace sprint::fuzz {
+
+namespace {
+
+// One engine for the whole run: building sections needs the game's content registered.
+Engine& FuzzEngine() {
+  static Engine* engine = [] {
+    EngineConfig config;
+    config.usePrefsFile = false;
+    config.echoLog = false;
+    auto* e = new Engine(config);
+    RegisterGameContent(*e);
+    return e;
+  }();
+  return *engine;
+}
+
+}  // namespace
+
+int FuzzSectionFile(const uint8_t* data, size_t size) {
+  Engine& engine = FuzzEngine();
+  static const std::shared_ptr<const SectionKit> kit = GameSectionKit();
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  ContentProblems problems;
+  std::optional<SectionPlan> plan =
+      ParseSectionFile(text, "fuzz", "Platforms/Platform_fuzz.json", *kit, problems);
+  Expect(plan || !problems.empty(), "a refused file says why");
+  const auto lines = 1 + std::count(text.begin(), text.end(), '\n');
+  if (plan) {
+    Expect(plan->pieces.size() <= section_format::kMaxPieces, "pieces within their limit");
+    Expect(plan->obstacles.size() <= section_format::kMaxObstacles, "obstacles within their limit");
+    Expect(plan->coins.size() <= section_format::kMaxCoins, "coins within their limit");
+    GameObject* scratch = GameObject::Create("FuzzSection");
+    BuildSection(*plan, *kit, &scratch->transform(), &problems);
+    Destroy(scratch);
+    engine.Step();
+  }
+  for (const ContentProblem& p : problems)
+    Expect(p.line >= 1 && p.line <= lines, "every problem's line is in the file");
+  engine.log().Clear();
+  return 0;
+}
+
+}  // namespace sprint::fuzz
