@@ -1,23 +1,113 @@
 #include "app/AutoplayPilot.h"
 
+#include <algorithm>
+#include <cmath>
+#include <span>
+
 #include "core/EventManager.h"
+#include "obstacles/Hazard.h"
 #include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Time.h"
+#include "platform/Transform.h"
 #include "platform/input/Input.h"
+#include "platform/input/InputSystem.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
 #include "race/GameManager.h"
+#include "racers/PlayerController.h"
 #include "watcher/CountingCharacter.h"
 
 namespace sprint {
 
+namespace {
+// Probes along the lane: a racer at full speed covers this stretch in about 0.6 s.
+constexpr float kProbeSteps[] = {0.9f, 1.8f, 2.7f};
+// Further on: what it steers round in good time (a log rolling towards it).
+constexpr float kFarProbeSteps[] = {3.6f, 4.5f, 5.4f};
+constexpr float kProbeRadius = 0.45f;
+constexpr float kProbeHeight = 0.9f;
+// Where it looks for the track under the next step (a tile that fell leaves a hole).
+constexpr float kGroundProbe = 1.2f;
+// Lanes it tries when its own is blocked, and where its pointer rests.
+constexpr float kDodgeStep = 0.9f;
+constexpr float kPointerY = 300;
+}  // namespace
+
+bool AutoplayPilot::GroundAhead(Vector3 position) {
+  return Physics::Raycast({position.x, position.y + 1, position.z + kGroundProbe}, Vector3::down(),
+                          3);
+}
+
+bool AutoplayPilot::ObstacleAhead(Vector3 position, bool far) {
+  for (float ahead :
+       far ? std::span<const float>(kFarProbeSteps) : std::span<const float>(kProbeSteps)) {
+    Vector3 centre{position.x, position.y + kProbeHeight, position.z + ahead};
+    for (Collider* collider : Physics::OverlapSphere(centre, kProbeRadius))
+      if (collider && !collider->isTrigger() && collider->GetComponentInParent<Hazard>())
+        return true;
+  }
+  return false;
+}
+
 void AutoplayPilot::Start() {
   eventManager_ = EventManager::Instance();
+  if (auto* player = FindObjectOfType<PlayerController>()) racer_ = &player->transform();
   if (!eventManager_) return;
   eventManager_->AddListener(this, &AutoplayPilot::OnGameStarting);
+  eventManager_->AddListener(this, &AutoplayPilot::OnGameEnding);
   eventManager_->AddListener(this, &AutoplayPilot::OnCounterTurning);
   GameManager* gm = GameManager::Instance;
   if (gm && gm->gameHasStarted && !gm->gameIsOver) {
     auto* watcher = FindObjectOfType<CountingCharacter>();
-    Hold(neverStops || !watcher || !watcher->isFacingRacers());
+    racing_ = true;
+    watcherLooking_ = watcher && watcher->isFacingRacers();
+    Steer();
   }
+}
+
+bool AutoplayPilot::LaneClear(Vector3 position) {
+  return !ObstacleAhead(position) && !ObstacleAhead(position, true) && GroundAhead(position);
+}
+
+float AutoplayPilot::DodgeTarget(Vector3 position) {
+  // The nearest clear lane, a step at a time to either side, within the lanes a racer can reach.
+  const float edge = PlayerController::kLaneHalfWidth;
+  float tried = position.x;
+  for (float step : {kDodgeStep, 2 * kDodgeStep, 3 * kDodgeStep, 4 * kDodgeStep})
+    for (float side : {-1.f, 1.f}) {
+      // The racer cannot leave the lanes: a step beyond them ends at the edge.
+      float x = std::clamp(position.x + side * step, -edge, edge);
+      if (std::abs(x - position.x) < 0.1f || x == tried) continue;
+      tried = x;
+      Vector3 there{x, position.y, position.z};
+      // The way across must be clear too: the racer runs on while it steers.
+      Vector3 halfway{(x + position.x) / 2, position.y, position.z};
+      if (LaneClear(there) && !ObstacleAhead(halfway)) return x;
+    }
+  return position.x;
+}
+
+void AutoplayPilot::Update() {
+  if (!racing_ || neverStops || !racer_) return;
+  const Vector3 p = racer_->position();
+  const bool nearBlocked = ObstacleAhead(p) || !GroundAhead(p);
+  const bool blocked = nearBlocked || ObstacleAhead(p, true);
+  if (blocked) dodgeX_ = DodgeTarget(p);
+  if (std::abs(dodgeX_ - p.x) < 0.1f) dodgeX_ = p.x;
+  const bool dodging = dodgeX_ != p.x;
+  waitedFor_ = nearBlocked && !dodging ? waitedFor_ + Time::deltaTime() : 0.f;
+  waiting_ = nearBlocked && !dodging && waitedFor_ < kMaxWait;
+  Steer();
+  // Steering is a sideways drag while the racer runs: pixels of pointer travel per frame.
+  if (holding_ && std::abs(dodgeX_ - p.x) >= 0.1f) Drag((dodgeX_ - p.x) * 40);
+}
+
+void AutoplayPilot::Drag(float pixels) {
+  auto* input = Engine::Current() ? Engine::Current()->GetSystem<InputSystem>() : nullptr;
+  if (!input) return;
+  pointerX_ += std::clamp(pixels, -25.f, 25.f);
+  input->Feed(InputEvent::Mouse(InputEvent::Type::MouseMove, pointerX_, kPointerY));
 }
 
 void AutoplayPilot::OnDestroy() {
@@ -25,11 +115,22 @@ void AutoplayPilot::OnDestroy() {
 }
 
 void AutoplayPilot::OnGameStarting(const GameStartedEvent&) {
-  Hold(true);
+  racing_ = true;
+  Steer();
+}
+
+void AutoplayPilot::OnGameEnding(const GameFinishedEvent&) {
+  racing_ = false;
 }
 
 void AutoplayPilot::OnCounterTurning(const CounterIsTurningEvent& e) {
-  Hold(neverStops || !e.isTurningTowardPlayers);
+  watcherLooking_ = e.isTurningTowardPlayers;
+  Steer();
+}
+
+void AutoplayPilot::Steer() {
+  if (!racing_) return;
+  Hold(neverStops || (!watcherLooking_ && !waiting_));
 }
 
 void AutoplayPilot::Hold(bool held) {

@@ -2,8 +2,15 @@
 // A stand-in for the player in headless races and demos: it holds the screen to run and lets go
 // as soon as the watcher starts turning, then holds again once it has turned back. It presses and
 // releases through the touch records of the event bus, the same path a finger takes.
+//
+// Like an AI racer it heeds the obstacles: when a solid part of an obstacle is in the racer's
+// lane just ahead, or the track ahead has a hole (a tile that fell), it steers into a clear lane
+// beside (a sideways drag of the pointer while it runs) or, with none clear, waits; it runs on
+// once the way is clear, or after kMaxWait, so an obstacle that never leaves the lane cannot
+// hold it for good.
 #include "core/GameEvents.h"
 #include "platform/Component.h"
+#include "platform/Vector3.h"
 
 namespace sprint {
 
@@ -11,21 +18,43 @@ class EventManager;
 
 class AutoplayPilot : public Behaviour {
  public:
+  static constexpr float kMaxWait = 6;  // seconds
   // A reckless pilot never lets go (for demos of the watcher catching the player).
   bool neverStops = false;
 
   // Joining a race already under way, it holds at once unless the watcher is looking.
   void Start() override;
+  void Update() override;
   // Leaving while holding lets go, so the racer does not run on without a pilot.
   void OnDestroy() override;
   void OnGameStarting(const GameStartedEvent& e);
+  void OnGameEnding(const GameFinishedEvent& e);
   void OnCounterTurning(const CounterIsTurningEvent& e);
   bool isHolding() const { return holding_; }
+  bool isWaitingForAnObstacle() const { return waiting_; }
+
+  // Whether a solid part of an obstacle is in the lane of a racer standing at `position`, within
+  // three units ahead along +z (or, `far`, from three to six units ahead).
+  static bool ObstacleAhead(Vector3 position, bool far = false);
+  // Whether there is track to step on just ahead of a racer standing at `position`.
+  static bool GroundAhead(Vector3 position);
+  static bool LaneClear(Vector3 position);
+  // The x of the nearest clear lane beside a blocked one, or the racer's own x if none is.
+  static float DodgeTarget(Vector3 position);
 
  private:
+  void Steer();
   void Hold(bool held);
+  void Drag(float pixels);
   Ref<EventManager> eventManager_;
+  Ref<Transform> racer_;
   bool holding_ = false;
+  bool racing_ = false;
+  bool watcherLooking_ = false;
+  bool waiting_ = false;
+  float waitedFor_ = 0;
+  float dodgeX_ = 0;
+  float pointerX_ = 270;
 };
 
 }  // namespace sprint

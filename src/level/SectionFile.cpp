@@ -112,15 +112,17 @@ class SectionReader {
     for (const PlacedClass& piece : plan.pieces)
       if (piece.cls->family == "track") track_.push_back(TrackOf(piece));
     if (track_.empty()) Problem("/pieces", "the section has no track piece to run on");
-    CheckLanes(plan);
 
-    if (!ReadCheckpoint(root, plan)) return std::nullopt;
     ReadList(root, "obstacles", fmt::kMaxObstacles, [&](const json& item, const std::string& at) {
       if (!kit_.obstacles) return;
       if (auto placed = ReadPlaced(item, at, *kit_.obstacles, "class", "obstacle class")) {
         if (CheckOnTrack(*placed, at)) plan.obstacles.push_back(std::move(*placed));
       }
     });
+    for (const PlacedClass& obstacle : plan.obstacles)
+      if (obstacle.cls->coversGap) gapCovers_.push_back(FootprintOf(obstacle));
+    CheckLanes(plan);
+    if (!ReadCheckpoint(root, plan)) return std::nullopt;
     ReadList(root, "coins", fmt::kMaxCoins,
              [&](const json& item, const std::string& at) { ReadCoins(item, at, plan.coins); });
     if (plan.coins.size() > fmt::kMaxCoins) {
@@ -326,8 +328,9 @@ class SectionReader {
   void CheckLanes(const SectionPlan& plan) {
     const float lane = fmt::kLaneHalfWidth;
     std::vector<std::pair<float, float>> covered;
-    for (const TrackRect& r : track_)
-      if (r.x0 <= -lane && r.x1 >= lane) covered.emplace_back(r.z0, r.z1);
+    for (const auto* rects : {&track_, &gapCovers_})
+      for (const TrackRect& r : *rects)
+        if (r.x0 <= -lane && r.x1 >= lane) covered.emplace_back(r.z0, r.z1);
     std::sort(covered.begin(), covered.end());
     float reached = 0;
     for (const auto& [z0, z1] : covered) {
@@ -354,6 +357,13 @@ class SectionReader {
     }
   }
 
+  // An obstacle's footprint, centred on its position.
+  static TrackRect FootprintOf(const PlacedClass& placed) {
+    const float hx = placed.cls->footprintX / 2, hz = placed.cls->footprintZ / 2;
+    return {placed.position.x - hx, placed.position.x + hx, placed.position.z - hz,
+            placed.position.z + hz};
+  }
+
   const TrackRect* TrackAt(float x, float z, float sideMargin, float zMargin) const {
     for (const TrackRect& r : track_)
       if (x >= r.x0 - sideMargin && x <= r.x1 + sideMargin && z >= r.z0 - zMargin &&
@@ -375,7 +385,7 @@ class SectionReader {
                                                        Number(fmt::kLength) + ")");
       return false;
     }
-    if (!TrackAt(p.x, p.z, fmt::kSideMargin, 1)) {
+    if (!placed.cls->coversGap && !TrackAt(p.x, p.z, fmt::kSideMargin, 1)) {
       Problem(JsonDocument::Child(at, "position"),
               Quoted(placed.cls->name) + " " + where + " is off the track");
       return false;
@@ -459,6 +469,7 @@ class SectionReader {
   const SectionKit& kit_;
   ContentProblems& problems_;
   std::vector<TrackRect> track_;
+  std::vector<TrackRect> gapCovers_;
 };
 
 GameObject* BuildPlaced(const PlacedClass& placed, Transform* parent, const std::string& file,

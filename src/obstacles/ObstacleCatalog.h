@@ -57,6 +57,9 @@ struct ObstacleClass {
   // Size of the obstacle's footprint on the track (x, z), for the validator's on-track check.
   float footprintX = 2;
   float footprintZ = 2;
+  // The footprint is track to run on while the obstacle stands (a tile that fills a gap of the
+  // track): the section check counts it as covering the running lanes.
+  bool coversGap = false;
 
   const ObstacleField* Field(std::string_view fieldName) const {
     for (const ObstacleField& f : fields)

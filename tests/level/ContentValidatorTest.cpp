@@ -85,18 +85,18 @@ TEST(LevelOptionTest, StartsTheProfileAtTheLevelOnAFreshCourse) {
   fs::remove_all(data);
   std::string game =
       std::string(SPOTLIGHT_GAME_EXE) + " --headless --frames 2 --data-dir " + data.string();
-  ASSERT_EQ(std::system((game + " --level 7 >/dev/null 2>&1").c_str()), 0);
+  ASSERT_EQ(std::system((game + " --level 40 >/dev/null 2>&1").c_str()), 0);
   {
     EngineConfig config = QuietConfig();
     config.usePrefsFile = true;
     config.dataDir = data.string();
     Engine engine(config);
-    EXPECT_EQ(SavedKeys::Level.Get(), 7);
+    EXPECT_EQ(SavedKeys::Level.Get(), 40);
     EXPECT_FALSE(SavedKeys::BonusLevel.Has());
     // The race drew and stored its course; the next --level draws anew.
     EXPECT_EQ(SavedKeys::ExistingLevel.Get(), 1);
   }
-  ASSERT_EQ(std::system((game + " --level 7 --bonus --frames 0 >/dev/null 2>&1").c_str()), 0);
+  ASSERT_EQ(std::system((game + " --level 40 --bonus --frames 0 >/dev/null 2>&1").c_str()), 0);
   {
     EngineConfig config = QuietConfig();
     config.usePrefsFile = true;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/level/TrackPieces.h"
 #include "level/CourseMaterials.h"
 #include "level/SectionFile.h"
 #include "obstacles/VoidChecker.h"

@@ -7,6 +7,7 @@
 #include "content/game/GameCourse.h"
 #include "content/game/GameHud.h"
 #include "content/game/WatcherModel.h"
+#include "content/level/TrackPieces.h"
 #include "content/obstacles/ObstacleClasses.h"
 #include "content/racers/RacerOverheads.h"
 #include "content/racers/RacerTemplates.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/level/CheckpointModel.h"
+#include "content/obstacles/ObstacleAssets.h"
 #include "content/obstacles/ObstacleClasses.h"
 #include "level/CourseMaterials.h"
 #include "level/SectionLibrary.h"
@@ -59,7 +60,7 @@ void ShapeWall(GameObject& go, Vector3 size) {
 
 GameObject* BuildWall(Transform* parent) {
   GameObject* go = GameObject::Create("Wall", parent);
-  go->AddComponent<MeshRenderer>(nullptr, CourseMaterials::SubHazard());
+  go->AddComponent<MeshRenderer>(nullptr, SubHazardMaterial());
   go->AddComponent<BoxCollider>();
   ShapeWall(*go, {1, 1, 1});
   return go;

@@ -55,7 +55,7 @@ void RegisterTimedObstacles(ObstacleCatalog& catalog) {
            MemberField("timeBeforeAscending", &ShatteringGround::timeBeforeAscending,
                        "seconds the tile falls (6 units a second) before it comes back", 0.1f, 10),
        }),
-       6, 3});
+       6, 3, /*coversGap=*/true});
   catalog.Add({"Bomb", "timed", BuildBomb,
                HazardFields({
                    MemberField("timeBeforeExplosion", &Bomb::timeBeforeExplosion,

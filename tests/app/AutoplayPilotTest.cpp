@@ -1,0 +1,50 @@
+// The pilot's look ahead: only the solid parts of obstacles in the racer's lane just ahead make
+// it wait.
+#include "app/AutoplayPilot.h"
+
+#include <gtest/gtest.h>
+
+#include "TestEngine.h"
+#include "obstacles/Hazard.h"
+#include "platform/GameObject.h"
+#include "platform/Transform.h"
+#include "platform/physics/BoxCollider.h"
+
+namespace sprint::test {
+namespace {
+
+TEST(AutoplayPilotTest, WaitsOnlyForSolidObstaclePartsInTheLaneAhead) {
+  Engine engine(QuietConfig());
+  struct Case {
+    const char* what;
+    Vector3 at;
+    bool hazard;
+    bool trigger;
+    bool blocks;
+  };
+  const Case cases[] = {
+      {"an obstacle's part 2 units ahead", {0, 1, 2}, true, false, true},
+      {"the same part behind the racer", {0, 1, -2}, true, false, false},
+      {"a part in the next lane", {1.6f, 1, 2}, true, false, false},
+      {"a part far ahead", {0, 1, 6}, true, false, false},
+      {"a danger zone (a trigger)", {0, 1, 2}, true, true, false},
+      {"a wall, not an obstacle", {0, 1, 2}, false, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameObject* root = GameObject::Create("Obstacle");
+    if (c.hazard) root->AddComponent<Hazard>();
+    GameObject* part = GameObject::Create("Part", &root->transform());
+    part->transform().SetPosition(c.at);
+    auto* box = part->AddComponent<BoxCollider>();
+    box->SetSize({0.6f, 0.6f, 0.6f});
+    box->SetTrigger(c.trigger);
+    engine.Step();
+    EXPECT_EQ(AutoplayPilot::ObstacleAhead({0, 0, 0}), c.blocks);
+    Destroy(root);
+    engine.Step();
+  }
+}
+
+}  // namespace
+}  // namespace sprint::test
