@@ -67,11 +67,11 @@ TEST_F(ContactObstaclesTest, EachMovesThroughItsWholePathWithinACycle) {
       {"WreckingBall", "Arm/Ball", 0, -3.5f, 3.5f, -4.5f, 4.5f},   // beyond both edges
       {"FlyingPyramide", "Pyramid", 0, -1.9f, 1.9f, -2.2f, 2.2f},  // across the track
       {"FlyingPyramide", "Pyramid", 1, 1.1f, 2.6f, 0.9f, 2.9f},    // low in the middle
-      {"MovingCube", "Cube", 0, -2.0f, 2.0f, -2.2f, 2.2f},         // rail to rail
-      {"WalkingCube", "Cube", 0, -1.8f, 1.8f, -2.0f, 2.0f},        // three tips each way
-      {"WalkingCube", "Cube", 1, 0.7f, 0.85f, 0.64f, 0.93f},       // never into the track
-      {"BoxingGlove", "Glove/Fist", 0, 1.2f, 4.0f, 0.5f, 4.2f},    // punches in from the edge
-      {"RotatingSphere", "Rotor/SphereLeft", 2, 8.0f, 12.0f, 7.7f, 12.3f},  // round the centre
+      {"MovingCube", "Cube", 0, -2.4f, 2.4f, -2.6f, 2.6f},         // beyond both outer lanes
+      {"WalkingCube", "Cube", 0, -2.1f, 2.1f, -2.3f, 2.3f},        // four tips each way
+      {"WalkingCube", "Cube", 1, 0.6f, 0.72f, 0.54f, 0.8f},        // never into the track
+      {"BoxingGlove", "Glove/Fist", 0, -0.3f, 2.5f, -0.8f, 2.7f},  // punches in from the edge
+      {"RotatingSphere", "Rotor/SphereLeft", 2, 7.0f, 13.0f, 6.7f, 13.3f},  // round the centre
   };
   for (const MotionCase& c : cases) {
     SCOPED_TRACE(std::string(c.name) + " axis " + std::to_string(c.axis));
@@ -193,7 +193,7 @@ TEST_F(ContactObstaclesTest, BoxingGlovePunchesAwayFromItsParentsTurn) {
   } cases[] = {{0, 500}, {0.01f, -500}, {180, -500}};
   for (auto c : cases) {
     SCOPED_TRACE(c.parentYaw);
-    GameObject* root = Build("BoxingGlove", {-3.2f, 0, 10}, c.parentYaw);
+    GameObject* root = Build("BoxingGlove", {-3, 0, 10}, c.parentYaw);
     auto* glove = root->GetComponentInChildren<BoxingGlove>();
     EXPECT_EQ(glove->direction, Vector3(c.expectedX, 0, 0));
     engine.Destroy(root);
@@ -220,10 +220,10 @@ TEST_F(ContactObstaclesTest, EachKnocksOutALiveRacerAndPushesIt) {
       {"SeaGate", {0, 0, 10}, 0, {0, 0, 9}, 2, 0},      // along the course
       {"MovingCube", {0, 0, 10}, 0, {0, 0, 10}, 0, 0},  // along its slide
       {"WalkingCube", {0, 0, 10}, 0, {0, 0, 10}, 0, 0},
-      {"RotatingSphere", {0, 0, 10}, 0, {0, 0, 7.8f}, 0, 0},  // along the sphere's round
-      {"BoxingGlove", {-3.2f, 0, 10}, 0, {-1.2f, 0, 10}, 0, 1},
-      {"BoxingGlove", {3.2f, 0, 10}, 180, {1.2f, 0, 10}, 0, -1},
-      {"Helice", {0, 0, 10}, 0, {-1.7f, 0, 10}, 2, 0},  // along the blade's sweep
+      {"RotatingSphere", {0, 0, 10}, 0, {0, 0, 6.8f}, 0, 0},  // along the sphere's round
+      {"BoxingGlove", {-3, 0, 10}, 0, {-1.2f, 0, 10}, 0, 1},
+      {"BoxingGlove", {3, 0, 10}, 180, {1.2f, 0, 10}, 0, -1},
+      {"Helice", {0, 0, 10}, 0, {-1.7f, 0, 8.5f}, 2, 0},  // along the blade's sweep
   };
   for (const HitCase& c : cases) {
     SCOPED_TRACE(c.name);

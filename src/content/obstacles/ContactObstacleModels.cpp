@@ -39,24 +39,18 @@ AnimatorControllerPtr OneState(const char* state, std::shared_ptr<AnimationClip>
   return controller;
 }
 
-// Eased from 0 to 1 and back to rest at both ends.
-float Smooth(float t) {
-  t = Mathf::Clamp01(t);
-  return t * t * (3 - 2 * t);
-}
-
 // ---- shared pieces ----
 
 // Two posts beyond the track's edges and a beam across at the given height; returns the beam's
 // centre as a local point of parent.
-Vector3 Gantry(Transform* parent, float height) {
+Vector3 Gantry(Transform* parent, float height, float halfWidth = 3.55f) {
   PaintedModel frame;
   for (float side : {-1.f, 1.f}) {
-    frame.subHazard.Add(Mesh::Box({0.32f, height, 0.32f}), {side * 3.55f, height / 2, 0});
-    frame.fixed.Add(Mesh::Box({0.6f, 0.12f, 0.6f}), {side * 3.55f, 0.06f, 0},
+    frame.subHazard.Add(Mesh::Box({0.32f, height, 0.32f}), {side * halfWidth, height / 2, 0});
+    frame.fixed.Add(Mesh::Box({0.6f, 0.12f, 0.6f}), {side * halfWidth, 0.06f, 0},
                     Quaternion::identity(), Vector3::one(), Color::Hex(kDarkSteelColour));
   }
-  frame.subHazard.Add(Mesh::Box({7.5f, 0.36f, 0.36f}), {0, height + 0.1f, 0});
+  frame.subHazard.Add(Mesh::Box({halfWidth * 2 + 0.4f, 0.36f, 0.36f}), {0, height + 0.1f, 0});
   frame.Make("Gantry", parent);
   return {0, height + 0.1f, 0};
 }
@@ -79,15 +73,15 @@ GameObject* BuildPipeCube(Transform* parent) {
   constexpr float kHeight = 1.6f, kSize = 1.2f;
   constexpr float kDown = -kHeight / 2 - 0.15f, kUp = kHeight / 2;
   GameObject* root = GameObject::Create("PipeCube", parent);
-  auto clip = std::make_shared<AnimationClip>("Raise", 3.0f);
-  // Waits in the pipe, shoots up, stands, sinks back: 1.2 s of open pipe in every 3 s.
+  auto clip = std::make_shared<AnimationClip>("Raise", 3.6f);
+  // Waits in the pipe, shoots up, stands, sinks back: the pipe is open 2.3 s in every 3.6 s.
   clip->PositionKey("Cube", 0, {0, kDown, 0})
-      .PositionKey("Cube", 0.9f, {0, kDown, 0})
-      .PositionKey("Cube", 1.1f, {0, kUp + 0.12f, 0})
-      .PositionKey("Cube", 1.2f, {0, kUp, 0})
-      .PositionKey("Cube", 2.1f, {0, kUp, 0})
-      .PositionKey("Cube", 2.6f, {0, kDown, 0})
-      .PositionKey("Cube", 3.0f, {0, kDown, 0});
+      .PositionKey("Cube", 1.6f, {0, kDown, 0})
+      .PositionKey("Cube", 1.8f, {0, kUp + 0.12f, 0})
+      .PositionKey("Cube", 1.9f, {0, kUp, 0})
+      .PositionKey("Cube", 2.4f, {0, kUp, 0})
+      .PositionKey("Cube", 2.9f, {0, kDown, 0})
+      .PositionKey("Cube", 3.6f, {0, kDown, 0});
   auto* animator = root->AddComponent<Animator>(OneState("Raise", clip));
   KinematicBody(*root);
 
@@ -184,7 +178,7 @@ GameObject* BuildFlyingPyramide(Transform* parent) {
 GameObject* BuildSeaGate(Transform* parent) {
   // A flood gate on an axle across the track's surface: the plate rises out of its slot,
   // sweeps over and sinks back; while it is under the track the way is clear.
-  constexpr float kPlate = 2.0f;
+  constexpr float kPlate = 1.7f;
   GameObject* root = GameObject::Create("SeaGate", parent);
   PaintedModel axle;
   axle.fixed.Add(Mesh::Cylinder(0.2f, 6.1f, 14), {}, Quaternion::Euler(0, 0, 90), Vector3::one(),
@@ -203,8 +197,8 @@ GameObject* BuildSeaGate(Transform* parent) {
   SolidBox(*gate, {5.6f, kPlate, 0.22f});
   KinematicBody(*root);
   auto* hazard = root->AddComponent<SeaGate>();
-  // 72 degrees a second: a turn in 5 s, of which 2.5 s with the plate under the track.
-  hazard->rotateSpeed = 1.2f;
+  // 60 degrees a second: a turn in 6 s, of which 3 s with the plate under the track.
+  hazard->rotateSpeed = 1.0f;
   hazard->objectRenderer = gate->GetComponent<MeshRenderer>();
   return root;
 }
@@ -212,18 +206,15 @@ GameObject* BuildSeaGate(Transform* parent) {
 // ---- moving and walking blocks ----
 
 GameObject* BuildMovingCube(Transform* parent) {
-  constexpr float kSize = 1.3f, kReach = 2.1f, kPeriod = 3.2f;
+  // A slim block (kWidth across, kSize along the course) gliding at an even pace from beyond
+  // one lane to beyond the other, so every lane is open two thirds of the time.
+  constexpr float kSize = 1.3f, kWidth = 0.9f, kReach = 2.5f, kPeriod = 3.6f;
   GameObject* root = GameObject::Create("MovingCube", parent);
-  // Rests a moment at each end, glides across in between.
   auto slide = [&](const char* name, float from) {
     auto clip = std::make_shared<AnimationClip>(name, kPeriod);
-    constexpr int kSamples = 16;
-    for (int i = 0; i <= kSamples; ++i) {
-      float p = static_cast<float>(i) / kSamples;
-      float there = p < 0.5f ? Smooth((p - 0.1f) / 0.4f) : 1 - Smooth((p - 0.6f) / 0.4f);
+    for (float p : {0.f, 0.5f, 1.f})
       clip->PositionKey("Cube", p * kPeriod,
-                        {from * (1 - 2 * there) * kReach, kSize / 2 + 0.02f, 0});
-    }
+                        {from * (p == 0.5f ? -kReach : kReach), kSize / 2 + 0.02f, 0});
     return clip;
   };
   auto controller = std::make_shared<AnimatorController>();
@@ -232,17 +223,18 @@ GameObject* BuildMovingCube(Transform* parent) {
   auto* animator = root->AddComponent<Animator>(controller);
 
   PaintedModel rail;
-  rail.subHazard.Add(Mesh::Box({kReach * 2 + kSize, 0.03f, 0.5f}), {0, 0.015f, 0});
+  rail.subHazard.Add(Mesh::Box({kReach * 2 + kWidth, 0.03f, 0.5f}), {0, 0.015f, 0});
   for (float side : {-1.f, 1.f})
-    rail.fixed.Add(Mesh::Box({0.14f, 0.12f, 0.7f}), {side * (kReach + kSize / 2 + 0.07f), 0.06f, 0},
-                   Quaternion::identity(), Vector3::one(), Color::Hex(kDarkSteelColour));
+    rail.fixed.Add(Mesh::Box({0.14f, 0.12f, 0.7f}),
+                   {side * (kReach + kWidth / 2 + 0.07f), 0.06f, 0}, Quaternion::identity(),
+                   Vector3::one(), Color::Hex(kDarkSteelColour));
   rail.Make("Rail", &root->transform());
 
   PaintedModel cube;
-  cube.hazard.Add(Mesh::Box({kSize, kSize, kSize}));
-  cube.subHazard.Add(Mesh::Box({kSize + 0.03f, 0.22f, kSize + 0.03f}));
-  GameObject* block = cube.Make("Cube", &root->transform(), {-kReach, kSize / 2 + 0.02f, 0});
-  SolidBox(*block, {kSize, kSize, kSize});
+  cube.hazard.Add(Mesh::Box({kWidth, kSize, kSize}));
+  cube.subHazard.Add(Mesh::Box({kWidth + 0.03f, 0.22f, kSize + 0.03f}));
+  GameObject* block = cube.Make("Cube", &root->transform(), {kReach, kSize / 2 + 0.02f, 0});
+  SolidBox(*block, {kWidth, kSize, kSize});
   KinematicBody(*root);
   auto* hazard = root->AddComponent<MovingCube>();
   hazard->animator = animator;
@@ -252,8 +244,10 @@ GameObject* BuildMovingCube(Transform* parent) {
 }
 
 GameObject* BuildWalkingCube(Transform* parent) {
-  constexpr float kSize = 1.3f, kRoll = 0.55f, kRest = 0.25f;
-  constexpr int kRolls = 3;  // three tips one way, three back
+  // Four tips one way and four back across the whole track: every lane is open more than half
+  // of the time.
+  constexpr float kSize = 1.1f, kRoll = 0.45f, kRest = 0.2f;
+  constexpr int kRolls = 4;
   const float diagonal = kSize / std::sqrt(2.f);
   GameObject* root = GameObject::Create("WalkingCube", parent);
   auto clip = std::make_shared<AnimationClip>("Walk", 2 * kRolls * (kRoll + kRest));
@@ -299,9 +293,11 @@ GameObject* BuildWalkingCube(Transform* parent) {
 // ---- carousel of spheres ----
 
 GameObject* BuildRotatingSphere(Transform* parent) {
-  constexpr float kTop = 3.3f, kArm = 2.2f, kBall = 0.55f, kBallHeight = 0.95f;
+  // The spheres circle out beyond the track's edges, so they cross every lane steeply and
+  // quickly instead of running along the outer lanes.
+  constexpr float kTop = 3.3f, kArm = 3.2f, kBall = 0.55f, kBallHeight = 0.95f;
   GameObject* root = GameObject::Create("RotatingSphere", parent);
-  Vector3 beam = Gantry(&root->transform(), kTop);
+  Vector3 beam = Gantry(&root->transform(), kTop, kArm + kBall + 0.6f);
   GameObject* rotor = Pivot("Rotor", &root->transform(), beam - Vector3(0, 0.35f, 0));
   auto* turn = rotor->AddComponent<AutoRotate>();
   turn->rotateSpeed = 70;  // a sphere passes a lane about every 2.6 s
@@ -332,24 +328,29 @@ GameObject* BuildRotatingSphere(Transform* parent) {
 // ---- boxing glove ----
 
 GameObject* BuildBoxingGlove(Transform* parent) {
-  constexpr float kRest = 0.45f, kReach = 3.5f, kPeriod = 2.6f;
+  // The root stands at the track's edge: the housing beyond it, the fist at rest in the
+  // housing's mouth (clear of the outer lane), and the punch reaching 2.6 units in.
+  constexpr float kBack = -1.1f, kRest = -0.45f, kWound = -0.7f, kReach = 2.6f;
+  constexpr float kPeriod = 2.6f;
   GameObject* root = GameObject::Create("BoxingGlove", parent);
   PaintedModel box;
-  box.subHazard.Add(Mesh::Box({0.8f, 1.7f, 1.0f}), {-0.2f, 0.85f, 0});
-  box.fixed.Add(Mesh::Box({0.86f, 0.2f, 1.06f}), {-0.2f, 1.6f, 0}, Quaternion::identity(),
+  box.subHazard.Add(Mesh::Box({1.3f, 1.7f, 1.1f}), {-0.7f, 0.85f, 0});
+  box.fixed.Add(Mesh::Box({1.36f, 0.2f, 1.16f}), {-0.7f, 1.6f, 0}, Quaternion::identity(),
                 Vector3::one(), Color::Hex(kDarkSteelColour));
+  box.fixed.Add(Mesh::Box({0.04f, 1.1f, 0.9f}), {-0.03f, 1.0f, 0}, Quaternion::identity(),
+                Vector3::one(), Color::Hex(0x2d3142));  // the dark mouth
   box.Make("Housing", &root->transform());
 
-  GameObject* glove = Pivot("Glove", &root->transform(), {0.2f, 1.0f, 0});
+  GameObject* glove = Pivot("Glove", &root->transform(), {0, 1.0f, 0});
   // Waits coiled, winds back, shoots out across half the track, holds, draws back.
   auto clip = std::make_shared<AnimationClip>("Punch", kPeriod);
-  auto reach = [&](float t, float length) {
-    clip->PositionKey("Fist", t, {length + 0.45f, 0, 0});
-    clip->ScaleKey("Spring", t, {length, 1, 1});
+  auto reach = [&](float t, float fistX) {
+    clip->PositionKey("Fist", t, {fistX, 0, 0});
+    clip->ScaleKey("Spring", t, {fistX - 0.45f - kBack, 1, 1});
   };
   reach(0, kRest);
   reach(1.25f, kRest);
-  reach(1.45f, kRest * 0.4f);
+  reach(1.45f, kWound);
   reach(1.6f, kReach);
   reach(1.95f, kReach);
   reach(2.6f, kRest);
@@ -361,18 +362,19 @@ GameObject* BuildBoxingGlove(Transform* parent) {
   for (int i = 0; i < 8; ++i)
     spring.Add(Mesh::Cylinder(0.2f, 0.04f, 12), {0.06f + 0.125f * i, 0, 0},
                Quaternion::Euler(0, 0, 90), Vector3::one(), Color::Hex(kSteelColour));
-  GameObject* coil = Part("Spring", &glove->transform(), spring.Build(), VertexColourMaterial());
-  coil->transform().SetLocalScale({kRest, 1, 1});
+  GameObject* coil =
+      Part("Spring", &glove->transform(), spring.Build(), VertexColourMaterial(), {kBack, 0, 0});
+  coil->transform().SetLocalScale({kRest - 0.45f - kBack, 1, 1});
 
   PaintedModel fist;
   fist.hazard.Add(Mesh::Sphere(0.5f, 16, 12), {0.05f, 0, 0}, Quaternion::identity(), {1.1f, 1, 1});
   fist.hazard.Add(Mesh::Sphere(0.2f, 10, 8), {0.05f, 0.12f, 0.42f});  // the thumb
   fist.fixed.Add(Mesh::Cylinder(0.32f, 0.3f, 14), {-0.42f, 0, 0}, Quaternion::Euler(0, 0, 90),
                  Vector3::one(), Color::Hex(kWhitePaint));
-  GameObject* fistObject = fist.Make("Fist", &glove->transform(), {kRest + 0.45f, 0, 0});
+  GameObject* fistObject = fist.Make("Fist", &glove->transform(), {kRest, 0, 0});
   SolidSphere(*fistObject, 0.55f);
   KinematicBody(*glove);
-  DangerZone(*glove, {1.9f, 0, 0}, {3.6f, 2, 1.4f});
+  DangerZone(*glove, {1.4f, 0, 0}, {2.8f, 2, 1.4f});
 
   auto* hazard = glove->AddComponent<BoxingGlove>();
   hazard->animator = animator;

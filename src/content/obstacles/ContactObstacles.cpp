@@ -28,23 +28,21 @@ void RegisterContactObstacles(ObstacleCatalog& catalog) {
                    "degrees turned every frame about the gate's axle", -20, 20),
        MemberField("startingT", &SeaGate::startingT,
                    "phase: frames' worth of turn made at the start", 0, 1000)},
-      6, 1);
+      6, 3.6f);
   add("MovingCube", BuildMovingCube,
-
-      {MemberField("startingT", &MovingCube::startingT, "phase of the slide, 0-1", 0, 1)}, 5.6f,
-      1.4f);
+      {MemberField("startingT", &MovingCube::startingT, "phase of the slide, 0-1", 0, 1)}, 5.9f,
+      1.3f);
   add("WalkingCube", BuildWalkingCube,
-
       {MemberField("animatorSpeed", &WalkingCube::animatorSpeed,
-                   "pace of the walk, 1 = three tips in 2.4 s", 0.1f, 4),
+                   "pace of the walk, 1 = four tips in 2.6 s", 0.1f, 4),
        MemberField("startingT", &WalkingCube::startingT, "phase of the walk, 0-1", 0, 1)},
-      5.2f, 1.4f);
+      5.5f, 1.1f);
   add("RotatingSphere", BuildRotatingSphere,
       {MemberField("rotateSpeed", &AutoRotate::rotateSpeed, "degrees a second the spheres turn",
                    -360, 360),
        MemberField("startingT", &AutoRotate::startingT,
                    "phase: seconds' worth of turn made at the start", 0, 100)},
-      5.6f, 5.6f);
+      7.5f, 7.5f);
   add("BoxingGlove", BuildBoxingGlove,
       {MemberField("startingTime", &BoxingGlove::startingTime, "phase of the punch, 0-1", 0, 1)}, 1,
       1.2f);

@@ -127,7 +127,7 @@ float BuildRow(const std::string& family, float x) {
       // stand off the right edge (yaw 0) and fire across the lanes.
       bool atEdge = cls->footprintX <= 1 && cls->name != "SandFigure";
       bool firesAcross = cls->name == "Canon" || cls->name == "MovingPipe";
-      float across = atEdge ? -kTrackWidth / 2 - 0.2f : firesAcross ? kTrackWidth / 2 + 0.9f : 0;
+      float across = atEdge ? -kTrackWidth / 2 : firesAcross ? kTrackWidth / 2 + 0.9f : 0;
       obstacle->transform().SetLocalPosition({across, 0, z});
     }
     z += kObstacleSpacing;
