@@ -46,6 +46,7 @@ Engine::~Engine() {
   index_.Clear();
   std::erase_if(objects_, [](const std::unique_ptr<GameObject>& go) { return !go->alive(); });
   components_.clear();
+  for (auto* list : {&fixedUpdaters_, &updaters_, &lateUpdaters_, &behaviours_}) list->clear();
   while (!systems_.empty()) systems_.pop_back();
   systemsByType_.clear();
   scenes_.reset();
@@ -78,10 +79,12 @@ void Engine::Step(double realDelta) {
   RunStarts();
   RunFixedSteps();
   RunStarts();
-  ForEachLiveComponent([](Component& c) { c.Update(); }, true);
+  ForEachLiveComponent(
+      updaters_, [](Component& c) { c.Update(); }, true);
   StepRoutines(false);
   for (auto& s : systems_) s->OnAnimate(t.deltaTime);
-  ForEachLiveComponent([](Component& c) { c.LateUpdate(); }, true);
+  ForEachLiveComponent(
+      lateUpdaters_, [](Component& c) { c.LateUpdate(); }, true);
   for (auto& s : systems_) s->OnAfterLateUpdate();
   for (auto& s : systems_) s->OnRender();
   inEndOfFramePass_ = true;
@@ -100,7 +103,8 @@ void Engine::RunFixedSteps() {
     t.fixedAccumulator -= t.fixedDeltaTime;
     t.fixedTime += t.fixedDeltaTime;
     t.inFixedStep = true;
-    ForEachLiveComponent([](Component& c) { c.FixedUpdate(); }, true);
+    ForEachLiveComponent(
+        fixedUpdaters_, [](Component& c) { c.FixedUpdate(); }, true);
     for (auto& s : systems_) s->OnFixedStep(t.fixedDeltaTime);
     t.inFixedStep = false;
   }
@@ -119,10 +123,11 @@ void Engine::RunStarts() {
   }
 }
 
-void Engine::ForEachLiveComponent(const std::function<void(Component&)>& fn, bool startedOnly) {
-  size_t count = components_.size();  // components added during the pass start next frame
-  for (size_t i = 0; i < count && i < components_.size(); ++i) {
-    Component* c = components_[i];
+void Engine::ForEachLiveComponent(const std::vector<Component*>& list,
+                                  const std::function<void(Component&)>& fn, bool startedOnly) {
+  size_t count = list.size();  // components added during the pass start next frame
+  for (size_t i = 0; i < count && i < list.size(); ++i) {
+    Component* c = list[i];
     if (!c->alive() || (startedOnly && !c->started_) || !c->enabledSeen_) continue;
     if (!c->gameObject_->activeInHierarchy() || !c->isEnabled()) continue;
     fn(*c);
@@ -130,10 +135,10 @@ void Engine::ForEachLiveComponent(const std::function<void(Component&)>& fn, boo
 }
 
 void Engine::StepRoutines(bool endOfFramePass) {
-  size_t count = components_.size();
-  for (size_t i = 0; i < count && i < components_.size(); ++i) {
-    Component* c = components_[i];
-    if (!c->isBehaviour_ || !c->alive() || !c->gameObject_->activeInHierarchy()) continue;
+  size_t count = behaviours_.size();
+  for (size_t i = 0; i < count && i < behaviours_.size(); ++i) {
+    Component* c = behaviours_[i];
+    if (!c->alive() || !c->gameObject_->activeInHierarchy()) continue;
     static_cast<Behaviour*>(c)->StepRoutines(endOfFramePass);
   }
 }
@@ -149,13 +154,24 @@ GameObject* Engine::CreateGameObject(std::string name, std::unique_ptr<Transform
   go->transform().enabledSeen_ = true;
   go->transform().started_ = true;
   index_.Add(&go->transform());
+  AddToPasses(&go->transform());
   ++sceneVersion_;
   if (parent) go->transform().SetParent(parent, false);
   return go;
 }
 
+void Engine::AddToPasses(Component* c) {
+  // The reference for "defines no step" is the object's Transform, which defines none.
+  uint8_t steps = steps_.StepsOf(*c, c->gameObject().transform());
+  if (steps & kFixedUpdateStep) fixedUpdaters_.push_back(c);
+  if (steps & kUpdateStep) updaters_.push_back(c);
+  if (steps & kLateUpdateStep) lateUpdaters_.push_back(c);
+  if (c->isBehaviour_) behaviours_.push_back(c);
+}
+
 void Engine::OnComponentAttached(Component* c) {
   components_.push_back(c);
+  AddToPasses(c);
   index_.Add(c);
   ++sceneVersion_;
   if (constructionDepth_ > 0) {
@@ -275,7 +291,9 @@ void Engine::FlushDestroys() {
   componentsDirty_ = false;
   ++sceneVersion_;
   index_.RemoveDead();
-  std::erase_if(components_, [](Component* c) { return !c->alive(); });
+  auto dead = [](Component* c) { return !c->alive(); };
+  for (auto* list : {&components_, &fixedUpdaters_, &updaters_, &lateUpdaters_, &behaviours_})
+    std::erase_if(*list, dead);
   for (auto& go : objects_)
     if (go->alive())
       std::erase_if(go->components_,
@@ -300,11 +318,13 @@ void Engine::DontDestroyOnLoad(GameObject* object) {
 }
 
 void Engine::BroadcastApplicationPause(bool paused) {
-  ForEachLiveComponent([paused](Component& c) { c.OnApplicationPause(paused); }, false);
+  ForEachLiveComponent(
+      components_, [paused](Component& c) { c.OnApplicationPause(paused); }, false);
 }
 
 void Engine::BroadcastApplicationQuit() {
-  ForEachLiveComponent([](Component& c) { c.OnApplicationQuit(); }, false);
+  ForEachLiveComponent(
+      components_, [](Component& c) { c.OnApplicationQuit(); }, false);
 }
 
 void Engine::Shutdown() {

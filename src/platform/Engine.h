@@ -14,6 +14,7 @@
 #include "platform/EngineSystem.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/StepTable.h"
 #include "platform/Time.h"
 
 namespace sprint {
@@ -154,7 +155,9 @@ class Engine {
  private:
   void RunStarts();
   void RunFixedSteps();
-  void ForEachLiveComponent(const std::function<void(Component&)>& fn, bool startedOnly);
+  void ForEachLiveComponent(const std::vector<Component*>& list,
+                            const std::function<void(Component&)>& fn, bool startedOnly);
+  void AddToPasses(Component* component);
   void StepRoutines(bool endOfFramePass);
   void FlushDestroys();
   void DestroyNow(GameObject* object);
@@ -180,6 +183,10 @@ class Engine {
 
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Component*> components_;  // creation order
+  // The passes, in creation order too: only components whose type has the step, and behaviours
+  // (which may own routines).
+  std::vector<Component*> fixedUpdaters_, updaters_, lateUpdaters_, behaviours_;
+  StepTable steps_;
   mutable ComponentIndex index_;
   uint64_t sceneVersion_ = 0;
   std::vector<Ref<Component>> pendingStarts_;

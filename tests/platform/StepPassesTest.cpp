@@ -1,0 +1,61 @@
+// The frame passes visit only components whose type has the step, and must still reach every
+// one that has it: overrides, inherited overrides and overrides that call their base, in
+// creation order, with components that have none of the steps in between.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "TestEngine.h"
+#include "platform/Component.h"
+
+namespace sprint {
+namespace {
+
+std::vector<std::string>* gSteps = nullptr;
+
+class Stepper : public Behaviour {
+ public:
+  explicit Stepper(std::string label) : label_(std::move(label)) {}
+  void FixedUpdate() override { Note("Fixed"); }
+  void Update() override { Note("Update"); }
+
+ protected:
+  void Note(const char* step) { gSteps->push_back(label_ + "." + step); }
+  std::string label_;
+};
+class InheritsSteps : public Stepper {  // no overrides of its own
+ public:
+  using Stepper::Stepper;
+};
+class ExtendsUpdate : public Stepper {
+ public:
+  using Stepper::Stepper;
+  void Update() override {
+    Stepper::Update();
+    Note("Update+");
+  }
+  void LateUpdate() override { Note("Late"); }
+};
+class Quiet : public Behaviour {};
+
+TEST(StepPassesTest, EveryComponentWithAStepGetsItInCreationOrder) {
+  std::vector<std::string> steps;
+  gSteps = &steps;
+  {
+    Engine engine(test::QuietConfig());
+    GameObject* a = GameObject::Create("a");
+    a->AddComponent<Quiet>();
+    a->AddComponent<ExtendsUpdate>("extends");
+    GameObject::Create("b")->AddComponent<InheritsSteps>("inherits");
+    a->AddComponent<Stepper>("plain");  // an older object's component, created last
+    engine.Step(0.02);                  // one fixed step, one frame
+    EXPECT_EQ(steps, (std::vector<std::string>{"extends.Fixed", "inherits.Fixed", "plain.Fixed",
+                                               "extends.Update", "extends.Update+",
+                                               "inherits.Update", "plain.Update", "extends.Late"}));
+  }
+  gSteps = nullptr;
+}
+
+}  // namespace
+}  // namespace sprint
