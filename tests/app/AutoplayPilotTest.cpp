@@ -46,5 +46,23 @@ TEST(AutoplayPilotTest, WaitsOnlyForSolidObstaclePartsInTheLaneAhead) {
   }
 }
 
+TEST(AutoplayPilotTest, SeesAHoleInTheTrackAheadAndSteersToAClearLane) {
+  Engine engine(QuietConfig());
+  GameObject* floor = GameObject::Create("Floor");
+  floor->transform().SetPosition({0, -0.3f, 0});
+  floor->AddComponent<BoxCollider>()->SetSize({6, 0.6f, 4});
+  GameObject* obstacle = GameObject::Create("Obstacle");
+  obstacle->AddComponent<Hazard>();
+  obstacle->transform().SetPosition({-0.7f, 1, 2});
+  obstacle->AddComponent<BoxCollider>()->SetSize({2.0f, 0.6f, 0.6f});
+  engine.Step();
+  EXPECT_TRUE(AutoplayPilot::GroundAhead({0, 0, 0}));
+  EXPECT_FALSE(AutoplayPilot::GroundAhead({0, 0, 2.5f}));  // the floor ends at z 2
+  // Blocked at x 0 by a part from x -1.7 to 0.3. The lane at 0.9 is clear, but the way across
+  // is not; the edge is.
+  EXPECT_FALSE(AutoplayPilot::LaneClear({0, 0, 0}));
+  EXPECT_FLOAT_EQ(AutoplayPilot::DodgeTarget({0, 0, 0}), 1.75f);
+}
+
 }  // namespace
 }  // namespace sprint::test

@@ -49,6 +49,14 @@ ObstacleCatalog SpinnerCatalog() {
        }},
   };
   catalog.Add(spinner);
+  ObstacleClass tile;  // a tile that fills a gap of the track, 6 by 3
+  tile.name = "Tile";
+  tile.family = "timed";
+  tile.build = [](Transform* parent) { return GameObject::Create("Tile", parent); };
+  tile.footprintX = 6;
+  tile.footprintZ = 3;
+  tile.coversGap = true;
+  catalog.Add(tile);
   return catalog;
 }
 
@@ -144,7 +152,7 @@ TEST_F(SectionFileTest, BrokenFilesNameTheirLineAndLeaveOutWhatTheyCannotUse) {
        "nested more than", false, 0},
       {"unknown class",
        "{\"format\": 1, " + floorAndCheckpoint + ",\n\"obstacles\": [\n{\"class\": \"Spiner\"}]}",
-       3, "unknown obstacle class \"Spiner\" (known: Spinner)", true, 0},
+       3, "unknown obstacle class \"Spiner\" (known: Spinner, Tile)", true, 0},
       {"unknown field",
        "{\"format\": 1, " + floorAndCheckpoint +
            ",\n\"obstacles\": [{\"class\": \"Spinner\", \"fields\": {\n\"sped\": 2}}]}",
@@ -194,6 +202,19 @@ TEST_F(SectionFileTest, BrokenFilesNameTheirLineAndLeaveOutWhatTheyCannotUse) {
       EXPECT_EQ(static_cast<int>(plan->obstacles.size()), c.obstacles);
     }
   }
+}
+
+TEST_F(SectionFileTest, ATileThatFillsAGapKeepsTheLanesCovered) {
+  const std::string gap = R"({"format": 1, "pieces": [{"piece": "Floor", "fields": {"length": 10}},
+    {"piece": "Floor", "position": [0, 0, 13], "fields": {"length": 13}}],
+    "checkpoint": {"z": 1})";
+  Parse(gap + "}");
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_NE(problems[0].message.find("without floor from z 10"), std::string::npos);
+  auto plan = Parse(gap + R"(, "obstacles": [{"class": "Tile", "position": [0, 0, 11.5]}]})");
+  ASSERT_TRUE(plan.has_value());
+  EXPECT_TRUE(problems.empty()) << problems.front().Text();
+  EXPECT_EQ(plan->obstacles.size(), 1u);
 }
 
 TEST_F(SectionFileTest, ByteOrderMarkIsAccepted) {
