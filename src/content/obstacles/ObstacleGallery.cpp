@@ -101,9 +101,20 @@ float BuildRow(const std::string& family, float x) {
       kFirstObstacleZ +
       kObstacleSpacing * static_cast<float>(std::max<size_t>(classes.size(), 1) - 1) + kRunOut;
   const float length = finishZ + 14;
-  GameObject* track = Slab("Track", &row->transform(), {kTrackWidth, 0.6f, length},
-                           {0, -0.3f, length / 2 - 6}, Color::white(), true);
-  track->GetComponent<MeshRenderer>()->material = CourseMaterials::Ground();
+  // The track, with a gap wherever a tile that drops away stands in for it.
+  float from = -6;
+  auto trackTo = [&](float to) {
+    GameObject* track = Slab("Track", &row->transform(), {kTrackWidth, 0.6f, to - from},
+                             {0, -0.3f, (from + to) / 2}, Color::white(), true);
+    track->GetComponent<MeshRenderer>()->material = CourseMaterials::Ground();
+  };
+  for (size_t i = 0; i < classes.size(); ++i) {
+    if (classes[i]->name != "ShatteringGround") continue;
+    float tileZ = kFirstObstacleZ + kObstacleSpacing * static_cast<float>(i);
+    trackTo(tileZ - classes[i]->footprintZ / 2);
+    from = tileZ + classes[i]->footprintZ / 2;
+  }
+  trackTo(length - 6);
   for (float side : {-1.f, 1.f})
     Slab("Kerb", &row->transform(), {0.25f, 0.2f, length},
          {side * (kTrackWidth / 2 + 0.125f), 0.0f, length / 2 - 6}, Color::Hex(0xffffff), false);

@@ -216,7 +216,8 @@ GameObject* BuildCanonBall(Transform* parent) {
 
 GameObject* BuildRollingTrunkSpawner(Transform* parent) {
   GameObject* root = GameObject::Create("RollingTrunkSpawner", parent);
-  const float dropHeight = 3.4f, halfWidth = kTrunkLength / 2 + 0.5f;
+  // The posts stand beside a full-width track, clear of the running lanes.
+  const float dropHeight = 3.4f, halfWidth = 3.25f;
   MeshBuilder gantry;
   for (float side : {-1.f, 1.f})
     for (float z : {-0.6f, 0.6f})

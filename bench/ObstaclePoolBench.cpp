@@ -1,0 +1,68 @@
+// How large the scene's pool grows over a long race: ten minutes of game time on level 2, whose
+// four sections hold the canon, the trunk spawner, the pipe with its dice, the beach ball and the
+// bomb, with the autoplay pilot racing (the obstacles go on after the finish). The counters give
+// the pooled objects of each projectile kind at the end and the most that were out at once; a
+// pool that only grows with the race's length would show here.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "BenchEngine.h"
+#include "app/Autoplay.h"
+#include "content/GameContent.h"
+#include "core/Pool.h"
+#include "platform/GameObject.h"
+#include "platform/PlayerPrefs.h"
+#include "platform/SceneManager.h"
+#include "platform/input/InputSystem.h"
+#include "platform/render/DrawList2D.h"
+#include "platform/render/RenderSystem.h"
+#include "race/GameManager.h"
+
+namespace sprint {
+namespace {
+
+const char* const kKinds[] = {"CanonBall", "RollingTrunk", "ProjectedDice", "DangerLine",
+                              "BombExplosion"};
+
+void BM_ObstaclePoolOverALongRace(benchmark::State& state) {
+  const int minutes = static_cast<int>(state.range(0));
+  std::map<std::string, int> made, mostOut;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto engine = std::make_unique<Engine>(bench::BenchConfig());
+    engine->AddSystem(std::make_unique<InputSystem>());
+    engine->GetOrAddSystem<DrawList2DQueue>();
+    RegisterGameContent(*engine);
+    engine->GetOrAddSystem<RenderSystem>();
+    PlayerPrefs::SetInt("Level", 2);
+    engine->scenes().LoadNow("GameScene");
+    AttachAutoplayPilot(*engine);
+    state.ResumeTiming();
+    for (int second = 0; second < minutes * 60; ++second) {
+      engine->RunFrames(60);
+      std::map<std::string, int> out;
+      for (auto& object : Pool::Instance->pooledObjects)
+        if (object && object->activeInHierarchy()) ++out[object->name()];
+      for (const char* kind : kKinds) mostOut[kind] = std::max(mostOut[kind], out[kind]);
+    }
+    state.PauseTiming();
+    made.clear();
+    for (auto& object : Pool::Instance->pooledObjects)
+      if (object) ++made[object->name()];
+    engine.reset();
+    GameManager::Instance = nullptr;
+    state.ResumeTiming();
+  }
+  for (const char* kind : kKinds) {
+    state.counters[std::string(kind) + " made"] = made[kind];
+    state.counters[std::string(kind) + " most out"] = mostOut[kind];
+  }
+}
+BENCHMARK(BM_ObstaclePoolOverALongRace)->Arg(1)->Arg(10)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
+}  // namespace sprint
