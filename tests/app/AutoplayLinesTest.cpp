@@ -10,6 +10,8 @@
 #include <sstream>
 #include <string>
 
+#include <unistd.h>
+
 #include "platform/PlayerPrefs.h"
 
 namespace sprint {
@@ -41,8 +43,10 @@ TEST(AutoplayLinesTest, RecordedSeedsPlayTheSameRace) {
     fields >> level >> seed >> std::ws;
     std::getline(fields, expected);
     SCOPED_TRACE("level " + std::to_string(level) + ", seed " + std::to_string(seed));
+    // A folder of this process's own: other checkouts may run the same test at the same time.
     auto dir = std::filesystem::temp_directory_path() /
-               ("spotlight-lines-" + std::to_string(level) + "-" + std::to_string(seed));
+               ("spotlight-lines-" + std::to_string(getpid()) + "-" + std::to_string(level) + "-" +
+                std::to_string(seed));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     {
