@@ -75,15 +75,26 @@ void SetAutoplay(Engine& engine, bool on, bool neverStops) {
   }
 }
 
+void WatchWithThePilot(Engine& engine) {
+  AddPilot(false);
+  for (AutoplayPilot* pilot : engine.FindObjectsOfType<AutoplayPilot>()) pilot->observeOnly = true;
+}
+
 AutoplayResult RunAutoplayRace(Engine& engine, long frameLimit) {
-  AutoplayResult result;
   const int startingCoins = SavedKeys::Coins.Get();
-  for (; result.frames < frameLimit; ++result.frames) {
+  long frames = 0;
+  for (; frames < frameLimit; ++frames) {
     GameManager* gm = GameManager::Instance;
     if (gm && gm->endScreenIsReady) break;
     engine.Step(1.0 / 60.0);
     if (engine.application().quitRequested()) break;
   }
+  return ReadRaceResult(engine, frames, startingCoins);
+}
+
+AutoplayResult ReadRaceResult(Engine& engine, long frames, int startingCoins) {
+  AutoplayResult result;
+  result.frames = frames;
   if (auto* audio = engine.GetSystem<AudioSystem>())
     if (auto* recorder = audio->GetBackend<NullAudioBackend>())
       for (const auto& played : recorder->played()) ++result.sounds[played.clip];

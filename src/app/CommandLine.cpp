@@ -155,6 +155,15 @@ const std::vector<OptionRow>& Rows() {
          o.scriptPath = v;
          return std::string();
        }},
+      {"--replay", "FILE",
+       "play a recorded race (the data folder's replays/race-N.json) back headless and print "
+       "its result line: 0 when it ends as the race did, 3 when it diverges, 2 when the file "
+       "is not a race this game reads",
+       [](AppOptions& o, const std::string& v) {
+         if (v.empty()) return std::string("--replay needs a file");
+         o.replayPath = v;
+         return std::string();
+       }},
       {"--ads", "complete|close|unavailable",
        "rewarded videos of the publisher stand-in complete at once, are closed early, or are "
        "not available (default: a countdown)",
@@ -220,6 +229,11 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     result.error = "--script runs until its last step: use its screenshot step, not " +
                    std::string(result.options.frames ? "--frames" : "--screenshot");
   if (result.options.bonus && !result.options.level) result.error = "--bonus goes with --level N";
+  const AppOptions& o = result.options;
+  if (!o.replayPath.empty() && (o.autoplay || o.level || !o.scriptPath.empty() || !o.scene.empty()))
+    result.error =
+        "--replay plays the recorded race alone: not with --autoplay, --level, --script "
+        "or --scene";
   return result;
 }
 

@@ -25,6 +25,7 @@ struct AppOptions {
   bool validateContent = false;
   std::string saveCopies;       // non-empty: a copy of the store after every save goes here
   std::string scriptPath;       // non-empty: run this script of steps, then exit
+  std::string replayPath;       // non-empty: play this recorded race back and check its result
   std::string ads;              // "complete", "close", "unavailable"; empty: the countdown
   std::optional<bool> consent;  // whether consent rules apply (default: they do not)
   std::string exportSoundsDir;  // non-empty: write every sound of the game there as WAV and exit

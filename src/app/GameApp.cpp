@@ -3,12 +3,14 @@
 #include <charconv>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <thread>
 
 #include "app/Autoplay.h"
 #include "app/DataFolder.h"
 #include "app/LeakChecks.h"
 #include "app/QuitSignals.h"
+#include "app/RaceReplays.h"
 #include "app/RequestedFramesDevice.h"
 #include "app/ScriptedRun.h"
 #include "content/GameContent.h"
@@ -28,6 +30,7 @@
 #include "platform/sdl/SdlHaptics.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/services/Services.h"
+#include "replay/ReplaySession.h"
 
 namespace sprint {
 
@@ -85,22 +88,20 @@ int RunScreenshot(Engine& engine, SdlPlatform& platform, RequestedFramesDevice& 
   return 0;
 }
 
-// The desktop loop: events, one frame, present, and a cap at 60 frames per second.
+// The desktop loop: events, one frame, present, and a cap at 60 frames per second. Every frame
+// is 1/60 s of game time whatever the clock says, so a race depends on its input alone and its
+// recording plays back exactly; a machine too slow for 60 frames runs the game slower.
 void RunWindowed(Engine& engine, SdlPlatform& platform, const AppOptions& options) {
   auto& input = *engine.GetSystem<InputSystem>();
   auto& render = *engine.GetSystem<RenderSystem>();
   using Clock = std::chrono::steady_clock;
-  auto last = Clock::now();
-  auto nextFrame = last;
+  auto nextFrame = Clock::now();
   const auto period =
       std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrameSeconds));
   for (int frame = 0; !options.frames || frame < *options.frames; ++frame) {
     if (!platform.PumpEvents(&input)) break;
     render.SetScreenSize(platform.width(), platform.height());
-    auto now = Clock::now();
-    double dt = std::chrono::duration<double>(now - last).count();
-    last = now;
-    engine.Step(frame == 0 ? kFrameSeconds : dt);
+    engine.Step(kFrameSeconds);
     if (engine.application().quitRequested()) break;
     platform.Present();
     nextFrame += period;
@@ -173,6 +174,37 @@ int RunScriptFrames(Engine& engine, SdlPlatform* platform, RequestedFramesDevice
   return RunScript(engine, options.scriptPath, script, context, frames);
 }
 
+// A folder of its own under the system's temporary folder, removed with this object.
+struct ScratchFolder {
+  std::filesystem::path path;
+  std::string Create() {
+    std::error_code ec;
+    path = std::filesystem::temp_directory_path(ec) /
+           ("spotlight-sprint-replay-" +
+            std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+    std::filesystem::create_directories(path, ec);
+    return path.string();
+  }
+  ~ScratchFolder() {
+    std::error_code ec;
+    if (!path.empty()) std::filesystem::remove_all(path, ec);
+  }
+};
+
+// The recorded race, headless: its result line, and whether it ended as the race did.
+int PlayBackRace(Engine& engine, const std::string& file, const RaceRecord& race) {
+  // A little past the race's own end, so that a diverging replay still stops soon.
+  AutoplayResult result = RunAutoplayRace(engine, race.frames() + 10L * 60);
+  std::string line = AutoplayResultJson(result);
+  std::printf("%s\n", line.c_str());
+  std::fflush(stdout);
+  std::string differs = ReplayDivergence(race.result, nlohmann::json::parse(line));
+  if (differs.empty()) return 0;
+  std::fprintf(stderr, "spotlight-sprint: the replay of %s diverged from the race: %s\n",
+               file.c_str(), differs.c_str());
+  return 3;
+}
+
 }  // namespace
 
 int RunGame(const AppOptions& options) {
@@ -192,12 +224,22 @@ int RunGame(const AppOptions& options) {
     std::fprintf(stderr, "spotlight-sprint: %s\n", error.c_str());
     return 1;
   }
+  // A recorded race that cannot be read is refused before anything starts.
+  RaceRecord replay;
+  const bool replaying = !options.replayPath.empty();
+  if (replaying) {
+    if (std::string why = ReplayStore::Load(options.replayPath, replay); !why.empty()) {
+      std::fprintf(stderr, "spotlight-sprint: %s\n", why.c_str());
+      return 2;
+    }
+  }
   EngineConfig config;
   const bool screenshot = !options.screenshotPath.empty();
   const bool scripted = !options.scriptPath.empty();
   // A headless script that takes screenshots renders in a window nobody sees.
   bool hiddenWindow = screenshot;
-  bool windowed = !options.headless || screenshot;
+  // Replays run headless (a watched replay in the window is still to come).
+  bool windowed = (!options.headless || screenshot) && options.replayPath.empty();
   config.headless = !windowed;
   config.seed = options.seed.value_or(
       static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
@@ -206,6 +248,15 @@ int RunGame(const AppOptions& options) {
   config.language = options.language;
   config.languageChosen = !options.language.empty();
   config.cohort = options.cohort;
+  // A replay plays on a profile of its own: the player's save and analytics stay untouched.
+  ScratchFolder replayFolder;
+  if (replaying) {
+    config.headless = true;
+    config.usePrefsFile = false;
+    config.prefsCopyFolder.clear();
+    config.cohort = replay.cohort;
+    config.dataDir = replayFolder.Create();
+  }
   Engine engine(config);
   // Input first, so every frame starts from this frame's events.
   auto& input = engine.AddSystem(std::make_unique<InputSystem>());
@@ -274,11 +325,15 @@ int RunGame(const AppOptions& options) {
     InstallSdlAudio(engine);
     InstallSdlHaptics(engine);
   }
-  if (options.level) StartAtLevel(options);
+  RecordRaces(engine, !replaying);
+  ReplaySession::In(engine).pilotFlies = options.autoplay;
+  if (replaying) ReplaySession::In(engine).PlayBack(replay);
+  if (options.level && !replaying) StartAtLevel(options);
   // The pilot races, and --level starts a race: without a scene named, they start in the game.
-  const std::string startScene = options.scene.empty() && (options.autoplay || options.level)
-                                     ? std::string("GameScene")
-                                     : options.scene;
+  const std::string startScene =
+      replaying || (options.scene.empty() && (options.autoplay || options.level))
+          ? std::string("GameScene")
+          : options.scene;
   if (!LoadStartScene(engine, startScene)) {
     std::fprintf(stderr, "spotlight-sprint: no scene \"%s\" (scenes:", startScene.c_str());
     for (int i = 0; i < engine.scenes().sceneCountInBuildSettings(); ++i)
@@ -288,8 +343,11 @@ int RunGame(const AppOptions& options) {
   }
 
   int code = 0;
-  if (options.autoplay) AttachAutoplayPilot(engine);
-  if (scripted) {
+  if (options.autoplay && !replaying) AttachAutoplayPilot(engine);
+  if (replaying && replay.pilot) WatchWithThePilot(engine);
+  if (replaying) {
+    code = PlayBackRace(engine, options.replayPath, replay);
+  } else if (scripted) {
     code = RunScriptFrames(engine, windowed ? &platform : nullptr, framesOnRequest, options, script,
                            scriptContext);
   } else if (options.autoplay && !windowed) {

@@ -20,6 +20,12 @@ void RandomSource::Seed(uint64_t seed) {
   for (auto& s : state_) s = SplitMix(seed);
 }
 
+void RandomSource::SetState(const State& state) {
+  for (size_t i = 0; i < state.size(); ++i) state_[i] = state[i];
+  // An all-zero state would draw zeros for ever.
+  if (state_[0] == 0 && state_[1] == 0 && state_[2] == 0 && state_[3] == 0) Seed(0);
+}
+
 uint32_t RandomSource::NextU32() {
   uint64_t result = Rotl(state_[1] * 5, 7) * 9;
   uint64_t t = state_[1] << 17;

@@ -1,6 +1,7 @@
 #pragma once
 // One seeded random source for the whole game (--seed makes a run reproducible).
 // Range(int, int) is half-open [min, max); Range(float, float) is closed [min, max].
+#include <array>
 #include <cstdint>
 
 namespace sprint {
@@ -13,6 +14,10 @@ class RandomSource {
   int Range(int minInclusive, int maxExclusive);
   float Range(float minInclusive, float maxInclusive);
   float Value() { return Range(0.f, 1.f); }
+  // The whole generator state: a recorded race restores it to draw the same numbers again.
+  using State = std::array<uint64_t, 4>;
+  State state() const { return {state_[0], state_[1], state_[2], state_[3]}; }
+  void SetState(const State& state);
 
  private:
   uint64_t state_[4];

@@ -29,6 +29,7 @@
 #include "platform/render/Light.h"
 #include "race/GameManager.h"
 #include "race/GeneralManager.h"
+#include "replay/ReplaySession.h"
 
 namespace sprint {
 
@@ -110,6 +111,7 @@ void FillPalettes(LevelInitializer& level) {
 }  // namespace
 
 void BuildGameScene() {
+  ReplaySession::BeforeGameSceneBuild();  // before anything draws a random number
   GameObject::Create("LanguageScript")->AddComponent<LanguageScript>();
   GameObject::Create("EventManager")->AddComponent<EventManager>();
   GameObject::Create("GeneralManager")->AddComponent<GeneralManager>();
@@ -158,6 +160,7 @@ void BuildGameScene() {
   level->sneakyBonusText = MakeBonusText(&level->sneakyBonusAnimator);
   FillSectionLists(*level);
   FillPalettes(*level);
+  ReplaySession::AfterGameSceneBuild();
 }
 
 }  // namespace sprint

@@ -1,0 +1,17 @@
+#pragma once
+// The game's side of recorded races: every race goes to the data folder's replay store, and
+// --replay FILE plays one back headless and checks it against the result it had.
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace sprint {
+
+class Engine;
+
+// Every race from now on is recorded with its result line; withStore: kept in the data folder.
+void RecordRaces(Engine& engine, bool withStore);
+// Empty when the replay ended as the race did; otherwise what differs, in one line. A race run
+// with real sound has no sound counts to compare.
+std::string ReplayDivergence(const nlohmann::json& recorded, const nlohmann::json& replayed);
+
+}  // namespace sprint

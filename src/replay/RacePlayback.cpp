@@ -1,0 +1,47 @@
+#include "replay/RacePlayback.h"
+
+#include "core/EventManager.h"
+#include "core/GameEvents.h"
+#include "platform/Engine.h"
+#include "platform/input/InputSystem.h"
+
+namespace sprint {
+
+void RacePlayback::Begin(const RaceRecord& record) {
+  record_ = record;
+  eventManager_ = EventManager::Instance();
+  Prepare(0);
+}
+
+void RacePlayback::LateUpdate() {
+  Prepare(next_);
+}
+
+void RacePlayback::Prepare(long frame) {
+  next_ = frame + 1;
+  Vector2 pointer;
+  bool havePointer = false;
+  if (run_ < record_.pointer.size()) {
+    const RaceRecord::PointerRun& run = record_.pointer[run_];
+    pointer = {run.x, run.y};
+    havePointer = true;
+    if (++runFrame_ >= run.frames) {
+      ++run_;
+      runFrame_ = 0;
+    }
+  }
+  Engine* engine = Engine::Current();
+  InputSystem* input = engine ? engine->GetSystem<InputSystem>() : nullptr;
+  if (havePointer && input)  // window pixels: y runs down
+    input->Feed(InputEvent::Mouse(InputEvent::Type::MouseMove, pointer.x,
+                                  static_cast<float>(input->height()) - pointer.y));
+  for (; touch_ < record_.touches.size() && record_.touches[touch_].frame <= frame; ++touch_) {
+    if (!eventManager_) continue;
+    PointerEventData data;
+    data.position = pointer;
+    data.pressPosition = pointer;
+    eventManager_->QueueEvent(ScreenTouchedEvent(record_.touches[touch_].touched, data));
+  }
+}
+
+}  // namespace sprint

@@ -1,0 +1,184 @@
+#include "replay/RaceRecord.h"
+
+#include <cinttypes>
+#include <cstdio>
+
+namespace sprint {
+
+namespace {
+
+constexpr const char* kFormat = "spotlight-sprint race";
+
+std::string Hex(uint64_t value) {
+  char text[17];
+  std::snprintf(text, sizeof text, "%016" PRIx64, value);
+  return text;
+}
+
+bool ParseHex(const nlohmann::json& j, uint64_t& out) {
+  if (!j.is_string()) return false;
+  const std::string& s = j.get_ref<const std::string&>();
+  if (s.size() != 16) return false;
+  out = 0;
+  for (char c : s) {
+    int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+    if (digit < 0) return false;
+    out = out << 4 | static_cast<uint64_t>(digit);
+  }
+  return true;
+}
+
+// A checksum over the record's canonical text (keys sorted, numbers written exactly), so a file
+// edited by hand or damaged on disk is told apart from one the game wrote.
+uint64_t Fnv1a(const std::string& text) {
+  uint64_t hash = 0xcbf29ce484222325ULL;
+  for (unsigned char c : text) {
+    hash ^= c;
+    hash *= 0x100000001b3ULL;
+  }
+  return hash;
+}
+
+nlohmann::json Body(const RaceRecord& r) {
+  nlohmann::json random = nlohmann::json::array();
+  for (uint64_t word : r.random) random.push_back(Hex(word));
+  nlohmann::json profile = nlohmann::json::object();
+  for (const auto& [key, value] : r.profile)
+    profile[key] = value ? nlohmann::json(*value) : nlohmann::json(nullptr);
+  nlohmann::json touches = nlohmann::json::array();
+  for (const auto& t : r.touches) touches.push_back({t.frame, t.touched ? 1 : 0});
+  nlohmann::json pointer = nlohmann::json::array();
+  for (const auto& run : r.pointer) pointer.push_back({run.frames, run.x, run.y});
+  return {{"format", kFormat},  {"version", RaceRecord::kVersion},
+          {"random", random},   {"profile", profile},
+          {"name", r.name},     {"cohort", r.cohort},
+          {"pilot", r.pilot},   {"screen", {r.screenWidth, r.screenHeight}},
+          {"touches", touches}, {"pointer", pointer},
+          {"result", r.result}};
+}
+
+bool IsWhole(const nlohmann::json& j) {
+  return j.is_number_integer();
+}
+
+// Reads the fields of a version-1 record; false when one is missing or of the wrong kind.
+bool ReadBody(const nlohmann::json& j, RaceRecord& r) {
+  const auto& random = j.at("random");
+  if (!random.is_array() || random.size() != r.random.size()) return false;
+  for (size_t i = 0; i < r.random.size(); ++i)
+    if (!ParseHex(random[i], r.random[i])) return false;
+  const auto& profile = j.at("profile");
+  if (!profile.is_object()) return false;
+  for (const auto& [key, value] : profile.items()) {
+    if (value.is_null())
+      r.profile.emplace_back(key, std::nullopt);
+    else if (IsWhole(value))
+      r.profile.emplace_back(key, value.get<int>());
+    else
+      return false;
+  }
+  if (!j.at("name").is_string() || !j.at("cohort").is_string()) return false;
+  r.name = j.at("name").get<std::string>();
+  r.cohort = j.at("cohort").get<std::string>();
+  if (!j.at("pilot").is_boolean()) return false;
+  r.pilot = j.at("pilot").get<bool>();
+  const auto& screen = j.at("screen");
+  if (!screen.is_array() || screen.size() != 2 || !IsWhole(screen[0]) || !IsWhole(screen[1]))
+    return false;
+  r.screenWidth = screen[0].get<int>();
+  r.screenHeight = screen[1].get<int>();
+  long lastFrame = -1;
+  for (const auto& t : j.at("touches")) {
+    if (!t.is_array() || t.size() != 2 || !IsWhole(t[0]) || !IsWhole(t[1])) return false;
+    RaceRecord::Touch touch{t[0].get<long>(), t[1].get<int>() != 0};
+    if (touch.frame < lastFrame || touch.frame < 0) return false;  // in frame order
+    lastFrame = touch.frame;
+    r.touches.push_back(touch);
+  }
+  for (const auto& p : j.at("pointer")) {
+    if (!p.is_array() || p.size() != 3 || !IsWhole(p[0]) || !p[1].is_number() ||
+        !p[2].is_number() || p[0].get<long>() <= 0)
+      return false;
+    r.pointer.push_back({p[0].get<long>(), p[1].get<float>(), p[2].get<float>()});
+  }
+  if (!j.at("result").is_object()) return false;
+  r.result = j.at("result");
+  return true;
+}
+
+}  // namespace
+
+void RaceRecord::AddPointerFrame(float x, float y) {
+  if (!pointer.empty() && pointer.back().x == x && pointer.back().y == y)
+    ++pointer.back().frames;
+  else
+    pointer.push_back({1, x, y});
+}
+
+long RaceRecord::pointerFrames() const {
+  long total = 0;
+  for (const auto& run : pointer) total += run.frames;
+  return total;
+}
+
+std::optional<int> RaceRecord::ProfileValue(const std::string& key) const {
+  for (const auto& [k, value] : profile)
+    if (k == key) return value;
+  return std::nullopt;
+}
+
+int RaceRecord::level() const {
+  return ProfileValue("Level").value_or(1);
+}
+
+int RaceRecord::place() const {
+  if (!result.value("finished", false)) return 0;
+  auto it = result.find("playerPlace");
+  return it != result.end() && it->is_number_integer() ? it->get<int>() : 0;
+}
+
+long RaceRecord::frames() const {
+  auto it = result.find("frames");
+  return it != result.end() && it->is_number_integer() ? it->get<long>() : 0;
+}
+
+std::string RaceRecord::ToText() const {
+  nlohmann::json j = Body(*this);
+  j["check"] = Hex(Fnv1a(j.dump()));
+  return j.dump() + "\n";
+}
+
+std::string RaceRecord::FromText(const std::string& text, RaceRecord& out) {
+  nlohmann::json j;
+  try {
+    j = nlohmann::json::parse(text);
+  } catch (const nlohmann::json::parse_error& e) {
+    // Running out of text before the object closes: the file was cut short.
+    if (e.byte >= text.size()) return "is truncated";
+    return "does not parse as JSON (at byte " + std::to_string(e.byte) + ")";
+  }
+  if (!j.is_object() || j.value("format", std::string()) != kFormat)
+    return "is not a recorded race";
+  auto version = j.find("version");
+  if (version == j.end() || !version->is_number_integer() || version->get<long>() < 1)
+    return "has no version this game knows";
+  if (version->get<long>() > kVersion)
+    return "was written by a newer game (version " + std::to_string(version->get<long>()) +
+           "; this one reads up to " + std::to_string(kVersion) + ")";
+  uint64_t check = 0;
+  auto checkField = j.find("check");
+  if (checkField == j.end() || !ParseHex(*checkField, check)) return "has no check sum";
+  nlohmann::json body = j;
+  body.erase("check");
+  if (Fnv1a(body.dump()) != check) return "was changed after the game wrote it (check sum)";
+  RaceRecord record;
+  try {
+    if (!ReadBody(body, record)) return "has a field of the wrong kind";
+  } catch (const nlohmann::json::exception&) {
+    return "lacks a field";
+  }
+  out = std::move(record);
+  return {};
+}
+
+}  // namespace sprint

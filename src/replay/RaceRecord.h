@@ -1,0 +1,66 @@
+#pragma once
+// One recorded race: everything that shapes it at the start (the random source's state, the
+// profile keys the race reads, the player's test group, the screen size) and the player's input
+// frame by frame, plus the result line the race ended with. Frame 0 is the first frame stepped
+// with the game scene.
+//
+// The file is one JSON object (see the README, "Replays"):
+//   {"format": "spotlight-sprint race", "version": 1,
+//    "random": ["<16 hex digits>" x4], "profile": {"Level": 3, "BonusLevel": null, ...},
+//    "name": "Player", "cohort": "", "pilot": false, "screen": [540, 960],
+//    "touches": [[frame, 1 | 0], ...],          the screen pressed / released, as the racer heard
+//    it "pointer": [[frames, x, y], ...],          the pointer position, run-length encoded
+//    "result": { the race's JSON result line },
+//    "check": "<16 hex digits>"}                FNV-1a 64 of the object without "check"
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/Random.h"
+
+namespace sprint {
+
+struct RaceRecord {
+  static constexpr int kVersion = 1;
+
+  struct Touch {
+    long frame = 0;
+    bool touched = false;
+    bool operator==(const Touch&) const = default;
+  };
+  struct PointerRun {
+    long frames = 0;
+    float x = 0, y = 0;
+    bool operator==(const PointerRun&) const = default;
+  };
+
+  RandomSource::State random{};
+  // Saved key -> value, or nothing when the key was absent (presence flags count that way).
+  std::vector<std::pair<std::string, std::optional<int>>> profile;
+  std::string name;
+  std::string cohort;
+  bool pilot = false;  // the autoplay pilot flew the player's racer
+  int screenWidth = 0, screenHeight = 0;
+  std::vector<Touch> touches;
+  std::vector<PointerRun> pointer;
+  nlohmann::json result = nlohmann::json::object();
+
+  // Appends one frame's pointer position (runs of equal positions share one entry).
+  void AddPointerFrame(float x, float y);
+  long pointerFrames() const;
+
+  std::optional<int> ProfileValue(const std::string& key) const;
+  // The level the race was played at, its place (0 when it did not finish) and its length.
+  int level() const;
+  int place() const;
+  long frames() const;
+
+  std::string ToText() const;
+  // Empty when the text is a record this game reads; otherwise why not, in a few words.
+  static std::string FromText(const std::string& text, RaceRecord& out);
+};
+
+}  // namespace sprint

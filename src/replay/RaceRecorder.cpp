@@ -1,0 +1,39 @@
+#include "replay/RaceRecorder.h"
+
+#include "core/EventManager.h"
+#include "platform/Time.h"
+#include "platform/input/Input.h"
+
+namespace sprint {
+
+void RaceRecorder::Begin(RaceRecord start, uint64_t firstFrame) {
+  record_ = std::move(start);
+  firstFrame_ = firstFrame;
+}
+
+void RaceRecorder::Awake() {
+  eventManager_ = EventManager::Instance();
+  if (eventManager_) eventManager_->AddListener(this, &RaceRecorder::OnScreenTouched);
+}
+
+long RaceRecorder::FrameNow() const {
+  return static_cast<long>(static_cast<uint64_t>(Time::frameCount()) - firstFrame_);
+}
+
+void RaceRecorder::Update() {
+  if (stopped_) return;
+  // One entry per frame; a frame without an Update (none, so far) repeats the last position.
+  Vector3 pointer = Input::mousePosition();
+  for (; sampled_ <= FrameNow(); ++sampled_) record_.AddPointerFrame(pointer.x, pointer.y);
+}
+
+void RaceRecorder::OnScreenTouched(const ScreenTouchedEvent& e) {
+  if (!stopped_) record_.touches.push_back({FrameNow(), e.isTouched});
+}
+
+void RaceRecorder::OnDestroy() {
+  if (eventManager_ && eventManager_->HasListener(this, &RaceRecorder::OnScreenTouched))
+    eventManager_->RemoveListener(this, &RaceRecorder::OnScreenTouched);
+}
+
+}  // namespace sprint

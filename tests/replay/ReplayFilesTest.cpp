@@ -1,0 +1,123 @@
+// The recorded-race file and the store of recorded races in the data folder.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "TestEngine.h"
+#include "platform/Engine.h"
+#include "replay/RaceRecord.h"
+#include "replay/ReplayStore.h"
+
+namespace sprint::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+RaceRecord SampleRace(int level, int place, long frames) {
+  RaceRecord race;
+  race.random = {1, 2, 3, 0xfedcba9876543210ULL};
+  race.profile = {{"BonusLevel", std::nullopt}, {"Level", level}, {"Model", 4}};  // key order
+  race.name = "Ayşe";
+  race.cohort = "slower_counter";
+  race.screenWidth = 540;
+  race.screenHeight = 960;
+  race.touches = {{120, true}, {300, false}, {300, true}};
+  for (long f = 0; f < 10; ++f) race.AddPointerFrame(270, 300);
+  race.AddPointerFrame(271.75f, 300);
+  race.result = {{"finished", place > 0}, {"playerPlace", place}, {"frames", frames}};
+  return race;
+}
+
+TEST(RaceRecordTest, WrittenRaceReadsBackTheSame) {
+  RaceRecord race = SampleRace(3, 2, 2000), back;
+  ASSERT_EQ(RaceRecord::FromText(race.ToText(), back), "");
+  EXPECT_EQ(back.random, race.random);
+  EXPECT_EQ(back.profile, race.profile);
+  EXPECT_EQ(back.name, race.name);
+  EXPECT_EQ(back.cohort, race.cohort);
+  EXPECT_EQ(back.touches, race.touches);
+  // Equal positions share a run: ten frames at one place, then one elsewhere.
+  ASSERT_EQ(back.pointer.size(), 2u);
+  EXPECT_EQ(back.pointer[0], (RaceRecord::PointerRun{10, 270, 300}));
+  EXPECT_EQ(back.pointer[1].x, 271.75f);
+  EXPECT_EQ(back.result, race.result);
+  EXPECT_EQ(back.level(), 3);
+  EXPECT_EQ(back.place(), 2);
+}
+
+TEST(RaceRecordTest, DamagedOrForeignFilesAreRefusedWithTheirReason) {
+  const std::string good = SampleRace(3, 2, 2000).ToText();
+  auto replaced = [&](const std::string& from, const std::string& to) {
+    std::string text = good;
+    size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return at == std::string::npos ? text : text.replace(at, from.size(), to);
+  };
+  struct Case {
+    const char* what;
+    std::string text;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"cut short", good.substr(0, good.size() / 2), "is truncated"},
+      {"empty", "", "is truncated"},
+      {"not JSON", "race " + good, "does not parse as JSON"},
+      {"another file", R"({"format": "level", "version": 1})", "is not a recorded race"},
+      {"a touch moved", replaced("[120,1]", "[121,1]"), "was changed after the game wrote it"},
+      {"a newer game's", replaced("\"version\":1", "\"version\":2"), "newer game (version 2"},
+      {"no version", replaced("\"version\":1", "\"version\":\"one\""), "has no version"},
+      {"no check", replaced("\"check\"", "\"checked\""), "has no check sum"},
+  };
+  for (const Case& c : cases) {
+    RaceRecord out;
+    std::string why = RaceRecord::FromText(c.text, out);
+    EXPECT_NE(why.find(c.reason), std::string::npos) << c.what << ": " << why;
+  }
+}
+
+class ReplayStoreTest : public ::testing::Test {
+ protected:
+  void SetUp() override { fs::remove_all(folder); }
+  void TearDown() override { fs::remove_all(folder); }
+  std::vector<long> Numbers() {
+    std::vector<long> numbers;
+    for (const auto& race : store.Races()) numbers.push_back(race.number);
+    return numbers;
+  }
+  Engine engine{QuietConfig()};
+  fs::path folder = fs::temp_directory_path() / ("spotlight-replays-" + std::to_string(getpid()));
+  ReplayStore store{folder};
+};
+
+TEST_F(ReplayStoreTest, KeepsTheLastTwentyAndTheBestRaceOfEveryLevel) {
+  // Race 1: the best of level 5 (1st); race 2: level 6, unfinished but its only race; races 3-4:
+  // level 7, where the quicker second place (race 4) beats the slower one.
+  store.Add(SampleRace(5, 1, 3000));
+  store.Add(SampleRace(6, 0, 9000));
+  store.Add(SampleRace(7, 2, 2500));
+  store.Add(SampleRace(7, 2, 2400));
+  for (int i = 0; i < 22; ++i) store.Add(SampleRace(8, 3, 2000 + i));
+  // 26 races run: 7-26 are the last twenty; 1, 2, 4 and 5 (level 8's shortest) are their
+  // levels' best; 3 and 6 went, oldest first.
+  std::vector<long> expected = {1, 2, 4, 5};
+  for (long n = 7; n <= 26; ++n) expected.push_back(n);
+  EXPECT_EQ(Numbers(), expected);
+}
+
+TEST_F(ReplayStoreTest, UnreadableFileIsSkippedWithOneLineAndLeftAlone) {
+  store.Add(SampleRace(5, 1, 3000));
+  const fs::path damaged = folder / "race-7.json";
+  std::ofstream(damaged) << "{\"format\": \"spotlight-sprint race\", \"vers";
+  engine.log().Clear();
+  EXPECT_EQ(Numbers(), std::vector<long>{1});
+  ASSERT_EQ(engine.log().Lines().size(), 1u);
+  EXPECT_TRUE(engine.log().Contains("race-7.json is truncated: skipped"));
+  // A new race never takes the damaged file's place, and the file stays for the player.
+  EXPECT_EQ(store.Add(SampleRace(5, 2, 3000)).filename(), "race-8.json");
+  EXPECT_TRUE(fs::exists(damaged));
+}
+
+}  // namespace
+}  // namespace sprint::test

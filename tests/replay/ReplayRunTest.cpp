@@ -1,0 +1,87 @@
+// Races recorded by the game and played back with --replay, through the game itself.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+
+#include "replay/ReplayStore.h"
+
+namespace sprint::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct GameRun {
+  std::string out;  // standard output, or both outputs with bothOutputs
+  int code = -1;
+};
+
+GameRun RunGame(const std::string& arguments, bool bothOutputs = false) {
+  std::string command =
+      std::string(SPOTLIGHT_GAME_EXE) + " " + arguments + (bothOutputs ? " 2>&1" : " 2>/dev/null");
+  GameRun run;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return run;
+  std::array<char, 4096> buffer{};
+  while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) run.out.append(buffer.data(), n);
+  int status = pclose(pipe);
+  run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+class ReplayRunTest : public ::testing::Test {
+ protected:
+  void SetUp() override { fs::remove_all(dir); }
+  void TearDown() override { fs::remove_all(dir); }
+  fs::path dir = fs::temp_directory_path() / ("spotlight-replay-run-" + std::to_string(getpid()));
+};
+
+TEST_F(ReplayRunTest, ReplayOfARecordedRacePrintsItsResultLine) {
+  struct Case {
+    const char* race;
+  };
+  // The tutorial, and a regular level in a test group that changes the AI racers.
+  const Case cases[] = {{"--seed 3 --level 1"}, {"--seed 8 --level 2 --cohort ai_teleport"}};
+  for (const Case& c : cases) {
+    fs::remove_all(dir);
+    GameRun race =
+        RunGame(std::string("--headless --autoplay ") + c.race + " --data-dir " + dir.string());
+    ASSERT_EQ(race.code, 0) << c.race << ": " << race.out;
+    const fs::path file = dir / "replays" / "race-1.json";
+    ASSERT_TRUE(fs::exists(file)) << c.race;
+    GameRun replay = RunGame("--replay " + file.string());
+    EXPECT_EQ(replay.code, 0) << c.race;
+    EXPECT_EQ(replay.out, race.out) << c.race;
+    // The replay played on a profile of its own: it recorded nothing into the store.
+    EXPECT_FALSE(fs::exists(dir / "replays" / "race-2.json")) << c.race;
+  }
+  // A race whose recorded ending is not what its input gives is reported, not hidden.
+  RaceRecord race;
+  ASSERT_EQ(ReplayStore::Load(dir / "replays" / "race-1.json", race), "");
+  race.result["coinsCollected"] = race.result["coinsCollected"].get<int>() + 1;
+  const fs::path altered = dir / "altered.json";
+  std::ofstream(altered) << race.ToText();
+  GameRun replay = RunGame("--replay " + altered.string(), true);
+  EXPECT_EQ(replay.code, 3);
+  EXPECT_NE(replay.out.find("diverged from the race: coinsCollected"), std::string::npos)
+      << replay.out;
+}
+
+TEST_F(ReplayRunTest, FileThatIsNotARaceIsRefusedBeforeTheGameStarts) {
+  fs::create_directories(dir);
+  const fs::path file = dir / "race-1.json";
+  std::ofstream(file) << R"({"format": "spotlight-sprint race", "version": 9})";
+  GameRun run = RunGame("--replay " + file.string(), true);
+  EXPECT_EQ(run.code, 2);
+  EXPECT_NE(run.out.find("race-1.json was written by a newer game (version 9"), std::string::npos)
+      << run.out;
+}
+
+}  // namespace
+}  // namespace sprint::test
