@@ -1,8 +1,8 @@
-// How large the scene's pool grows over a long race: ten minutes of game time on level 2, whose
-// four sections hold the canon, the trunk spawner, the pipe with its dice, the beach ball and the
-// bomb, with the autoplay pilot racing (the obstacles go on after the finish). The counters give
-// the pooled objects of each projectile kind at the end and the most that were out at once; a
-// pool that only grows with the race's length would show here.
+// How large the scene's pool grows over a long race: ten minutes of game time on the gallery's
+// projectile track (a canon, a trunk spawner, a pipe with its dice and the beach ball), with the
+// AI racers running and the player's racer left standing, so the scene is never started over.
+// The counters give the pooled objects of each projectile kind at the end and the most that
+// were out at once; a pool that grew with the race's length would show here.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -11,22 +11,18 @@
 #include <string>
 
 #include "BenchEngine.h"
-#include "app/Autoplay.h"
 #include "content/GameContent.h"
 #include "core/Pool.h"
 #include "platform/GameObject.h"
-#include "platform/PlayerPrefs.h"
 #include "platform/SceneManager.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/DrawList2D.h"
 #include "platform/render/RenderSystem.h"
-#include "race/GameManager.h"
 
 namespace sprint {
 namespace {
 
-const char* const kKinds[] = {"CanonBall", "RollingTrunk", "ProjectedDice", "DangerLine",
-                              "BombExplosion"};
+const char* const kKinds[] = {"CanonBall", "RollingTrunk", "ProjectedDice", "DangerLine"};
 
 void BM_ObstaclePoolOverALongRace(benchmark::State& state) {
   const int minutes = static_cast<int>(state.range(0));
@@ -38,9 +34,7 @@ void BM_ObstaclePoolOverALongRace(benchmark::State& state) {
     engine->GetOrAddSystem<DrawList2DQueue>();
     RegisterGameContent(*engine);
     engine->GetOrAddSystem<RenderSystem>();
-    PlayerPrefs::SetInt("Level", 2);
-    engine->scenes().LoadNow("GameScene");
-    AttachAutoplayPilot(*engine);
+    engine->scenes().LoadNow("ObstacleGallery/projectile");
     state.ResumeTiming();
     for (int second = 0; second < minutes * 60; ++second) {
       engine->RunFrames(60);
@@ -54,7 +48,6 @@ void BM_ObstaclePoolOverALongRace(benchmark::State& state) {
     for (auto& object : Pool::Instance->pooledObjects)
       if (object) ++made[object->name()];
     engine.reset();
-    GameManager::Instance = nullptr;
     state.ResumeTiming();
   }
   for (const char* kind : kKinds) {

@@ -64,5 +64,22 @@ TEST(ObstacleGalleryTest, AMinuteWithThePilotRunsWithoutAnErrorThroughEveryObsta
   EXPECT_NE(FindObjectOfType<AutoplayPilot>(), nullptr);
 }
 
+// The racers on the water, wind and pad track: sprays and pads act on them without an error.
+TEST(ObstacleGalleryTest, AMinuteOnTheZoneTrackRunsWithoutAnError) {
+  Engine engine{QuietConfig()};
+  RegisterGameContent(engine);
+  ASSERT_TRUE(engine.scenes().LoadNow("ObstacleGallery/zone"));
+  AttachAutoplayPilot(engine);
+  Ref<KnockOutCounter> counter = GameObject::Create("Counter")->AddComponent<KnockOutCounter>();
+  int knockOuts = 0;
+  for (int frame = 0; frame < 60 * 60; ++frame) {
+    engine.Step();
+    if (counter) knockOuts = counter->byObstacle;
+  }
+  for (const LogLine& line : engine.log().Lines())
+    if (line.level != LogLevel::Info) ADD_FAILURE() << line.text;
+  EXPECT_GT(knockOuts, 0);  // the sprays hit
+}
+
 }  // namespace
 }  // namespace sprint::test
