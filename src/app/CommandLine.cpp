@@ -156,7 +156,8 @@ const std::vector<OptionRow>& Rows() {
          return std::string();
        }},
       {"--replay", "FILE",
-       "play a recorded race (the data folder's replays/race-N.json) back headless and print "
+       "play a recorded race (the data folder's replays/race-N.json) back, in the window or "
+       "--headless, and print "
        "its result line: 0 when it ends as the race did, 3 when it diverges, 2 when the file "
        "is not a race this game reads",
        [](AppOptions& o, const std::string& v) {

@@ -88,10 +88,26 @@ int RunScreenshot(Engine& engine, SdlPlatform& platform, RequestedFramesDevice& 
   return 0;
 }
 
+// Prints the replay's result line; 0 when it is the race's, else 3 with what differs.
+int ReportReplay(const std::string& file, const RaceRecord& race, const std::string& line) {
+  std::printf("%s\n", line.c_str());
+  std::fflush(stdout);
+  std::string differs = ReplayDivergence(race.result, nlohmann::json::parse(line));
+  if (differs.empty()) return 0;
+  std::fprintf(stderr, "spotlight-sprint: the replay of %s diverged from the race: %s\n",
+               file.c_str(), differs.c_str());
+  return 3;
+}
+
 // The desktop loop: events, one frame, present, and a cap at 60 frames per second. Every frame
 // is 1/60 s of game time whatever the clock says, so a race depends on its input alone and its
 // recording plays back exactly; a machine too slow for 60 frames runs the game slower.
-void RunWindowed(Engine& engine, SdlPlatform& platform, const AppOptions& options) {
+// Watching a replay, the player's own input is left out, and the result line is printed (and
+// checked) when the end screen is ready; the window stays until it is closed.
+int RunWindowed(Engine& engine, SdlPlatform& platform, const AppOptions& options,
+                const RaceRecord* replay = nullptr) {
+  int code = 0;
+  bool reported = false;
   auto& input = *engine.GetSystem<InputSystem>();
   auto& render = *engine.GetSystem<RenderSystem>();
   using Clock = std::chrono::steady_clock;
@@ -99,10 +115,15 @@ void RunWindowed(Engine& engine, SdlPlatform& platform, const AppOptions& option
   const auto period =
       std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrameSeconds));
   for (int frame = 0; !options.frames || frame < *options.frames; ++frame) {
-    if (!platform.PumpEvents(&input)) break;
+    if (!platform.PumpEvents(replay ? nullptr : &input)) break;
     render.SetScreenSize(platform.width(), platform.height());
     engine.Step(kFrameSeconds);
     if (engine.application().quitRequested()) break;
+    if (const ReplaySession& session = ReplaySession::In(engine);
+        replay && !reported && session.raceFinished() && session.lastRace()) {
+      reported = true;
+      code = ReportReplay(options.replayPath, *replay, session.lastRace()->result.dump());
+    }
     platform.Present();
     nextFrame += period;
     auto after = Clock::now();
@@ -111,6 +132,7 @@ void RunWindowed(Engine& engine, SdlPlatform& platform, const AppOptions& option
     else if (after - nextFrame > period * 4)
       nextFrame = after;  // after a hitch, do not race to catch up
   }
+  return code;
 }
 
 // Checks the content with the game's own readers; prints one line per problem.
@@ -195,14 +217,7 @@ struct ScratchFolder {
 int PlayBackRace(Engine& engine, const std::string& file, const RaceRecord& race) {
   // A little past the race's own end, so that a diverging replay still stops soon.
   AutoplayResult result = RunAutoplayRace(engine, race.frames() + 10L * 60);
-  std::string line = AutoplayResultJson(result);
-  std::printf("%s\n", line.c_str());
-  std::fflush(stdout);
-  std::string differs = ReplayDivergence(race.result, nlohmann::json::parse(line));
-  if (differs.empty()) return 0;
-  std::fprintf(stderr, "spotlight-sprint: the replay of %s diverged from the race: %s\n",
-               file.c_str(), differs.c_str());
-  return 3;
+  return ReportReplay(file, race, AutoplayResultJson(result));
 }
 
 }  // namespace
@@ -238,8 +253,7 @@ int RunGame(const AppOptions& options) {
   const bool scripted = !options.scriptPath.empty();
   // A headless script that takes screenshots renders in a window nobody sees.
   bool hiddenWindow = screenshot;
-  // Replays run headless (a watched replay in the window is still to come).
-  bool windowed = (!options.headless || screenshot) && options.replayPath.empty();
+  bool windowed = !options.headless || screenshot;
   config.headless = !windowed;
   config.seed = options.seed.value_or(
       static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
@@ -251,7 +265,6 @@ int RunGame(const AppOptions& options) {
   // A replay plays on a profile of its own: the player's save and analytics stay untouched.
   ScratchFolder replayFolder;
   if (replaying) {
-    config.headless = true;
     config.usePrefsFile = false;
     config.prefsCopyFolder.clear();
     config.cohort = replay.cohort;
@@ -345,7 +358,9 @@ int RunGame(const AppOptions& options) {
   int code = 0;
   if (options.autoplay && !replaying) AttachAutoplayPilot(engine);
   if (replaying && replay.pilot) WatchWithThePilot(engine);
-  if (replaying) {
+  if (replaying && windowed) {
+    code = RunWindowed(engine, platform, options, &replay);
+  } else if (replaying) {
     code = PlayBackRace(engine, options.replayPath, replay);
   } else if (scripted) {
     code = RunScriptFrames(engine, windowed ? &platform : nullptr, framesOnRequest, options, script,

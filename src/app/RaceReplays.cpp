@@ -18,7 +18,8 @@ void RecordRaces(Engine& engine, bool withStore) {
 
 std::string ReplayDivergence(const nlohmann::json& recorded, const nlohmann::json& replayed) {
   nlohmann::json a = recorded, b = replayed;
-  if (a.value("sounds", nlohmann::json::object()).empty()) {
+  if (a.value("sounds", nlohmann::json::object()).empty() ||
+      b.value("sounds", nlohmann::json::object()).empty()) {
     a.erase("sounds");
     b.erase("sounds");
   }

@@ -10,8 +10,8 @@ class Engine;
 
 // Every race from now on is recorded with its result line; withStore: kept in the data folder.
 void RecordRaces(Engine& engine, bool withStore);
-// Empty when the replay ended as the race did; otherwise what differs, in one line. A race run
-// with real sound has no sound counts to compare.
+// Empty when the replay ended as the race did; otherwise what differs, in one line. A race or a
+// replay run with real sound has no sound counts to compare.
 std::string ReplayDivergence(const nlohmann::json& recorded, const nlohmann::json& replayed);
 
 }  // namespace sprint

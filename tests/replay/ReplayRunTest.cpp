@@ -55,7 +55,7 @@ TEST_F(ReplayRunTest, ReplayOfARecordedRacePrintsItsResultLine) {
     ASSERT_EQ(race.code, 0) << c.race << ": " << race.out;
     const fs::path file = dir / "replays" / "race-1.json";
     ASSERT_TRUE(fs::exists(file)) << c.race;
-    GameRun replay = RunGame("--replay " + file.string());
+    GameRun replay = RunGame("--headless --replay " + file.string());
     EXPECT_EQ(replay.code, 0) << c.race;
     EXPECT_EQ(replay.out, race.out) << c.race;
     // The replay played on a profile of its own: it recorded nothing into the store.
@@ -67,7 +67,7 @@ TEST_F(ReplayRunTest, ReplayOfARecordedRacePrintsItsResultLine) {
   race.result["coinsCollected"] = race.result["coinsCollected"].get<int>() + 1;
   const fs::path altered = dir / "altered.json";
   std::ofstream(altered) << race.ToText();
-  GameRun replay = RunGame("--replay " + altered.string(), true);
+  GameRun replay = RunGame("--headless --replay " + altered.string(), true);
   EXPECT_EQ(replay.code, 3);
   EXPECT_NE(replay.out.find("diverged from the race: coinsCollected"), std::string::npos)
       << replay.out;
@@ -77,7 +77,7 @@ TEST_F(ReplayRunTest, FileThatIsNotARaceIsRefusedBeforeTheGameStarts) {
   fs::create_directories(dir);
   const fs::path file = dir / "race-1.json";
   std::ofstream(file) << R"({"format": "spotlight-sprint race", "version": 9})";
-  GameRun run = RunGame("--replay " + file.string(), true);
+  GameRun run = RunGame("--headless --replay " + file.string(), true);
   EXPECT_EQ(run.code, 2);
   EXPECT_NE(run.out.find("race-1.json was written by a newer game (version 9"), std::string::npos)
       << run.out;
