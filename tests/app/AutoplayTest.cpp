@@ -33,7 +33,9 @@ std::pair<std::string, int> RunGame(const std::string& arguments) {
 }
 
 TEST(AutoplayTest, HeadlessRaceReachesTheFinishWithoutBeingSeen) {
-  auto dir = std::filesystem::temp_directory_path() / "spotlight-autoplay-test";
+  // A folder per process, so test runs of several checkouts at once never share a store.
+  auto dir = std::filesystem::temp_directory_path() /
+             ("spotlight-autoplay-test-" + std::to_string(getpid()));
   std::filesystem::remove_all(dir);
   auto [out, code] = RunGame("--headless --autoplay --seed 5 --data-dir " + dir.string());
   std::filesystem::remove_all(dir);
