@@ -138,6 +138,8 @@ GameObject* BuildWreckingBall(Transform* parent) {
   hazard->animator = animator;
   hazard->playerShouldRun = true;
   hazard->objectRenderer = ballObject->GetComponent<MeshRenderer>();
+  // The ball swings at the camera's height: once the racer is under it, it would fill the view.
+  hazard->shouldBeHiddenIfCameraInFront = true;
   return root;
 }
 
