@@ -193,28 +193,11 @@ void BuildObstacleGallery(const std::string& focus) {
       if (other.family == focusFamily) startZ += kObstacleSpacing;
     }
   }
-  GameObject::Create("EventManager")->AddComponent<EventManager>();
-  std::vector<ObjectPoolItem> pooled = {{"PlayerHit", 4, true}, {"SmokePuff", 4, true}};
-  for (ObjectPoolItem& item : ObstaclePoolItems()) pooled.push_back(item);
-  GameObject::Create("Pool")->AddComponent<Pool>(pooled);
-  ConfigureRacerLayers();
-
-  GameObject* sun = GameObject::Create("Sun");
-  sun->transform().SetEulerAngles({52, -30, 0});
-  Light* light = sun->AddComponent<Light>();
-  light->color = Color::Hex(0xfff4e0);
-  light->intensity = 1.0f;
-
-  GameObject* cameraObject = GameObject::Create("Main Camera");
-  cameraObject->SetTag("MainCamera");
-  cameraObject->transform().SetEulerAngles({24, 0, 0});
-  auto* view = cameraObject->AddComponent<Camera>();
+  CameraManager* camera = BuildRacerStage(ObstaclePoolItems());
+  auto* view = camera->GetComponent<Camera>();
   view->fieldOfView = 58;
   view->farClipPlane = 300;
-  auto* camera = cameraObject->AddComponent<CameraManager>();
-  camera->offsetCounter = {0, 10, -19};
   camera->offsetGame = {0, 4.6f, -7.2f};
-  camera->offsetFinishLine = {4.2f, 3.0f, 7.0f};
 
   const auto& families = ObstacleFamilies();
   auto found = std::find(families.begin(), families.end(), focusFamily);

@@ -145,12 +145,11 @@ void RacerTestStarter::OnPlayerHasWon(const PlayerHasWonEvent& e) {
   if (e.playerId == 0 && eventManager_) eventManager_->QueueEvent(GameFinishedEvent(true));
 }
 
-void BuildRacerTestScene() {
+CameraManager* BuildRacerStage(std::vector<ObjectPoolItem> extraPooled) {
   GameObject::Create("EventManager")->AddComponent<EventManager>();
-  GameObject::Create("Pool")->AddComponent<Pool>(std::vector<ObjectPoolItem>{
-      {"PlayerHit", 4, true},
-      {"SmokePuff", 4, true},
-  });
+  std::vector<ObjectPoolItem> pooled = {{"PlayerHit", 4, true}, {"SmokePuff", 4, true}};
+  for (ObjectPoolItem& item : extraPooled) pooled.push_back(std::move(item));
+  GameObject::Create("Pool")->AddComponent<Pool>(std::move(pooled));
   ConfigureRacerLayers();
 
   GameObject* sun = GameObject::Create("Sun");
@@ -162,11 +161,17 @@ void BuildRacerTestScene() {
   GameObject* cameraObject = GameObject::Create("Main Camera");
   cameraObject->SetTag("MainCamera");
   cameraObject->transform().SetEulerAngles({24, 0, 0});
-  cameraObject->AddComponent<Camera>()->fieldOfView = 55;
+  cameraObject->AddComponent<Camera>();
   auto* camera = cameraObject->AddComponent<CameraManager>();
   camera->offsetCounter = {0, 10, -19};
-  camera->offsetGame = {0, 3.8f, -6.6f};
   camera->offsetFinishLine = {4.2f, 3.0f, 7.0f};
+  return camera;
+}
+
+void BuildRacerTestScene() {
+  CameraManager* camera = BuildRacerStage();
+  camera->GetComponent<Camera>()->fieldOfView = 55;
+  camera->offsetGame = {0, 3.8f, -6.6f};
 
   BuildCourse();
   BuildRacers(camera);

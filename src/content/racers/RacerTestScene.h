@@ -4,11 +4,15 @@
 // surface and the game camera. Without a race controller or watcher, a small starter raises
 // FirstStartCountingEvent so the camera flies in and starts the race, and ends the race when
 // the player finishes.
+#include <vector>
+
 #include "core/GameEvents.h"
+#include "core/Pool.h"
 #include "platform/Component.h"
 
 namespace sprint {
 
+class CameraManager;
 class EventManager;
 
 class RacerTestStarter : public Behaviour {
@@ -25,5 +29,10 @@ class RacerTestStarter : public Behaviour {
 };
 
 void BuildRacerTestScene();
+
+// What every racer playground (this scene, the obstacle gallery) starts with: the event bus, the
+// pool of the racers' effects plus extraPooled, the racer layers, the sun and the game camera
+// with its intro and finish views. Callers set the camera's lens and race view.
+CameraManager* BuildRacerStage(std::vector<ObjectPoolItem> extraPooled = {});
 
 }  // namespace sprint
