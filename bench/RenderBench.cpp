@@ -99,7 +99,17 @@ void TimeFrames(benchmark::State& state, Engine& engine, SdlPlatform& platform,
   // All threads (the rasteriser's too): steadier than wall time on a busy machine.
   state.counters["cpu_ms"] =
       ms.empty() ? 0 : (ProcessCpuMs() - cpuStart) / static_cast<double>(ms.size());
-  state.counters["meshes"] = static_cast<double>(render.lastFrame().items.size());
+  // What the last frame handed the rasteriser: parts, and triangles in the views and the
+  // shadow map (before back faces are dropped).
+  const RenderFrame& frame = render.lastFrame();
+  double viewTriangles = 0, shadowTriangles = 0;
+  for (const ViewItem& view : frame.views)
+    for (const auto* list : {&view.opaque, &view.transparent})
+      for (uint32_t i : *list) viewTriangles += frame.items[i].part.indexCount / 3.0;
+  for (uint32_t i : frame.shadowCasters) shadowTriangles += frame.items[i].part.indexCount / 3.0;
+  state.counters["meshes"] = static_cast<double>(frame.items.size());
+  state.counters["view_tris"] = viewTriangles;
+  state.counters["shadow_tris"] = shadowTriangles;
   render.SetDevice(nullptr);  // while the GL context is alive
 }
 

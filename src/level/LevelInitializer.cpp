@@ -15,6 +15,7 @@
 #include "platform/Resources.h"
 #include "platform/Templates.h"
 #include "platform/Transform.h"
+#include "platform/render/StaticBatching.h"
 #include "platform/services/AnalyticsService.h"
 #include "race/Checkpoint.h"
 #include "race/GameManager.h"
@@ -124,7 +125,9 @@ void LevelInitializer::InitLevel() {
 
 GameObject* LevelInitializer::CreateSection(const std::string& templateName, int slot) {
   if (slot < 0 || slot >= static_cast<int>(platforms.size()) || !platforms[slot]) return nullptr;
-  return Instantiate(templateName, platforms[static_cast<size_t>(slot)]);
+  GameObject* section = Instantiate(templateName, platforms[static_cast<size_t>(slot)]);
+  if (section) CombineStaticRenderers(section->transform());  // its track in a few draws
+  return section;
 }
 
 void LevelInitializer::BuildTutorial() {

@@ -5,12 +5,14 @@
 #include "TestEngine.h"
 #include "content/GameContent.h"
 #include "core/SavedKeys.h"
+#include "level/LevelInitializer.h"
 #include "platform/Engine.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/SceneManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/ui/Text.h"
 #include "race/Checkpoint.h"
 #include "race/GameManager.h"
@@ -52,6 +54,24 @@ TEST_F(GameSceneTest, AHugeSavedNameShowsItsStartOnThePlayersTag) {
   EXPECT_EQ(player->GetPlayerName(), std::string(SavedKeys::kNameCharacterLimit, 'N'));
   ASSERT_TRUE(player->nameText);
   EXPECT_EQ(player->nameText->GetComponentInChildren<Text>(true)->text(), player->GetPlayerName());
+}
+
+TEST_F(GameSceneTest, EverySectionsTrackIsMergedIntoOneDraw) {
+  Load(2);
+  engine.Step();
+  auto* level = FindObjectOfType<LevelInitializer>();
+  ASSERT_NE(level, nullptr);
+  int batches = 0;
+  for (Transform* slot : level->platforms) {
+    ASSERT_EQ(slot->children().size(), 1u);
+    GameObject& section = slot->children()[0]->gameObject();
+    int separate = 0;
+    for (MeshRenderer* r : section.GetComponentsInChildren<MeshRenderer>())
+      if (r->isStatic && r->enabled()) ++separate;
+    EXPECT_LE(separate, 1) << section.name() << ": its floor and walls are merged";
+    if (section.transform().Find("Static batch")) ++batches;
+  }
+  EXPECT_GT(batches, 0);
 }
 
 TEST_F(GameSceneTest, RegularLevelHasFiveRacersFourCheckpointsAndTheWatcher) {

@@ -12,6 +12,7 @@
 #include "platform/Transform.h"
 #include "platform/animation/Animator.h"
 #include "platform/input/InputSystem.h"
+#include "platform/render/MeshRenderer.h"
 #include "racers/AIController.h"
 #include "racers/PlayerController.h"
 
@@ -44,6 +45,26 @@ TEST_F(RacerContentTest, EverySkinHasAPlayerAnAiAndAWatcherModel) {
     ASSERT_NE(animator, nullptr);
     for (const char* parameter : {"MoveSpeed", "Stop", "Grounded", "Jump", "Land"})
       EXPECT_TRUE(animator->HasParameter(parameter)) << parameter;
+  }
+}
+
+// Racers far down the course and in the shadow map draw a cheaper cut of every part, whatever
+// the skin and its accessory; the crown too.
+TEST_F(RacerContentTest, EveryPartOfEveryModelHasACheaperFarCut) {
+  auto triangles = [](const MeshPtr& mesh) { return mesh ? mesh->indices.size() / 3 : 0; };
+  for (int id = 0; id < RacerSkinCount(); ++id) {
+    SCOPED_TRACE(id);
+    GameObject* ai = Instantiate(AITemplateName(id));
+    size_t fine = 0, cheap = 0;
+    for (MeshRenderer* part : ai->GetComponentsInChildren<MeshRenderer>(true)) {
+      SCOPED_TRACE(part->gameObject().name());
+      ASSERT_NE(part->lowDetailMesh, nullptr);
+      EXPECT_LT(triangles(part->lowDetailMesh), triangles(part->mesh));
+      EXPECT_EQ(part->lowDetailMesh->subMeshCount(), part->mesh->subMeshCount());
+      fine += triangles(part->mesh);
+      cheap += triangles(part->lowDetailMesh);
+    }
+    EXPECT_GE(2 * fine, 3 * cheap) << "the far cut is at most two thirds of the near one";
   }
 }
 

@@ -79,18 +79,22 @@ TEST(MeshTest, PrimitivesFaceOutwardsAndFitTheirSize) {
     ASSERT_EQ(m.normals.size(), m.vertices.size()) << c.name;
     ASSERT_EQ(m.indices.size() % 3, 0u) << c.name;
     EXPECT_LT((m.boundsExtents() - c.extents).magnitude(), 1e-3f) << c.name;
-    int inward = 0;
+    int inward = 0, empty = 0;
     for (size_t i = 0; i < m.indices.size(); i += 3) {
       Vector3 a = m.vertices[m.indices[i]], b = m.vertices[m.indices[i + 1]],
               d = m.vertices[m.indices[i + 2]];
       Vector3 face = Vector3::Cross(b - a, d - a);
-      if (face.magnitude() < 1e-6f) continue;  // degenerate at a pole
+      if (face.magnitude() < 1e-6f) {
+        ++empty;
+        continue;
+      }
       // Outward from the centre (the plane: up).
       Vector3 centre = (a + b + d) / 3;
       Vector3 out = c.extents.y == 0 ? Vector3::up() : centre;
       if (Vector3::Dot(face, out) < 0) ++inward;
     }
     EXPECT_EQ(inward, 0) << c.name;
+    EXPECT_EQ(empty, 0) << c.name << ": poles and tips close with one triangle per segment";
   }
 }
 
@@ -170,6 +174,42 @@ TEST_F(GatherTest, ShadowCastersAreTheSolidPartsInsideTheSunsVolume) {
   for (MeshRenderer* r : {near, above}) {
     glm::vec3 at = ToGlm(r->transform().position());
     EXPECT_NE(std::find(casters.begin(), casters.end(), at), casters.end()) << at.y;
+  }
+}
+
+TEST_F(GatherTest, ACheaperCutShowsFromItsDistanceOnAndAlwaysCastsTheShadow) {
+  GameObject::Create("Sun")->AddComponent<Light>()->transform().SetEulerAngles({90, 0, 0});
+  MeshRenderer* r = Renderer({0, 0, 0}, Material::Create(Color::white()));
+  const Mesh* fine = r->mesh.get();
+  r->lowDetailMesh = Mesh::Box({1, 1, 1});
+  const Mesh* low = r->lowDetailMesh.get();
+  r->lowDetailDistance = 20;
+  struct Case {
+    float z;  // the camera is at z = -10
+    float detailScale;
+    bool castShadows;
+    const Mesh* shown;
+    const Mesh* shadow;  // null: no shadow
+  };
+  const Case cases[] = {
+      {0, 1, true, fine, low},       // near: the fine cut, its shadow from the cheap one
+      {25, 1, true, low, low},       // far: the cheap cut does both
+      {0, 0.25f, true, low, low},    // a smaller detail scale brings the switch nearer
+      {0, 1, false, fine, nullptr},  // no shadow, no shadow-only part
+  };
+  for (const Case& c : cases) {
+    r->transform().SetPosition({0, 0, c.z});
+    r->castShadows = c.castShadows;
+    render.settings().detailDistanceScale = c.detailScale;
+    engine.Step();
+    const RenderFrame& f = render.lastFrame();
+    SCOPED_TRACE("z " + std::to_string(c.z) + ", scale " + std::to_string(c.detailScale));
+    ASSERT_EQ(f.views[0].opaque.size(), 1u) << "a shadow-only part is in no view";
+    EXPECT_EQ(f.items[f.views[0].opaque[0]].mesh, c.shown);
+    ASSERT_EQ(f.shadowCasters.size(), c.shadow ? 1u : 0u);
+    if (c.shadow) {
+      EXPECT_EQ(f.items[f.shadowCasters[0]].mesh, c.shadow);
+    }
   }
 }
 

@@ -176,9 +176,28 @@ TEST_F(SceneRenderTest, UnlitTexturedAndFoggedSurfacesKeepTheirLook) {
   }
 }
 
+// How a device puts a frame together: multisampled at full size (screenshots, GPUs), or as on
+// a software rasteriser, the scene at three quarters of the size in the window itself, or in
+// targets of its own when the window has another size than the frame.
+struct Composition {
+  const char* name;  // the frame's size: the fixture's window is 540 x 960
+  int samples;
+  float renderScale;
+  int frameWidth, frameHeight;
+};
+
 // A UI list submitted each frame before the render step, as the UI toolkit does.
-class UiRenderTest : public SceneRenderTest {
+class UiRenderTest : public SceneRenderTest, public ::testing::WithParamInterface<Composition> {
  protected:
+  void SetUp() override {
+    SceneRenderTest::SetUp();
+    const Composition& c = GetParam();
+    std::string error;
+    render->SetDevice(platform.CreateRenderDevice(error, c.samples));
+    ASSERT_EQ(render->device().name(), "opengl") << error;
+    render->settings().renderScale = c.renderScale;
+    render->SetScreenSize(c.frameWidth, c.frameHeight);
+  }
   void Quad(float x0, float y0, float x1, float y1, uint8_t r, uint8_t g, uint8_t b) {
     auto base = static_cast<uint32_t>(list.vertices.size());
     list.vertices.push_back({x0, y0, 0, 0, r, g, b, 255});
@@ -201,7 +220,7 @@ class UiRenderTest : public SceneRenderTest {
   DrawList2D list;
 };
 
-TEST_F(UiRenderTest, WorldSpaceListsAreDepthTestedAgainstTheScene) {
+TEST_P(UiRenderTest, WorldSpaceListsAreDepthTestedAgainstTheScene) {
   BuildScene();
   list.worldSpace = true;
   Quad(0, 0, 1, 1, 0, 255, 0);  // a green metre square
@@ -222,7 +241,7 @@ TEST_F(UiRenderTest, WorldSpaceListsAreDepthTestedAgainstTheScene) {
   EXPECT_LT(behind.g, 60);
 }
 
-TEST_F(UiRenderTest, ScreenSpaceUiDrawsOnTopAndHonoursTheClip) {
+TEST_P(UiRenderTest, ScreenSpaceUiDrawsOnTopAndHonoursTheClip) {
   BuildScene();
   Quad(0, 0, 100, 100, 255, 255, 0);    // yellow square at the top-left
   Quad(200, 0, 400, 100, 255, 0, 255);  // magenta, clipped to its left half
@@ -243,7 +262,7 @@ TEST_F(UiRenderTest, ScreenSpaceUiDrawsOnTopAndHonoursTheClip) {
   EXPECT_NEAR(outside.b, kSky.b * 255, 8) << "the clip keeps the sky visible there";
 }
 
-TEST_F(UiRenderTest, GlyphMasksTakeTheirColourFromTheVertices) {
+TEST_P(UiRenderTest, GlyphMasksTakeTheirColourFromTheVertices) {
   BuildScene();
   // A glyph atlas texel: black, fully covered. As a mask it paints the text colour.
   auto atlas = std::make_shared<Texture2D>(1, 1);
@@ -260,6 +279,13 @@ TEST_F(UiRenderTest, GlyphMasksTakeTheirColourFromTheVertices) {
   EXPECT_GT(At(50, 50).luminance(), 240);
   EXPECT_LT(At(150, 50).luminance(), 15) << "a plain texture multiplies";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Compositions, UiRenderTest,
+    ::testing::Values(Composition{"Multisampled", 4, 1, 540, 960},
+                      Composition{"ScaledInTheWindow", 0, 0.75f, 540, 960},
+                      Composition{"ScaledWindowOfAnotherSize", 0, 0.75f, 480, 800}),
+    [](const ::testing::TestParamInfo<Composition>& param) { return param.param.name; });
 
 int RunGameExe(const std::string& args) {
   std::string cmd = "SDL_VIDEODRIVER=offscreen " + std::string(SPOTLIGHT_GAME_EXE) + " " + args +

@@ -93,9 +93,21 @@ void AddScenery(float fromZ, float toZ) {
         {0, -0.62f, (fromZ + toZ) / 2})
       ->GetComponent<MeshRenderer>()
       ->castShadows = false;
+  // The trees in stretches of a section's length, so that the ones behind the camera or outside
+  // the sun's shadowed slice are culled.
   MeshBuilder trees;
+  const MaterialPtr treeColours = Material::Create(Color::white());
+  float stretchEnd = fromZ + kSlotLength;
+  auto plant = [&] {
+    if (!trees.empty()) Shape("Trees", trees.Build(), treeColours, Vector3::zero());
+    trees = MeshBuilder();
+  };
   int i = 0;
   for (float z = fromZ + 4; z < toZ; z += 7, ++i) {
+    if (z >= stretchEnd) {
+      plant();
+      stretchEnd += kSlotLength;
+    }
     for (float side : {-1.f, 1.f}) {
       float x = side * (8.5f + static_cast<float>((i * 37 + (side > 0 ? 11 : 0)) % 5));
       float h = 1.6f + static_cast<float>((i * 13) % 4) * 0.35f;
@@ -105,7 +117,7 @@ void AddScenery(float fromZ, float toZ) {
                 Vector3::one(), i % 3 ? Color::Hex(0x3c9d4e) : Color::Hex(0x2f8a44));
     }
   }
-  Shape("Trees", trees.Build(), Material::Create(Color::white()), Vector3::zero());
+  plant();
 }
 
 }  // namespace

@@ -44,6 +44,7 @@ GameObject* BuildFloor(Transform* parent) {
   GameObject* go = GameObject::Create("Floor", parent);
   auto* renderer = go->AddComponent<MeshRenderer>();
   renderer->materials = {CourseMaterials::Ground(), Material::Create(Color::Hex(0xfffaf0))};
+  renderer->isStatic = true;
   go->AddComponent<BoxCollider>();
   ShapeFloor(*go, kDefaultWidth, section_format::kLength);
   return go;
@@ -60,7 +61,7 @@ void ShapeWall(GameObject& go, Vector3 size) {
 
 GameObject* BuildWall(Transform* parent) {
   GameObject* go = GameObject::Create("Wall", parent);
-  go->AddComponent<MeshRenderer>(nullptr, SubHazardMaterial());
+  go->AddComponent<MeshRenderer>(nullptr, SubHazardMaterial())->isStatic = true;
   go->AddComponent<BoxCollider>();
   ShapeWall(*go, {1, 1, 1});
   return go;

@@ -1,5 +1,7 @@
 #include "content/racers/RacerModel.h"
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
 
@@ -20,43 +22,75 @@ MaterialPtr VertexColoured() {
   return material;
 }
 
-struct Primitives {
-  MeshPtr sphere = Mesh::Sphere(0.5f, 18, 12);
-  MeshPtr cylinder = Mesh::Cylinder(0.5f, 1, 18);
-  MeshPtr cone = Mesh::Cone(0.5f, 1, 14);
-  MeshPtr box = Mesh::Box();
+// Two cuts of every model: the near one for the race camera and the menu's close-ups, and a far
+// one, about half as fine, for racers far down the course and for the sun's shadow map, where
+// the near one's triangles would cost the rasteriser without showing.
+enum class Detail { Near, Far };
+
+// Beyond this distance from the camera (metres, for a model of scale 1) a racer draws its far cut.
+constexpr float kFarCutDistance = 18;
+
+class ModelBuilder : public MeshBuilder {
+ public:
+  explicit ModelBuilder(Detail d) : detail(d) {}
+  const Detail detail;
+
+  // Segments round a curved part of the given largest size (model units): a small part needs
+  // few to look round, and no part needs more than the head.
+  int Segments(float size, int most) const {
+    const bool near = detail == Detail::Near;
+    int s = 2 * static_cast<int>(std::ceil(size * (near ? 18.f : 9.f)));
+    return std::clamp(s, near ? 8 : 6, near ? most : std::min(most, 10));
+  }
 };
 
-const Primitives& Prims() {
-  static Primitives prims;
-  return prims;
+int RingsFor(int segments) {
+  return std::max(4, (segments * 2 / 3 + 1) & ~1);  // an even count keeps a ring at the equator
+}
+
+// The unit primitives, once per cut.
+const Mesh& UnitPrimitive(char kind, int segments) {
+  static std::map<std::pair<char, int>, MeshPtr> cache;
+  MeshPtr& mesh = cache[{kind, segments}];
+  if (!mesh) {
+    if (kind == 's') mesh = Mesh::Sphere(0.5f, segments, RingsFor(segments));
+    if (kind == 'c') mesh = Mesh::Cylinder(0.5f, 1, segments);
+    if (kind == 'k') mesh = Mesh::Cone(0.5f, 1, segments);
+  }
+  return *mesh;
 }
 
 Quaternion Euler(float x, float y, float z) {
   return Quaternion::Euler(x, y, z);
 }
 
+float Largest(Vector3 v) {
+  return std::max({std::abs(v.x), std::abs(v.y), std::abs(v.z)});
+}
+
 // A unit primitive scaled to a size (sphere and cylinder diameters, capsule height).
-void Sphere(MeshBuilder& b, Vector3 at, Vector3 diameter, Color c, Quaternion r = {}) {
-  b.Add(Prims().sphere, at, r, diameter, c);
+void Sphere(ModelBuilder& b, Vector3 at, Vector3 diameter, Color c, Quaternion r = {}) {
+  b.Add(UnitPrimitive('s', b.Segments(Largest(diameter), 18)), at, r, diameter, c);
 }
-void Cylinder(MeshBuilder& b, Vector3 at, float radius, float height, Color c, Quaternion r = {}) {
-  b.Add(Prims().cylinder, at, r, {radius * 2, height, radius * 2}, c);
+void Cylinder(ModelBuilder& b, Vector3 at, float radius, float height, Color c, Quaternion r = {}) {
+  b.Add(UnitPrimitive('c', b.Segments(radius * 2, 18)), at, r, {radius * 2, height, radius * 2}, c);
 }
-void Cone(MeshBuilder& b, Vector3 at, float radius, float height, Color c, Quaternion r = {},
+void Cone(ModelBuilder& b, Vector3 at, float radius, float height, Color c, Quaternion r = {},
           float depthScale = 1) {
-  b.Add(Prims().cone, at, r, {radius * 2, height, radius * 2 * depthScale}, c);
+  b.Add(UnitPrimitive('k', b.Segments(radius * 2 * std::max(depthScale, 1.f), 14)), at, r,
+        {radius * 2, height, radius * 2 * depthScale}, c);
 }
-void Box(MeshBuilder& b, Vector3 at, Vector3 size, Color c, Quaternion r = {}) {
-  b.Add(Prims().box, at, r, size, c);
+void Box(ModelBuilder& b, Vector3 at, Vector3 size, Color c, Quaternion r = {}) {
+  b.Add(Mesh::Box(), at, r, size, c);
 }
-void Capsule(MeshBuilder& b, Vector3 at, float radius, float height, Color c, Quaternion r = {},
+void Capsule(ModelBuilder& b, Vector3 at, float radius, float height, Color c, Quaternion r = {},
              Vector3 squash = Vector3::one()) {
-  b.Add(Mesh::Capsule(radius, height, 14), at, r, squash, c);
+  b.Add(Mesh::Capsule(radius, height, b.Segments(radius * 2 * Largest(squash), 14)), at, r, squash,
+        c);
 }
 
 // Head accessories, around the head's centre.
-void AddHeadAccessory(MeshBuilder& b, const RacerSkin& s) {
+void AddHeadAccessory(ModelBuilder& b, const RacerSkin& s) {
   const Color a = s.accessoryColor, t = s.accessoryTrim;
   const float r = kHeadRadius;
   switch (s.accessory) {
@@ -87,8 +121,8 @@ void AddHeadAccessory(MeshBuilder& b, const RacerSkin& s) {
     case Accessory::Mohawk:
       for (int i = 0; i < 5; ++i) {
         float height = i == 1 || i == 2 ? 0.26f : 0.2f;
-        b.Add(Prims().cone, {0, r - 0.03f + height / 2 - 0.08f, 0.14f - i * 0.075f},
-              Euler(-25 + i * 14.f, 0, 0), {0.06f, height, 0.13f}, a);
+        Cone(b, {0, r - 0.03f + height / 2 - 0.08f, 0.14f - i * 0.075f}, 0.03f, height, a,
+             Euler(-25 + i * 14.f, 0, 0), 0.13f / 0.06f);
       }
       break;
     case Accessory::Antenna:
@@ -138,10 +172,10 @@ struct SkinMeshes {
   MeshPtr torso, head, arm, leg;
 };
 
-SkinMeshes BuildSkinMeshes(const RacerSkin& s) {
+SkinMeshes BuildSkinMeshes(const RacerSkin& s, Detail detail) {
   SkinMeshes m;
   {
-    MeshBuilder b;
+    ModelBuilder b(detail);
     Capsule(b, {0, 0.33f, 0}, 0.24f, 0.74f, s.shirt, {}, {1.12f, 1, 0.82f});
     Box(b, {0, 0.04f, 0}, {0.5f, 0.22f, 0.34f}, s.trousers);
     Cylinder(b, {0, 0.68f, 0}, 0.08f, 0.1f, s.skinTone);  // neck
@@ -153,7 +187,7 @@ SkinMeshes BuildSkinMeshes(const RacerSkin& s) {
     m.torso = b.Build();
   }
   {
-    MeshBuilder b;
+    ModelBuilder b(detail);
     Sphere(b, {}, {kHeadRadius * 2, kHeadRadius * 2, kHeadRadius * 2}, s.skinTone);
     for (float side : {-1.f, 1.f}) {
       Sphere(b, {side * 0.09f, 0.03f, 0.225f}, {0.075f, 0.095f, 0.05f}, kEyes);
@@ -164,13 +198,13 @@ SkinMeshes BuildSkinMeshes(const RacerSkin& s) {
     m.head = b.Build();
   }
   {
-    MeshBuilder b;
+    ModelBuilder b(detail);
     Capsule(b, {0, -0.22f, 0}, 0.085f, 0.5f, s.shirt);
     Sphere(b, {0, -0.5f, 0}, {0.15f, 0.15f, 0.15f}, s.skinTone);
     m.arm = b.Build();
   }
   {
-    MeshBuilder b;
+    ModelBuilder b(detail);
     Capsule(b, {0, -0.38f, 0}, 0.105f, 0.82f, s.trousers);
     Box(b, {0, -0.8f, 0.05f}, {0.18f, 0.1f, 0.3f}, s.shoes);
     m.leg = b.Build();
@@ -178,40 +212,61 @@ SkinMeshes BuildSkinMeshes(const RacerSkin& s) {
   return m;
 }
 
-const SkinMeshes& MeshesFor(const RacerSkin& skin) {
-  static std::map<std::string, SkinMeshes> cache;
+struct SkinCuts {
+  SkinMeshes near, far;
+};
+
+const SkinCuts& MeshesFor(const RacerSkin& skin) {
+  static std::map<std::string, SkinCuts> cache;
   auto it = cache.find(skin.name);
-  if (it == cache.end()) it = cache.emplace(skin.name, BuildSkinMeshes(skin)).first;
+  if (it == cache.end())
+    it = cache
+             .emplace(skin.name, SkinCuts{BuildSkinMeshes(skin, Detail::Near),
+                                          BuildSkinMeshes(skin, Detail::Far)})
+             .first;
   return it->second;
 }
 
-GameObject* Part(const char* name, Transform* parent, Vector3 at, const MeshPtr& mesh) {
+// A part drawn in its near cut, and in its far one from farDistance metres on.
+GameObject* Part(const char* name, Transform* parent, Vector3 at, const MeshPtr& near,
+                 const MeshPtr& far, float farDistance) {
   GameObject* part = GameObject::Create(name, parent);
   part->transform().SetLocalPosition(at);
-  if (mesh) part->AddComponent<MeshRenderer>(mesh, VertexColoured());
+  if (near) {
+    auto* renderer = part->AddComponent<MeshRenderer>(near, VertexColoured());
+    renderer->lowDetailMesh = far;
+    renderer->lowDetailDistance = farDistance;
+  }
   return part;
 }
 
 }  // namespace
 
 GameObject* BuildRacerModel(Transform* parent, const RacerSkin& skin, float scale) {
-  const SkinMeshes& meshes = MeshesFor(skin);
+  const SkinCuts& cuts = MeshesFor(skin);
+  const SkinMeshes &n = cuts.near, &f = cuts.far;
+  const float far = kFarCutDistance * scale;
   GameObject* model = GameObject::Create("Model", parent);
   model->transform().SetLocalScale(Vector3::one() * scale);
-  Transform* hips = &Part("Hips", &model->transform(), {0, kHipHeight, 0}, nullptr)->transform();
-  Transform* torso = &Part("Torso", hips, {}, meshes.torso)->transform();
-  Part("Head", torso, {0, 0.98f, 0}, meshes.head);
-  Part("ArmL", torso, {-0.33f, 0.58f, 0}, meshes.arm)->transform().SetLocalEulerAngles({0, 0, -8});
-  Part("ArmR", torso, {0.33f, 0.58f, 0}, meshes.arm)->transform().SetLocalEulerAngles({0, 0, 8});
-  Part("LegL", hips, {-0.13f, 0, 0}, meshes.leg);
-  Part("LegR", hips, {0.13f, 0, 0}, meshes.leg);
+  Transform* hips =
+      &Part("Hips", &model->transform(), {0, kHipHeight, 0}, nullptr, nullptr, far)->transform();
+  Transform* torso = &Part("Torso", hips, {}, n.torso, f.torso, far)->transform();
+  Part("Head", torso, {0, 0.98f, 0}, n.head, f.head, far);
+  Part("ArmL", torso, {-0.33f, 0.58f, 0}, n.arm, f.arm, far)
+      ->transform()
+      .SetLocalEulerAngles({0, 0, -8});
+  Part("ArmR", torso, {0.33f, 0.58f, 0}, n.arm, f.arm, far)
+      ->transform()
+      .SetLocalEulerAngles({0, 0, 8});
+  Part("LegL", hips, {-0.13f, 0, 0}, n.leg, f.leg, far);
+  Part("LegR", hips, {0.13f, 0, 0}, n.leg, f.leg, far);
   return model;
 }
 
 GameObject* BuildCrown(Transform* parent) {
-  static MeshPtr mesh = [] {
+  auto build = [](Detail detail) {
     const Color gold = Color::Hex(0xffc300), jewel = Color::Hex(0xe63946);
-    MeshBuilder b;
+    ModelBuilder b(detail);
     Cylinder(b, {}, 0.2f, 0.12f, gold);
     for (int i = 0; i < 6; ++i) {
       Quaternion around = Quaternion::Euler(0, i * 60.f, 0);
@@ -220,10 +275,9 @@ GameObject* BuildCrown(Transform* parent) {
     }
     Sphere(b, {0, 0, 0.2f}, {0.07f, 0.07f, 0.03f}, jewel);
     return b.Build();
-  }();
-  GameObject* crown = GameObject::Create("Crown", parent);
-  crown->AddComponent<MeshRenderer>(mesh, VertexColoured());
-  return crown;
+  };
+  static const MeshPtr near = build(Detail::Near), far = build(Detail::Far);
+  return Part("Crown", parent, {}, near, far, kFarCutDistance);
 }
 
 }  // namespace sprint

@@ -32,11 +32,15 @@ void AddRevolution(Mesh& m, const std::vector<Row>& rows, int segments) {
                       1 - static_cast<float>(r) / static_cast<float>(rows.size() - 1)});
     }
   }
+  // A row of radius 0 (a pole, a cone's tip) closes the band next to it with one triangle per
+  // segment: the quad's other half would have no area and only cost the rasteriser its setup.
+  auto isPoint = [&](size_t r) { return std::abs(rows[r].radius) < 1e-6f; };
   for (size_t r = 0; r + 1 < rows.size(); ++r) {
     for (int s = 0; s < segments; ++s) {
       uint32_t a = base + static_cast<uint32_t>(r * columns + s);
       uint32_t b = a + static_cast<uint32_t>(columns), c = b + 1, d = a + 1;
-      m.indices.insert(m.indices.end(), {a, b, c, a, c, d});
+      if (!isPoint(r + 1)) m.indices.insert(m.indices.end(), {a, b, c});
+      if (!isPoint(r)) m.indices.insert(m.indices.end(), {a, c, d});
     }
   }
 }

@@ -18,6 +18,14 @@ class MeshRenderer : public Behaviour {
   std::vector<MaterialPtr> materials;  // when set: one per sub-mesh (overrides material)
   bool castShadows = true;
   bool receiveShadows = true;
+  // Its object never moves, switches off or changes its mesh: level building may merge it with
+  // its neighbours into one draw (CombineStaticRenderers).
+  bool isStatic = false;
+  // Optional cheaper cut of the mesh, with the same sub-meshes: drawn instead of mesh from
+  // lowDetailDistance metres from the main camera on (times the scene's detail scale), and
+  // always into the sun's shadow map, whose texels are too coarse for the finer cut's detail.
+  MeshPtr lowDetailMesh;
+  float lowDetailDistance = 20;
 
   // The material of a sub-mesh (the last one repeats when there are fewer than sub-meshes).
   const MaterialPtr& MaterialFor(int subMesh) const {

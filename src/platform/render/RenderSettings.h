@@ -22,6 +22,8 @@ struct RenderSettings {
   // The 3D scene is drawn at this fraction of the screen's size and scaled up; the UI is drawn
   // at full size on top. Targets with multisampling draw at full size.
   float renderScale = 1;
+  // Multiplies every renderer's lowDetailDistance: below 1, cheaper cuts take over nearer.
+  float detailDistanceScale = 1;
 
   // What the desktop loop draws with on a software rasteriser (a machine without a GPU): the
   // scene at three quarters of the window's size, scaled up under full-size UI, and a shadow

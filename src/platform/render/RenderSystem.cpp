@@ -117,14 +117,31 @@ void RenderSystem::GatherItems() {
     frame_.items.push_back(item);
     frame_.itemLayers.push_back(1u << (layer & 31));
   };
+  // A renderer with a cheaper cut shows it from its distance from the main camera on, and casts
+  // its shadow with it in any case (as a shadow-only item while the finer cut is shown).
+  const Camera* camera = MainCamera();
+  const glm::vec3 eye = camera ? ToGlm(camera->transform().position()) : glm::vec3(0);
   engine->ForEachObjectOfType<MeshRenderer>([&](MeshRenderer* r) {
     if (!r->enabled() || !r->mesh || r->mesh->indices.empty()) return;
     const glm::mat4& model = LocalToWorld(r->transform());
+    const Mesh* low =
+        r->lowDetailMesh && !r->lowDetailMesh->indices.empty() ? r->lowDetailMesh.get() : nullptr;
+    const Mesh* shown = r->mesh.get();
+    if (low && camera) {
+      const float reach = r->lowDetailDistance * settings_.detailDistanceScale;
+      const glm::vec3 away = glm::vec3(model[3]) - eye;
+      if (glm::dot(away, away) >= reach * reach) shown = low;
+    }
+    const bool shadowFromLow = low && shown != low && r->castShadows;
     for (int part = 0; part < r->mesh->subMeshCount(); ++part) {
       const Material* material = r->MaterialFor(part).get();
-      add({r->mesh.get(), material ? material : &defaultMaterial_, r->mesh->GetSubMesh(part), model,
-           r->castShadows, r->receiveShadows},
+      if (!material) material = &defaultMaterial_;
+      add({shown, material, shown->GetSubMesh(part), model, r->castShadows && !shadowFromLow,
+           r->receiveShadows},
           r->gameObject().layer());
+      if (shadowFromLow)
+        add({low, material, low->GetSubMesh(part), model, true, r->receiveShadows, true},
+            r->gameObject().layer());
     }
   });
   spriteMaterials_.clear();
@@ -159,7 +176,7 @@ void RenderSystem::BuildView(const Camera& camera, ViewItem& view) {
   std::vector<std::pair<float, uint32_t>> blended, solid;
   for (uint32_t i = 0; i < frame_.items.size(); ++i) {
     DrawItem& item = frame_.items[i];
-    if (!(frame_.itemLayers[i] & camera.cullingMask)) continue;
+    if (item.shadowOnly || !(frame_.itemLayers[i] & camera.cullingMask)) continue;
     auto [centre, radius] = WorldBounds(item);
     if (!SphereVisible(planes, centre, radius)) continue;
     float depth = (view.view * glm::vec4(centre, 1)).z;

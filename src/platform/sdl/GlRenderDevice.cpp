@@ -6,6 +6,8 @@
 #include <functional>
 #include <glm/gtc/type_ptr.hpp>
 
+#include <SDL.h>
+
 #include "platform/Log.h"
 #include "platform/sdl/GlShaders.h"
 
@@ -517,8 +519,8 @@ void GlRenderDevice::DrawView(const RenderFrame& frame, const ViewItem& view, bo
   DrawEffects(view);
 }
 
-void GlRenderDevice::DrawUiList(const RenderFrame& frame, const DrawList2D& list,
-                                const float* matrix) {
+void GlRenderDevice::DrawUiList(const DrawList2D& list, const float* matrix, int targetHeight,
+                                float clipScale) {
   if (list.indices.empty() || list.vertices.empty()) return;
   glUniformMatrix4fv(ui_.Location("uMatrix"), 1, GL_FALSE, matrix);
   glBindVertexArray(uiStream_.vao);
@@ -534,12 +536,12 @@ void GlRenderDevice::DrawUiList(const RenderFrame& frame, const DrawList2D& list
     if (c.indexCount == 0 || c.firstIndex + c.indexCount > list.indices.size()) continue;
     if (c.clip) {
       glEnable(GL_SCISSOR_TEST);
-      // Clip rectangles are top-left based; GL's scissor counts from the bottom.
-      glScissor(
-          static_cast<GLint>(c.clipRect[0]),
-          static_cast<GLint>(static_cast<float>(frame.height) - c.clipRect[1] - c.clipRect[3]),
-          static_cast<GLsizei>(std::max(c.clipRect[2], 0.f)),
-          static_cast<GLsizei>(std::max(c.clipRect[3], 0.f)));
+      // Clip rectangles are top-left based in screen pixels; GL's scissor counts from the bottom.
+      const float x = c.clipRect[0] * clipScale, y = c.clipRect[1] * clipScale;
+      const float w = std::max(c.clipRect[2], 0.f) * clipScale;
+      const float h = std::max(c.clipRect[3], 0.f) * clipScale;
+      glScissor(static_cast<GLint>(x), static_cast<GLint>(static_cast<float>(targetHeight) - y - h),
+                static_cast<GLsizei>(w), static_cast<GLsizei>(h));
     } else {
       glDisable(GL_SCISSOR_TEST);
     }
@@ -551,31 +553,39 @@ void GlRenderDevice::DrawUiList(const RenderFrame& frame, const DrawList2D& list
   glDisable(GL_SCISSOR_TEST);
 }
 
-void GlRenderDevice::DrawUi(const RenderFrame& frame) {
-  if (frame.screenLists.empty() && frame.worldLists.empty()) return;
-  glBindFramebuffer(GL_FRAMEBUFFER, sceneTarget_);
-  glViewport(0, 0, frame.width, frame.height);
+void GlRenderDevice::BeginUi() {
   ui_.Use();
   glUniform1i(ui_.Location("uTexture"), 0);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  if (!frame.worldLists.empty() && !frame.views.empty()) {
-    const ViewItem& view = frame.views.front();
-    glEnable(GL_DEPTH_TEST);
-    glDepthMask(GL_FALSE);
-    for (const DrawList2D* list : frame.worldLists) {
-      glm::mat4 m = view.projection * view.view * glm::make_mat4(list->worldMatrix.data());
-      DrawUiList(frame, *list, glm::value_ptr(m));
-    }
-    glDepthMask(GL_TRUE);
+}
+
+void GlRenderDevice::DrawWorldUi(const RenderFrame& frame) {
+  if (frame.worldLists.empty() || frame.views.empty()) return;
+  BeginUi();
+  const ViewItem& view = frame.views.front();
+  const float clipScale = static_cast<float>(viewHeight_) / static_cast<float>(frame.height);
+  glEnable(GL_DEPTH_TEST);
+  glDepthMask(GL_FALSE);
+  for (const DrawList2D* list : frame.worldLists) {
+    glm::mat4 m = view.projection * view.view * glm::make_mat4(list->worldMatrix.data());
+    DrawUiList(*list, glm::value_ptr(m), viewHeight_, clipScale);
   }
+  glDepthMask(GL_TRUE);
+  glDisable(GL_DEPTH_TEST);
+}
+
+void GlRenderDevice::DrawScreenUi(const RenderFrame& frame) {
+  if (frame.screenLists.empty()) return;
+  BeginUi();
   glDisable(GL_DEPTH_TEST);
   glm::mat4 pixels(1.f);  // window pixels, origin top-left, y down
   pixels[0][0] = 2.f / static_cast<float>(frame.width);
   pixels[1][1] = -2.f / static_cast<float>(frame.height);
   pixels[3] = glm::vec4(-1, 1, 0, 1);
-  for (const DrawList2D* list : frame.screenLists) DrawUiList(frame, *list, glm::value_ptr(pixels));
+  for (const DrawList2D* list : frame.screenLists)
+    DrawUiList(*list, glm::value_ptr(pixels), frame.height, 1);
 }
 
 void GlRenderDevice::PurgeUnused() {
@@ -602,6 +612,14 @@ void GlRenderDevice::PurgeUnused() {
   }
 }
 
+bool GlRenderDevice::WindowMatches(int width, int height) const {
+  SDL_Window* window = SDL_GL_GetCurrentWindow();
+  if (!window) return false;
+  int w = 0, h = 0;
+  SDL_GL_GetDrawableSize(window, &w, &h);
+  return w == width && h == height;
+}
+
 void GlRenderDevice::Render(const RenderFrame& frame) {
   ++frameNumber_;
   EnsureTargets(frame.width, frame.height, frame.settings.renderScale);
@@ -618,26 +636,36 @@ void GlRenderDevice::Render(const RenderFrame& frame) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
   for (size_t i = 0; i < frame.views.size(); ++i) DrawView(frame, frame.views[i], i == 0);
-  if (viewTarget_ != sceneTarget_) {  // scale the scene up; its depth too, for the name tags
+  // Name tags hide behind the scene: they are drawn with the views' depth, at the views' size.
+  DrawWorldUi(frame);
+  // Without multisampling, and with the window at the frame's size, the picture is put
+  // together in the window itself: each full-screen copy costs a software rasteriser
+  // milliseconds.
+  drewIntoWindow_ = samples_ == 0 && WindowMatches(frame.width, frame.height);
+  const GLuint composite = drewIntoWindow_ ? 0 : sceneTarget_;
+  if (viewTarget_ != composite) {  // the scene, scaled up when it was drawn smaller
     glBindFramebuffer(GL_READ_FRAMEBUFFER, viewTarget_);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, sceneTarget_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, composite);
+    const bool scaled = viewWidth_ != frame.width || viewHeight_ != frame.height;
     glBlitFramebuffer(0, 0, viewWidth_, viewHeight_, 0, 0, frame.width, frame.height,
-                      GL_COLOR_BUFFER_BIT, GL_LINEAR);
-    glBlitFramebuffer(0, 0, viewWidth_, viewHeight_, 0, 0, frame.width, frame.height,
-                      GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT, GL_NEAREST);
+                      GL_COLOR_BUFFER_BIT, scaled ? GL_LINEAR : GL_NEAREST);
   }
-  DrawUi(frame);
-  // Resolve the multisampled scene, then show it in the window.
-  if (sceneTarget_ != resolveFbo_) {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneTarget_);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveFbo_);
+  glBindFramebuffer(GL_FRAMEBUFFER, composite);
+  glViewport(0, 0, frame.width, frame.height);
+  DrawScreenUi(frame);
+  if (!drewIntoWindow_) {
+    // Resolve the multisampled scene, then show it in the window.
+    if (sceneTarget_ != resolveFbo_) {
+      glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneTarget_);
+      glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveFbo_);
+      glBlitFramebuffer(0, 0, frame.width, frame.height, 0, 0, frame.width, frame.height,
+                        GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, resolveFbo_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glBlitFramebuffer(0, 0, frame.width, frame.height, 0, 0, frame.width, frame.height,
                       GL_COLOR_BUFFER_BIT, GL_NEAREST);
   }
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, resolveFbo_);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  glBlitFramebuffer(0, 0, frame.width, frame.height, 0, 0, frame.width, frame.height,
-                    GL_COLOR_BUFFER_BIT, GL_NEAREST);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   PurgeUnused();
   if (GLenum e = glGetError(); e != GL_NO_ERROR && !reportedError_) {
@@ -653,7 +681,9 @@ bool GlRenderDevice::ReadPixels(int& width, int& height, std::vector<uint8_t>& r
   width = targetWidth_;
   height = targetHeight_;
   rgba.resize(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, resolveFbo_);
+  // The window's back buffer holds the frame until it is presented.
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, drewIntoWindow_ ? 0 : resolveFbo_);
+  if (drewIntoWindow_) glReadBuffer(GL_BACK);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
   glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);

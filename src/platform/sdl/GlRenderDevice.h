@@ -71,8 +71,13 @@ class GlRenderDevice : public RenderDevice {
   void DrawBatch(const Batch& batch, GLuint vao);
   void DrawSky(const RenderFrame& frame, const ViewItem& view);
   void DrawEffects(const ViewItem& view);
-  void DrawUi(const RenderFrame& frame);
-  void DrawUiList(const RenderFrame& frame, const DrawList2D& list, const float* matrix);
+  void BeginUi();
+  void DrawWorldUi(const RenderFrame& frame);   // into the views' target, with their depth
+  void DrawScreenUi(const RenderFrame& frame);  // into the bound full-size target
+  // clipScale: target pixels per screen pixel, for the clip rectangles.
+  void DrawUiList(const DrawList2D& list, const float* matrix, int targetHeight, float clipScale);
+  // Whether the window (the current GL context's) has the frame's size.
+  bool WindowMatches(int width, int height) const;
   void PurgeUnused();
 
   int requestedSamples_;
@@ -106,6 +111,7 @@ class GlRenderDevice : public RenderDevice {
   uint64_t frameNumber_ = 0;
   GLsizei trianglesSinceFlush_ = 0;
   bool reportedError_ = false;
+  bool drewIntoWindow_ = false;  // the last frame was put together in the window's back buffer
 };
 
 }  // namespace sprint
