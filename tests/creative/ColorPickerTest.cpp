@@ -6,6 +6,7 @@
 #include "creative/HexSanitizer.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/input/InputSystem.h"
 #include "ui/UiTestFixture.h"
 
 namespace sprint::test {
@@ -165,6 +166,33 @@ TEST_F(ColorPickerTest, LeavingAFieldUnchangedKeepsTheColour) {
   Type(Field(ColorProperty::Saturation), Text(ColorProperty::Saturation));
   Type(Field(ColorProperty::Hue), Text(ColorProperty::Hue));
   EXPECT_EQ(picker->currentRGBHSL, before);
+}
+
+TEST_F(ColorPickerTest, TabWalksTheFieldsAndTypingReplacesTheirNumbers) {
+  InputSystem& input = engine.AddSystem(std::make_unique<InputSystem>());
+  auto tab = [&] {
+    input.Feed(InputEvent::Key(InputEvent::Type::KeyDown, KeyCode::Tab));
+    engine.Step();
+    input.Feed(InputEvent::Key(InputEvent::Type::KeyUp, KeyCode::Tab));
+    engine.Step();
+  };
+  picker->UpdateCurrentColorNotHSL(Color::Hex(0x336699));  // hue 210, S 67, V 60
+  Click(CentreOf(Field(ColorProperty::Hue)));
+  tab();
+  ASSERT_TRUE(Field(ColorProperty::Saturation)->isTextSelected());
+  UiSystem::FeedText("100");
+  tab();  // applies S 100 and moves on
+  EXPECT_TRUE(Field(ColorProperty::Lightness)->isFocused());
+  ExpectColor(0, 76, 153);
+  const std::vector<InputField*> rest = {
+      Field(ColorProperty::Red),       Field(ColorProperty::Green),
+      Field(ColorProperty::Blue),      HexField(),
+      picker->inputAlpha->input.get(), Field(ColorProperty::Hue)};
+  for (InputField* next : rest) {
+    tab();
+    EXPECT_TRUE(next->isFocused()) << next->gameObject().name();
+  }
+  ExpectColor(0, 76, 153);  // walking through without typing changes nothing
 }
 
 TEST_F(ColorPickerTest, HexFieldTakesGoodTextAndRestoresBadText) {

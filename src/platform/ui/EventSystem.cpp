@@ -7,6 +7,7 @@
 #include "platform/input/InputSystem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiSystem.h"
 
@@ -76,10 +77,8 @@ void EventSystem::OnFrameStart() {
       std::erase(ignoredFingers_, t.fingerId);
     }
   }
-  if (!typing) {
-    KeyboardFocus(*input);
-    return;
-  }
+  KeyboardFocus(*input, typing);
+  if (!ui || !ui->wantsTextInput()) return;
   if (input->GetKeyDown(KeyCode::Backspace)) UiSystem::FeedKey(UiKey::Backspace);
   if (input->GetKeyDown(KeyCode::Return)) UiSystem::FeedKey(UiKey::Enter);
   if (input->GetKeyDown(KeyCode::Escape)) UiSystem::FeedKey(UiKey::Escape);
@@ -90,32 +89,34 @@ Button* EventSystem::keyboardFocus() const {
   return b && b->IsInteractable() ? b : nullptr;
 }
 
-std::vector<Button*> EventSystem::ReachableButtons() {
-  std::vector<std::pair<Vector2, Button*>> found;
+std::vector<Selectable*> EventSystem::ReachableControls() {
+  std::vector<std::pair<Vector2, Selectable*>> found;
   UiSystem* ui = UiSystem::Current();
   if (!ui) return {};
   ui->Layout();
   for (Canvas* canvas : ui->rootCanvases()) {
     ui->VisitGraphics(*canvas, [&](Graphic& g, const UiInherited&) {
-      auto* button = g.GetComponent<Button>();
+      Selectable* control = g.GetComponent<Button>();
+      if (!control) control = g.GetComponent<InputField>();
       auto* rect = RectOf(&g);
-      if (!button || !rect || !button->IsInteractable()) return;
+      if (!control || !rect || !control->IsInteractable()) return;
       auto k = rect->GetWorldCorners();
       Vector2 centre{(k[0].x + k[2].x) / 2, (k[0].y + k[2].y) / 2};
       // Only what a finger could press: not covered by a card or a dimmed backdrop.
       GameObject* hit = ui->Raycast(centre);
-      if (hit && hit->GetComponentInParent<Button>() == button) found.emplace_back(centre, button);
+      if (hit && hit->GetComponentInParent<Selectable>() == control)
+        found.emplace_back(centre, control);
     });
   }
   std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
     if (std::abs(a.first.y - b.first.y) > 1) return a.first.y > b.first.y;  // top row first
     return a.first.x < b.first.x;
   });
-  std::vector<Button*> buttons;
-  for (auto& [centre, button] : found)
-    if (std::find(buttons.begin(), buttons.end(), button) == buttons.end())
-      buttons.push_back(button);
-  return buttons;
+  std::vector<Selectable*> controls;
+  for (auto& [centre, control] : found)
+    if (std::find(controls.begin(), controls.end(), control) == controls.end())
+      controls.push_back(control);
+  return controls;
 }
 
 void EventSystem::Focus(Button* button) {
@@ -124,26 +125,47 @@ void EventSystem::Focus(Button* button) {
   if (button) button->SetKeyboardFocus(true);
 }
 
-void EventSystem::KeyboardFocus(const InputSystem& input) {
-  const bool tab = input.GetKeyDown(KeyCode::Tab);
-  const bool enter = input.GetKeyDown(KeyCode::Return);
-  if (!tab && !enter) return;
-  std::vector<Button*> buttons = ReachableButtons();
-  auto at = std::find(buttons.begin(), buttons.end(), focused_.get());
-  if (at == buttons.end()) {
-    Focus(buttons.empty() ? nullptr : buttons.front());
+void EventSystem::FocusControl(Selectable* control) {
+  if (auto* field = dynamic_cast<InputField*>(control)) {
+    Focus(nullptr);
+    field->ActivateInputField(true);
     return;
   }
+  // Leaving a field for a button ends the field's edit.
+  if (UiSystem* ui = UiSystem::Current(); ui && ui->focusOwner()) ui->ClearFocus();
+  Focus(dynamic_cast<Button*>(control));
+}
+
+void EventSystem::KeyboardFocus(const InputSystem& input, bool typing) {
+  const bool tab = input.GetKeyDown(KeyCode::Tab);
+  const bool enter = !typing && input.GetKeyDown(KeyCode::Return);
+  if (!tab && !enter) return;
+  std::vector<Selectable*> controls = ReachableControls();
   if (enter) {
-    Ref<GameObject> target(&(*at)->gameObject());
+    Button* button = focused_.get();
+    if (std::find(controls.begin(), controls.end(), button) == controls.end()) {
+      auto first = std::find_if(controls.begin(), controls.end(),
+                                [](Selectable* c) { return dynamic_cast<Button*>(c) != nullptr; });
+      Focus(first == controls.end() ? nullptr : dynamic_cast<Button*>(*first));
+      return;
+    }
+    Ref<GameObject> target(&button->gameObject());
     PointerEventData data;
     Send<IPointerClickHandler>(target, [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
     return;
   }
+  Selectable* current = focused_.get();
+  if (UiSystem* ui = UiSystem::Current(); typing && ui)
+    current = dynamic_cast<Selectable*>(ui->focusOwner());
+  auto at = std::find(controls.begin(), controls.end(), current);
+  if (at == controls.end()) {
+    FocusControl(controls.empty() ? nullptr : controls.front());
+    return;
+  }
   const bool back = input.GetKey(KeyCode::LeftShift) || input.GetKey(KeyCode::RightShift);
-  const auto count = static_cast<long>(buttons.size());
-  long index = (at - buttons.begin() + (back ? count - 1 : 1)) % count;
-  Focus(buttons[static_cast<size_t>(index)]);
+  const auto count = static_cast<long>(controls.size());
+  long index = (at - controls.begin() + (back ? count - 1 : 1)) % count;
+  FocusControl(controls[static_cast<size_t>(index)]);
 }
 
 bool EventSystem::IsPointerOverUi(int pointerId) const {

@@ -7,8 +7,10 @@
 // Each frame it reads the engine's Input (every touch, the mouse and the Space finger alike)
 // and, while a text field is being edited, its Backspace, Return and Escape keys; tests and tools
 // may also call ProcessPointer directly. Otherwise the keyboard has a focus of its own: Tab
-// (Shift+Tab back) moves it through the buttons a pointer could press now, in reading order,
-// and Return presses the focused one (with nothing focused, Return focuses the first).
+// (Shift+Tab back) moves it through the buttons and text fields a pointer could press now, in
+// reading order (a field it reaches starts editing with its text selected, and Tab leaves a
+// field being edited for the next), and Return presses the focused button (with nothing
+// focused, Return focuses the first button).
 #include <map>
 #include <vector>
 
@@ -19,6 +21,7 @@
 namespace sprint {
 
 class Button;
+class Selectable;
 class GameObject;
 class InputSystem;
 
@@ -58,9 +61,11 @@ class EventSystem : public EngineSystem {
   void Press(Pointer& p, Vector2 position);
   void Move(Pointer& p, Vector2 position);
   void Release(Pointer& p, Vector2 position);
-  void KeyboardFocus(const InputSystem& input);
-  std::vector<Button*> ReachableButtons();
+  void KeyboardFocus(const InputSystem& input, bool typing);
+  // Buttons and text fields a finger could press now, in reading order.
+  std::vector<Selectable*> ReachableControls();
   void Focus(Button* button);
+  void FocusControl(Selectable* control);
   std::map<int, Pointer> pointers_;
   std::vector<int> ignoredFingers_;  // the Space finger while a text field is being edited
   Ref<Button> focused_;
