@@ -29,6 +29,13 @@ class InputRoutingTest : public ::testing::Test {
     auto k = RectOf(c)->GetWorldCorners();
     return {(k[0].x + k[2].x) / 2, ui.screenSize().y - (k[0].y + k[2].y) / 2};
   }
+  // Presses and releases a key, a frame each.
+  void key(KeyCode k) {
+    input.Feed(InputEvent::Key(InputEvent::Type::KeyDown, k));
+    engine.Step();
+    input.Feed(InputEvent::Key(InputEvent::Type::KeyUp, k));
+    engine.Step();
+  }
   void Feed(InputEvent::Type type, std::pair<float, float> at) {
     input.Feed(InputEvent::Mouse(type, at.first, at.second));
     engine.Step();
@@ -82,12 +89,6 @@ TEST_F(InputRoutingTest, TabMovesTheKeyboardFocusOverReachableButtonsAndReturnPr
   // A card over the last one: no finger could press it, so the keyboard skips it too.
   ui::Panel(canvas, ui::Anchors::Centre({400, 300}, {0, -600}));
   engine.Step();
-  auto key = [&](KeyCode k) {
-    input.Feed(InputEvent::Key(InputEvent::Type::KeyDown, k));
-    engine.Step();
-    input.Feed(InputEvent::Key(InputEvent::Type::KeyUp, k));
-    engine.Step();
-  };
   auto* events = engine.GetSystem<EventSystem>();
   key(KeyCode::Return);  // nothing focused yet: focus the first
   EXPECT_EQ(events->keyboardFocus(), top);
@@ -112,7 +113,8 @@ TEST_F(InputRoutingTest, TabMovesTheKeyboardFocusOverReachableButtonsAndReturnPr
 //     F
 TEST_F(InputRoutingTest, ArrowsMoveAKeyboardFocusToTheNearestControlAhead) {
   auto make = [&](const char* name, Vector2 at) {
-    return ui::MakeButton(canvas, name, [] {}, ui::Anchors::Centre({200, 120}, at));
+    return ui::MakeButton(
+        canvas, name, [] {}, ui::Anchors::Centre({200, 120}, at));
   };
   Button* a = make("A", {-300, 400});
   Button* b = make("B", {0, 400});
@@ -121,21 +123,16 @@ TEST_F(InputRoutingTest, ArrowsMoveAKeyboardFocusToTheNearestControlAhead) {
   Button* e = make("E", {300, 0});
   Button* f = make("F", {0, -400});
   engine.Step();
-  auto key = [&](KeyCode k) {
-    input.Feed(InputEvent::Key(InputEvent::Type::KeyDown, k));
-    engine.Step();
-    input.Feed(InputEvent::Key(InputEvent::Type::KeyUp, k));
-    engine.Step();
-  };
   auto* events = engine.GetSystem<EventSystem>();
   key(KeyCode::DownArrow);
-  EXPECT_EQ(events->keyboardFocus(), nullptr) << "arrows steer a race until the keyboard has a focus";
+  EXPECT_EQ(events->keyboardFocus(), nullptr)
+      << "arrows steer a race until the keyboard has a focus";
   key(KeyCode::Tab);
   ASSERT_EQ(events->keyboardFocus(), a);
   const std::pair<KeyCode, Button*> walk[] = {
-      {KeyCode::DownArrow, d},   {KeyCode::RightArrow, e}, {KeyCode::UpArrow, c},
-      {KeyCode::LeftArrow, b},   {KeyCode::DownArrow, f},  {KeyCode::DownArrow, f},
-      {KeyCode::UpArrow, b},     {KeyCode::RightArrow, c}, {KeyCode::RightArrow, c}};
+      {KeyCode::DownArrow, d}, {KeyCode::RightArrow, e}, {KeyCode::UpArrow, c},
+      {KeyCode::LeftArrow, b}, {KeyCode::DownArrow, f},  {KeyCode::DownArrow, f},
+      {KeyCode::UpArrow, b},   {KeyCode::RightArrow, c}, {KeyCode::RightArrow, c}};
   for (auto [k, expected] : walk) {
     key(k);
     EXPECT_EQ(events->keyboardFocus(), expected) << "key " << static_cast<int>(k);
@@ -160,12 +157,6 @@ TEST_F(InputRoutingTest, KeyboardWorksTogglesSlidersAndChoiceLists) {
   };
   auto* reader = GameObject::Create("Panel")->AddComponent<EscapeReader>();
   engine.Step();
-  auto key = [&](KeyCode k) {
-    input.Feed(InputEvent::Key(InputEvent::Type::KeyDown, k));
-    engine.Step();
-    input.Feed(InputEvent::Key(InputEvent::Type::KeyUp, k));
-    engine.Step();
-  };
   auto* events = engine.GetSystem<EventSystem>();
   key(KeyCode::Tab);
   ASSERT_EQ(events->keyboardFocus(), toggle);
