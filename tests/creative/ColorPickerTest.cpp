@@ -168,31 +168,46 @@ TEST_F(ColorPickerTest, LeavingAFieldUnchangedKeepsTheColour) {
   EXPECT_EQ(picker->currentRGBHSL, before);
 }
 
-TEST_F(ColorPickerTest, TabWalksTheFieldsAndTypingReplacesTheirNumbers) {
+TEST_F(ColorPickerTest, KeyboardWalksEveryControlAndTypingReplacesTheNumbers) {
   InputSystem& input = engine.AddSystem(std::make_unique<InputSystem>());
-  auto tab = [&] {
-    input.Feed(InputEvent::Key(InputEvent::Type::KeyDown, KeyCode::Tab));
+  auto key = [&](KeyCode k) {
+    input.Feed(InputEvent::Key(InputEvent::Type::KeyDown, k));
     engine.Step();
-    input.Feed(InputEvent::Key(InputEvent::Type::KeyUp, KeyCode::Tab));
+    input.Feed(InputEvent::Key(InputEvent::Type::KeyUp, k));
     engine.Step();
+  };
+  auto focused = [&] {
+    Selectable* s = engine.GetSystem<EventSystem>()->keyboardFocus();
+    return s ? s->gameObject().name() : std::string("nothing");
   };
   picker->UpdateCurrentColorNotHSL(Color::Hex(0x336699));  // hue 210, S 67, V 60
   Click(CentreOf(Field(ColorProperty::Hue)));
-  tab();
+  key(KeyCode::Tab);
+  EXPECT_EQ(focused(), "ModeS");
+  key(KeyCode::Tab);
   ASSERT_TRUE(Field(ColorProperty::Saturation)->isTextSelected());
   UiSystem::FeedText("100");
-  tab();  // applies S 100 and moves on
-  EXPECT_TRUE(Field(ColorProperty::Lightness)->isFocused());
+  key(KeyCode::Tab);  // applies S 100 and moves on
   ExpectColor(0, 76, 153);
-  const std::vector<InputField*> rest = {
-      Field(ColorProperty::Red),       Field(ColorProperty::Green),
-      Field(ColorProperty::Blue),      HexField(),
-      picker->inputAlpha->input.get(), Field(ColorProperty::Hue)};
-  for (InputField* next : rest) {
-    tab();
-    EXPECT_TRUE(next->isFocused()) << next->gameObject().name();
+  std::vector<std::string> walked = {focused()};
+  for (int i = 0; i < 13; ++i) {
+    key(KeyCode::Tab);
+    walked.push_back(focused());
   }
+  EXPECT_EQ(walked, (std::vector<std::string>{"ModeV", "FieldV", "ModeR", "FieldR", "ModeG",
+                                              "FieldG", "ModeB", "FieldB", "ColorStrip", "HexField",
+                                              "AlphaSlider", "AlphaField", "ModeH", "FieldH"}));
   ExpectColor(0, 76, 153);  // walking through without typing changes nothing
+  // Return on a radio button chooses its mode; Left and Right move a focused strip.
+  key(KeyCode::Escape);
+  for (int i = 0; i < 5; ++i) key(KeyCode::Tab);
+  ASSERT_EQ(focused(), "ModeR");
+  key(KeyCode::Return);
+  EXPECT_EQ(picker->CurrentMode, ColorViewMode::Red);
+  for (int i = 0; i < 6; ++i) key(KeyCode::Tab);
+  ASSERT_EQ(focused(), "ColorStrip");
+  key(KeyCode::RightArrow);
+  ExpectColor(26, 76, 153);  // red a tenth of the way up
 }
 
 TEST_F(ColorPickerTest, HexFieldTakesGoodTextAndRestoresBadText) {
