@@ -194,9 +194,9 @@ TEST_F(CreativeModeTest, EachPanelOperationShowsInTheSceneAndIsSaved) {
          EXPECT_EQ(SavedKeys::CreativePlayerPosition(3).Get(), 0);
        }},
       {"the ground colour",
-       [](LevelInitializer& l) { l.colorPickerSystemGround(Color(0.5f, 0.25f, 1, 1)); },
-       [](LevelInitializer&) { EXPECT_EQ(Ground(), Color(0.5f, 0.25f, 1, 1)); },
-       [] { EXPECT_EQ(SavedKeys::CreativeGroundColor.Get(), "127.5,63.75,255"); }},
+       [](LevelInitializer& l) { l.colorPickerSystemGround(Color(51 / 255.f, 0.4f, 1, 1)); },
+       [](LevelInitializer&) { EXPECT_EQ(Ground(), Color(51 / 255.f, 0.4f, 1, 1)); },
+       [] { EXPECT_EQ(SavedKeys::CreativeGroundColor.Get(), "51,102,255"); }},
   };
   for (const Operation& op : operations) {
     SCOPED_TRACE(op.what);
@@ -247,7 +247,7 @@ TEST_F(CreativeModeTest, ASavedCompositionComesBackOnTheNextStartAndWithRestore)
   level->skinDropdowns[3]->SetValue(7);
   Type(level->nameInputfields[0], "Ada");
   level->playerPositionDropdown->SetValue(4);
-  level->colorPickerSystemGround(Color(1, 0.5f, 0, 1));
+  level->colorPickerSystemGround(Color(1, 0.4f, 0, 1));
   Press("SaveButton");
   const std::vector<int> places = level->placingUsedPerPlayer;
   // Unsaved changes afterwards are what Restore and the next start leave out.
@@ -273,7 +273,7 @@ TEST_F(CreativeModeTest, ASavedCompositionComesBackOnTheNextStartAndWithRestore)
     EXPECT_EQ(level->placingUsedPerPlayer[0], 4);
     EXPECT_EQ(level->playerPositionDropdown->value(), 4);
     for (int id = 0; id < 4; ++id) ExpectOnItsPlace(*level, id);
-    EXPECT_EQ(Ground(), Color(1, 0.5f, 0, 1));
+    EXPECT_EQ(Ground(), Color(1, 0.4f, 0, 1));
   }
 }
 

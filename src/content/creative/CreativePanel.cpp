@@ -222,7 +222,7 @@ GameObject* BuildCreativePanel(LevelInitializer& level) {
                            Palette::Ink.WithAlpha(0.7f), true);
   ground->alignment = TextAnchor::MiddleLeft;
   GameObject* groundRow = Row(inner, "GroundRow", groundTop + 60);
-  BuildGroundColourChoice(groundRow, level, {0, kInner});
+  BuildGroundColourChoice(groundRow, canvas, level);
   Footer(inner, level);
   level.creativePanel = canvas;
   return canvas;

@@ -1,7 +1,9 @@
 #pragma once
-// The ground colour of the creative panel: a row of colour swatches that colour the course's
-// ground at once, and what the level builder tells (a level's own ground colour, a restored one)
-// and asks (the colour to save).
+// The ground colour of the creative panel: a row of quick colours and a button that opens the
+// full colour picker on a card at the top of the screen (the racers and the track in front of
+// them stay in view below it). The picker colours the course's ground as it changes, and it is
+// what the level builder tells (a level's own ground colour, a restored one) and asks (the colour
+// to save).
 #include "platform/Vector3.h"
 
 namespace sprint {
@@ -9,8 +11,7 @@ namespace sprint {
 class GameObject;
 class LevelInitializer;
 
-// Fills the row from x = span.x over span.y canvas units and binds the level builder's ground
-// colour picker to it.
-void BuildGroundColourChoice(GameObject* row, LevelInitializer& level, Vector2 span);
+// Fills the row, over its whole width, and puts the picker's card on the canvas.
+void BuildGroundColourChoice(GameObject* row, GameObject* canvas, LevelInitializer& level);
 
 }  // namespace sprint
