@@ -36,22 +36,22 @@ struct QuickMarks {
 // The picker on a card of its own with a title and Done; hidden until asked for.
 ColorPickerSystem* PickerCard(GameObject* canvas, LevelInitializer& level, GameObject** cardOut) {
   const Vector2 size{kColorPickerSize.x + 40, kColorPickerSize.y + 240};
-  Image* card = ui::Panel(canvas, {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -24}, size},
-                          Color(1, 1, 1, 0.97f), 40);
+  Image* card =
+      ui::Panel(canvas, {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -24}, size}, ui::Palette::Panel, 40);
   card->gameObject().SetName("GroundPicker");
-  Text* title = ui::Label(card, "Ground colour", 56, Anchors::Top(110, 20), ui::Palette::Primary,
-                          true);
+  Text* title =
+      ui::Label(card, "Ground colour", 56, Anchors::Top(110, 20), ui::Palette::Primary, true);
   title->wrap = false;
   ColorPickerOptions options;
   options.usesAlpha = false;  // the ground is opaque; the saved colour has no alpha
   options.card = false;
   ColorPickerSystem* picker = BuildColorPicker(
-      &card->gameObject(),
-      {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -120}, kColorPickerSize}, options);
+      &card->gameObject(), {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -120}, kColorPickerSize}, options);
   picker->materialsToModify = level.sandMaterials;
   GameObject* cardObject = &card->gameObject();
-  ui::MakeButton(card, "Done", [cardObject] { cardObject->SetActive(false); },
-                 Anchors::Bottom({420, 100}, 24), ui::Palette::Go)
+  ui::MakeButton(
+      card, "Done", [cardObject] { cardObject->SetActive(false); }, Anchors::Bottom({420, 100}, 24),
+      ui::Palette::Go)
       ->gameObject()
       .SetName("GroundPickerDone");
   cardObject->SetActive(false);
