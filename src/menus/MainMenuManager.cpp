@@ -10,6 +10,7 @@
 #include "core/SavedKeys.h"
 #include "menus/ConfirmPanelManager.h"
 #include "menus/SkinPanelManager.h"
+#include "menus/SkinPrize.h"
 #include "platform/Application.h"
 #include "platform/GameObject.h"
 #include "platform/SceneManager.h"
@@ -105,6 +106,8 @@ void MainMenuManager::Start() {
     owned.push_back(character && SavedKeys::Skin(character->GetId()).Has());
   }
   if (skinPanelManager) skinPanelManager->Init(sprites, owned, characterIndex);
+  // A skin won just before the game last stopped is handed over now.
+  SkinPrize::Give(*this);
 
   if (SavedKeys::ShouldOpenSkinMenu.Has()) {
     SavedKeys::ShouldOpenSkinMenu.Delete();
@@ -134,6 +137,7 @@ void MainMenuManager::Start() {
 void MainMenuManager::OpenRequestedWheel() {
   // The end screen's wheel offer: the wheel opens on arrival when a spin is ready.
   if (!SavedKeys::ShouldOpenWheelMenu.Has()) return;
+  wheelRequested_ = true;
   SavedKeys::ShouldOpenWheelMenu.Delete();
   SavedKeys::Save();
   if (IsShown(wheelPanel) && GeneralManager::CheckIfWheelIsReady()) OpenWheelMenu(true);
@@ -249,6 +253,10 @@ void MainMenuManager::SwitchCharacterModel(bool isRight) {
 void MainMenuManager::UnlockSkin(int skinId) {
   SavedKeys::Skin(skinId).Set(1);
   SavedKeys::SkinNotificationCleared.Delete();
+  // A skin won on the daily gift or the wheel is owed until here; saved at once, so a crash
+  // after the reveal keeps the skin.
+  SkinPrize::Settle();
+  SavedKeys::Save();
 }
 
 void MainMenuManager::AddMoney(int moneyAmount) {
