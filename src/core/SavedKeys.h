@@ -98,9 +98,6 @@ inline const SavedInt RewardDay{"RewardDay", 1};
 inline const SavedTimeStamp LastRewardTime{"LastRewardTime"};
 inline const SavedTimeStamp LastSpinTime{"LastSpinTime"};
 inline const SavedInt WheelParts{"WheelParts", 4};
-// Present from a daily-gift or wheel claim that won a skin until the skin is unlocked, so a skin
-// won just before a crash is handed over at the next menu start.
-inline const SavedInt SkinPrizePending{"SkinPrizePending", 0};
 
 // Creative mode.
 inline const SavedInt Creative{"Creative", 0};  // presence

@@ -125,9 +125,8 @@ void DailyPanelManager::ClaimReward(bool isDouble) {
   SavedKeys::LastRewardTime.Set(lastCollectedTime);
   SavedKeys::DailyNotificationCleared.Delete();
   if (paysSkin) {
-    SkinPrize::Owe();
-    SavedKeys::Save();
     if (mainMenuManager) SkinPrize::Give(*mainMenuManager);
+    SavedKeys::Save();
   } else if (mainMenuManager) {
     mainMenuManager->AddMoney(amount);
   } else {

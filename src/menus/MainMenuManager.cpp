@@ -10,7 +10,6 @@
 #include "core/SavedKeys.h"
 #include "menus/ConfirmPanelManager.h"
 #include "menus/SkinPanelManager.h"
-#include "menus/SkinPrize.h"
 #include "platform/Application.h"
 #include "platform/GameObject.h"
 #include "platform/SceneManager.h"
@@ -106,8 +105,6 @@ void MainMenuManager::Start() {
     owned.push_back(character && SavedKeys::Skin(character->GetId()).Has());
   }
   if (skinPanelManager) skinPanelManager->Init(sprites, owned, characterIndex);
-  // A skin won just before the game last stopped is handed over now.
-  SkinPrize::Give(*this);
 
   if (SavedKeys::ShouldOpenSkinMenu.Has()) {
     SavedKeys::ShouldOpenSkinMenu.Delete();
@@ -253,10 +250,6 @@ void MainMenuManager::SwitchCharacterModel(bool isRight) {
 void MainMenuManager::UnlockSkin(int skinId) {
   SavedKeys::Skin(skinId).Set(1);
   SavedKeys::SkinNotificationCleared.Delete();
-  // A skin won on the daily gift or the wheel is owed until here; saved at once, so a crash
-  // after the reveal keeps the skin.
-  SkinPrize::Settle();
-  SavedKeys::Save();
 }
 
 void MainMenuManager::AddMoney(int moneyAmount) {

@@ -9,27 +9,14 @@
 
 namespace sprint::SkinPrize {
 
-void Owe() {
-  SavedKeys::SkinPrizePending.Set(1);
-}
-
-void Settle() {
-  SavedKeys::SkinPrizePending.Delete();
-}
-
 void Give(MainMenuManager& menu) {
-  if (!SavedKeys::SkinPrizePending.Has()) return;
   std::vector<int> locked;
   for (MainMenuCharacter* character : menu.mainMenuCharacters)
     if (character && !SavedKeys::Skin(character->GetId()).Has())
       locked.push_back(character->GetId());
-  if (locked.empty()) {
-    Settle();
-    SavedKeys::Save();
-    return;
-  }
-  int skinId = locked[static_cast<size_t>(Random::Range(0, static_cast<int>(locked.size())))];
-  menu.UnlockSkin(skinId);
+  if (!locked.empty())
+    menu.UnlockSkin(locked[static_cast<size_t>(Random::Range(0, static_cast<int>(locked.size())))]);
+  SavedKeys::Save();
 }
 
 }  // namespace sprint::SkinPrize

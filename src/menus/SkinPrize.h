@@ -1,21 +1,16 @@
 #pragma once
-// The skin won on the seventh day of the daily gift or on the wheel's top prize. The claim
-// records the skin as owed ("SkinPrizePending") in the same flush as the rest of the claim; the
-// random reveal then picks and unlocks a locked skin, and the unlock clears the debt. A debt left
-// by a crash in between is paid at the next menu start.
+// The skin won on the seventh day of the daily gift or on the wheel's top prize: the random
+// reveal picks a locked skin and unlocks it. The caller writes its claim first without flushing;
+// the flush that saves the skin (or the one here) saves the claim with it, in one transaction.
 namespace sprint {
 
 class MainMenuManager;
 
 namespace SkinPrize {
 
-// Notes the skin as owed; the caller's next flush saves it with the claim.
-void Owe();
-// Hands an owed skin over: the reveal when the menu has one, else a random locked skin at once.
-// Nothing happens when no skin is owed or every skin is owned.
+// The reveal when the menu has one, else a random locked skin at once; nothing when every skin
+// is owned. Everything written so far is saved when it returns.
 void Give(MainMenuManager& menu);
-// The unlock of any skin settles the debt (there is never more than one reveal at a time).
-void Settle();
 
 }  // namespace SkinPrize
 }  // namespace sprint

@@ -203,9 +203,8 @@ void WheelPanelManager::SpinEnd(int prize) {
   SavedKeys::LastSpinTime.Set(lastSpinTime);
   SavedKeys::WheelNotificationCleared.Delete();
   if (won.isSkin && !noMoreSkinToUnlock) {
-    SkinPrize::Owe();
-    SavedKeys::Save();
     if (mainMenuManager) SkinPrize::Give(*mainMenuManager);
+    SavedKeys::Save();
   } else if (mainMenuManager) {
     mainMenuManager->AddMoney(won.coins);
   } else {

@@ -75,7 +75,6 @@ TEST_F(DailyPanelTest, EightClaimsRunTheWholeCycleWithTwentyFourHourWaits) {
     EXPECT_EQ(OwnedSkins(), skinsBefore + (day == 7 ? 1 : 0));
     EXPECT_EQ(SavedKeys::RewardDay.Get(), day % 7 + 1);
     EXPECT_EQ(SavedKeys::LastRewardTime.Get(), clock->UtcNow());
-    EXPECT_FALSE(SavedKeys::SkinPrizePending.Has());
     EXPECT_TRUE(Flushed());
     if (day == 7) {
       for (int d = 1; d <= 7; ++d) EXPECT_FALSE(Claimed(d)) << d;
@@ -145,18 +144,6 @@ TEST_F(DailyPanelTest, WithEverySkinOwnedTheSeventhDayPaysFiveThousandDoubledByV
   ASSERT_TRUE(sdk->CompleteRewardedVideo(true));
   EXPECT_EQ(menu->coins, 10000);
   EXPECT_EQ(SavedKeys::RewardDay.Get(), 1);
-}
-
-// A skin won just before a crash (claim saved, reveal never finished) is handed over at the next
-// menu start, once.
-TEST_F(DailyPanelTest, ASkinOwedFromAnInterruptedClaimIsGivenAtTheNextStart) {
-  SavedKeys::SkinPrizePending.Set(1);
-  SavedKeys::RewardDay.Set(1);
-  SavedKeys::LastRewardTime.Set(clock->UtcNow());
-  Build();
-  EXPECT_EQ(OwnedSkins(), 3);
-  EXPECT_FALSE(SavedKeys::SkinPrizePending.Has());
-  EXPECT_TRUE(Flushed());
 }
 
 // The countdown shows whole hours beyond a day: a stamp an hour ahead (the clock set back)

@@ -190,15 +190,14 @@ TEST_F(MainMenuTest, AddMoneyWritesAndCountsAndOnlyGainsOpenThePopUp) {
   EXPECT_EQ(confirmText->text(), "+50");
 }
 
-// A skin is saved the moment it is unlocked: a crash after a reveal never takes it back.
-TEST_F(MainMenuTest, UnlockSkinSavesAtOnceAndLetsTheBadgeShowAgain) {
+TEST_F(MainMenuTest, UnlockSkinWritesWithoutFlushingAndLetsTheBadgeShowAgain) {
   Build();
   SavedKeys::SkinNotificationCleared.Set(0);
   SavedKeys::Save();
   menu->UnlockSkin(3);
   EXPECT_EQ(PlayerPrefs::GetInt("Skin_3"), 1);
   EXPECT_FALSE(PlayerPrefs::HasKey("SkinNotificationCleared"));
-  EXPECT_FALSE(engine.prefs().hasPendingWrites());
+  EXPECT_TRUE(engine.prefs().hasPendingWrites());
 }
 
 struct SliderCase {

@@ -169,7 +169,6 @@ TEST_F(WheelPanelTest, TheSkinPrizeUnlocksASkinOrPaysAThousandOnceEveryOneIsOwne
   SpinToTheEnd();
   EXPECT_EQ(OwnedSkins(), 3);
   EXPECT_EQ(menu->coins, 0);
-  EXPECT_FALSE(SavedKeys::SkinPrizePending.Has());
 
   wheel->OnNoMoreSkinToUnlock();
   wheel->Spin();
