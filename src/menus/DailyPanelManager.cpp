@@ -5,6 +5,7 @@
 #include "core/SavedKeys.h"
 #include "menus/DailyButton.h"
 #include "menus/MainMenuManager.h"
+#include "menus/RewardCountdown.h"
 #include "menus/SkinPrize.h"
 #include "platform/GameObject.h"
 #include "platform/services/PublisherSdk.h"
@@ -50,7 +51,7 @@ void DailyPanelManager::Start() {
   DateTime now = DateTimeNow::UtcNow();
   lastCollectedTime = kDailyCooldown.LoadLastClaim(now);
   nextCollectedTime = lastCollectedTime + kDailyCooldown.wait;
-  StartRoutine(PollVideo());
+  StartRoutine(PollRewardedVideo(doubleRewardButton, videoPollSeconds));
   if (!(now < nextCollectedTime)) {
     SetCurrentDailyReady();
     // At most one reward panel opens by itself, and the wheel wins when the race asked for it.
@@ -77,28 +78,8 @@ void DailyPanelManager::ShowWaiting() {
   SetShown(claimButtonPanel, false);
   SetShown(waitingPanel, true);
   StopRoutine(timer_);
-  timer_ = StartRoutine(UpdateTimer());
-}
-
-Routine DailyPanelManager::UpdateTimer() {
-  for (;;) {
-    DateTime now = DateTimeNow::UtcNow();
-    if (!(now < nextCollectedTime)) {
-      SetCurrentDailyReady();
-      co_return;
-    }
-    std::string left = FormatCountdown(nextCollectedTime - now);
-    SetText(timerText, LanguageScript::get_string(kNextRewardText) + " " + left);
-    SetText(timerButton, left);
-    co_await Seconds(1);
-  }
-}
-
-Routine DailyPanelManager::PollVideo() {
-  for (;;) {
-    SetShown(doubleRewardButton, Publisher::Get().IsRewardedVideoAvailable());
-    co_await Seconds(videoPollSeconds);
-  }
+  timer_ = StartRoutine(RewardCountdown::Run({nextCollectedTime, timerText, kNextRewardText,
+                                              timerButton, [this] { SetCurrentDailyReady(); }}));
 }
 
 void DailyPanelManager::ClaimReward(bool isDouble) {
@@ -133,7 +114,6 @@ void DailyPanelManager::ClaimReward(bool isDouble) {
     SavedKeys::Save();
   }
 
-  SetText(timerText, LanguageScript::get_string(kNextRewardText) + " 24:00:00");
   ShowWaiting();
 }
 
@@ -149,7 +129,7 @@ void DailyPanelManager::WatchRewardVideo() {
 
 void DailyPanelManager::OnNoMoreSkinToUnlock() {
   noMoreSkinToUnlock = true;
-  if (DailyButton* seventh = Tile(kDays)) seventh->SetRewardAmount(kNoSkinReward);
+  if (DailyButton* seventh = Tile(kDays)) seventh->SetRewardAmount(coinsWithoutSkin);
   SetShown(skinImage, false);
   SetShown(coinReplacementImage, true);
 }

@@ -26,7 +26,6 @@ class DailyPanelManager : public Behaviour {
   static constexpr int kNextRewardText = 26;  // "Next reward in:"
   static constexpr int kReadyText = 27;       // "Ready!"
   static constexpr int kClaimText = 30;       // "CLAIM"
-  static constexpr int kNoSkinReward = 5000;  // the seventh day once every skin is owned
 
   std::vector<Ref<DailyButton>> dailyButtons;  // days 1-7, index = day - 1
   Ref<GameObject> claimButtonPanel;
@@ -37,6 +36,7 @@ class DailyPanelManager : public Behaviour {
   Ref<GameObject> doubleRewardButton;
   Ref<GameObject> skinImage, coinReplacementImage;
   bool noMoreSkinToUnlock = false;
+  int coinsWithoutSkin = 5000;  // the seventh day once every skin is owned
   int currentDay = 1;
   DateTime lastCollectedTime;
   DateTime nextCollectedTime;
@@ -56,8 +56,6 @@ class DailyPanelManager : public Behaviour {
  private:
   void SetCurrentDailyReady();
   void ShowWaiting();
-  Routine UpdateTimer();
-  Routine PollVideo();
   DailyButton* Tile(int day) const;
 
   bool isReady_ = false;

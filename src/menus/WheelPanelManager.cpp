@@ -8,6 +8,7 @@
 #include "core/RewardCooldown.h"
 #include "core/SavedKeys.h"
 #include "menus/MainMenuManager.h"
+#include "menus/RewardCountdown.h"
 #include "menus/SkinPrize.h"
 #include "menus/WheelTriangle.h"
 #include "platform/GameObject.h"
@@ -58,7 +59,7 @@ void WheelPanelManager::Start() {
   DateTime now = DateTimeNow::UtcNow();
   lastSpinTime = kWheelCooldown.LoadLastClaim(now);
   nextSpinTime = lastSpinTime + kWheelCooldown.wait;
-  StartRoutine(PollVideo());
+  StartRoutine(PollRewardedVideo(spinImmediatelyButton, videoPollSeconds));
   // The race's request to open the wheel on arrival is the main menu's to answer.
   if (!(now < nextSpinTime))
     SetSpinReady();
@@ -80,28 +81,8 @@ void WheelPanelManager::ShowWaiting() {
   SetShown(spinButton, false);
   SetShown(spinNowButton, true);
   StopRoutine(timer_);
-  timer_ = StartRoutine(UpdateTimer());
-}
-
-Routine WheelPanelManager::UpdateTimer() {
-  for (;;) {
-    DateTime now = DateTimeNow::UtcNow();
-    if (!(now < nextSpinTime)) {
-      SetSpinReady();
-      co_return;
-    }
-    std::string left = FormatCountdown(nextSpinTime - now);
-    SetText(timerText, LanguageScript::get_string(kSpinAgainText) + " " + left);
-    SetText(timerButtonText, left);
-    co_await Seconds(1);
-  }
-}
-
-Routine WheelPanelManager::PollVideo() {
-  for (;;) {
-    SetShown(spinImmediatelyButton, Publisher::Get().IsRewardedVideoAvailable());
-    co_await Seconds(videoPollSeconds);
-  }
+  timer_ = StartRoutine(RewardCountdown::Run(
+      {nextSpinTime, timerText, kSpinAgainText, timerButtonText, [this] { SetSpinReady(); }}));
 }
 
 void WheelPanelManager::SetButtonsInteractable(bool interactable) {

@@ -76,8 +76,6 @@ class WheelPanelManager : public Behaviour {
   void TurnWheel(float degrees);
   void SpinEnd(int prize);
   Routine SpinSequence();
-  Routine UpdateTimer();
-  Routine PollVideo();
 
   bool isReady_ = false;
   bool isSpinning_ = false;

@@ -5,6 +5,7 @@
 namespace sprint {
 
 class MainMenuManager;
+struct RewardTable;
 
 // The start screen: top bar, name, model arrows, side buttons, Play.
 void BuildMenuMainPanel(GameObject* canvas, MainMenuManager& menu);
@@ -13,8 +14,8 @@ void BuildMenuSettings(GameObject* canvas, MainMenuManager& menu);
 // The skin collection, daily gift and wheel panels, and the reward pop-up.
 void BuildMenuSidePanels(GameObject* canvas, MainMenuManager& menu);
 // The daily gift's seven days and the wheel of chance (each with its timer on its menu button).
-void BuildMenuDailyPanel(GameObject* canvas, MainMenuManager& menu);
-void BuildMenuWheelPanel(GameObject* canvas, MainMenuManager& menu);
+void BuildMenuDailyPanel(GameObject* canvas, MainMenuManager& menu, const RewardTable& rewards);
+void BuildMenuWheelPanel(GameObject* canvas, MainMenuManager& menu, const RewardTable& rewards);
 // A small dark pill over the lower edge of a menu button, for a countdown or "Ready!".
 Text* ButtonTimer(GameObject* button, const char* name);
 

@@ -4,6 +4,7 @@
 #include "menus/DailyButton.h"
 #include "menus/DailyPanelManager.h"
 #include "menus/MainMenuManager.h"
+#include "menus/RewardTable.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
 #include "racers/MainMenuCharacter.h"
@@ -17,8 +18,6 @@ namespace {
 
 constexpr int kDailyText = 24;
 constexpr int kClaimText = 30;
-// Coins of days 1 to 6; day 7 is a skin.
-constexpr int kDayCoins[] = {50, 100, 150, 200, 300, 500};
 constexpr Vector2 kTileSize{250, 250};
 
 const Color kTileWaiting = Color::Hex(0xF1F4F9);
@@ -38,8 +37,9 @@ GameObject* Tick(GameObject* tile, Vector2 offset) {
 
 // One day: "DAY n" at the top, the prize in the middle, the amount underneath; the ready day is
 // ringed in gold.
-DailyButton* BuildTile(GameObject* parent, int day, const Anchors& anchors, bool seventh,
+DailyButton* BuildTile(GameObject* parent, int day, const Anchors& anchors, int coins,
                        MainMenuManager& menu, DailyPanelManager& manager) {
+  bool seventh = day == DailyPanelManager::kDays;
   GameObject* slot = ui::Object("DayTile_" + std::to_string(day), parent, anchors);
   Image* glow = ui::Panel(slot, Anchors::Fill(-12), kReadyGlow, 44);
   glow->gameObject().SetName("ReadyGlow");
@@ -51,7 +51,7 @@ DailyButton* BuildTile(GameObject* parent, int day, const Anchors& anchors, bool
   auto* tile = slot->AddComponent<DailyButton>();
   tile->dayId = day;
   tile->isSkin = seventh;
-  tile->rewardAmount = seventh ? 0 : kDayCoins[day - 1];
+  tile->rewardAmount = coins;
   tile->panelImage = face;
   tile->claimedColor = kTileClaimed;
   tile->unclaimedColor = seventh ? kTileSeventh : kTileWaiting;
@@ -77,12 +77,12 @@ DailyButton* BuildTile(GameObject* parent, int day, const Anchors& anchors, bool
       if (auto* model = menu.characters[kShownSkin]->GetComponent<MainMenuCharacter>())
         skin->texture = model->GetSprite();
     manager.skinImage = &skin->gameObject();
-    GameObject* coins = ui::Object("DailyCoinPrize", slot, Anchors::Centre({200, 120}, {0, 6}));
-    CoinIcon(coins, Anchors::Centre({96, 96}, {-40, 0}));
-    CoinIcon(coins, Anchors::Centre({96, 96}, {40, 0}));
-    CoinIcon(coins, Anchors::Centre({110, 110}, {0, 8}));
-    coins->SetActive(false);
-    manager.coinReplacementImage = coins;
+    GameObject* pile = ui::Object("DailyCoinPrize", slot, Anchors::Centre({200, 120}, {0, 6}));
+    CoinIcon(pile, Anchors::Centre({96, 96}, {-40, 0}));
+    CoinIcon(pile, Anchors::Centre({96, 96}, {40, 0}));
+    CoinIcon(pile, Anchors::Centre({110, 110}, {0, 8}));
+    pile->SetActive(false);
+    manager.coinReplacementImage = pile;
   } else {
     CoinIcon(slot, Anchors::Centre({96, 96}, {0, 10}));
   }
@@ -92,16 +92,18 @@ DailyButton* BuildTile(GameObject* parent, int day, const Anchors& anchors, bool
   return tile;
 }
 
-void BuildTiles(GameObject* card, MainMenuManager& menu, DailyPanelManager& manager) {
+void BuildTiles(GameObject* card, MainMenuManager& menu, DailyPanelManager& manager,
+                const RewardTable& rewards) {
   constexpr float kColumnStep = 280, kTopRow = 390, kRowStep = 285;
   for (int day = 1; day <= 6; ++day) {
     int column = (day - 1) % 3, row = (day - 1) / 3;
     Anchors at = Anchors::Centre(kTileSize, {(static_cast<float>(column) - 1) * kColumnStep,
                                              kTopRow - static_cast<float>(row) * kRowStep});
-    manager.dailyButtons.emplace_back(BuildTile(card, day, at, false, menu, manager));
+    int coins = rewards.dailyCoins[static_cast<size_t>(day - 1)];
+    manager.dailyButtons.emplace_back(BuildTile(card, day, at, coins, menu, manager));
   }
   Anchors seventh = Anchors::Centre({810, 250}, {0, kTopRow - 2 * kRowStep});
-  manager.dailyButtons.emplace_back(BuildTile(card, 7, seventh, true, menu, manager));
+  manager.dailyButtons.emplace_back(BuildTile(card, 7, seventh, 0, menu, manager));
 }
 
 // Claim, and claim double through a video (shown while one is available).
@@ -159,7 +161,7 @@ Text* ButtonTimer(GameObject* button, const char* name) {
   return text;
 }
 
-void BuildMenuDailyPanel(GameObject* canvas, MainMenuManager& menu) {
+void BuildMenuDailyPanel(GameObject* canvas, MainMenuManager& menu, const RewardTable& rewards) {
   Image* card = PopupCard(
       canvas, "DailyPanel", kDailyText, {960, 1500},
       [&menu] {
@@ -171,7 +173,8 @@ void BuildMenuDailyPanel(GameObject* canvas, MainMenuManager& menu) {
   // On the panel's root, which the menu shows from level 3 on and opens by scale.
   auto* manager = root->AddComponent<DailyPanelManager>();
   manager->mainMenuManager = &menu;
-  BuildTiles(&card->gameObject(), menu, *manager);
+  manager->coinsWithoutSkin = rewards.dailyCoinsWithoutSkin;
+  BuildTiles(&card->gameObject(), menu, *manager, rewards);
   BuildClaimButtons(&card->gameObject(), menu, *manager);
   BuildWaiting(&card->gameObject(), *manager);
   if (menu.dailyButton)

@@ -5,6 +5,7 @@
 #include "content/menu/MenuBuild.h"
 #include "menus/ConfirmPanelManager.h"
 #include "menus/MainMenuManager.h"
+#include "menus/RewardTable.h"
 #include "menus/SkinPanelManager.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
@@ -104,8 +105,9 @@ Image* PopupCard(GameObject* canvas, const char* name, int titleId, Vector2 size
 
 void BuildMenuSidePanels(GameObject* canvas, MainMenuManager& menu) {
   BuildSkinPanel(canvas, menu);
-  BuildMenuDailyPanel(canvas, menu);
-  BuildMenuWheelPanel(canvas, menu);
+  const RewardTable rewards = RewardTable::Load();
+  BuildMenuDailyPanel(canvas, menu, rewards);
+  BuildMenuWheelPanel(canvas, menu, rewards);
   // The coins stay in sight over every panel but the settings and the reward pop-up.
   CoinPanel* counter = BuildCoinCounter(canvas);
   menu.coinPanel = &counter->gameObject();

@@ -6,6 +6,7 @@
 #include "content/game/HudStyle.h"
 #include "content/menu/MenuBuild.h"
 #include "menus/MainMenuManager.h"
+#include "menus/RewardTable.h"
 #include "menus/WheelPanelManager.h"
 #include "menus/WheelTriangle.h"
 #include "platform/GameObject.h"
@@ -268,7 +269,7 @@ void BuildSpinButtons(GameObject* card, MainMenuManager& menu, WheelPanelManager
 
 }  // namespace
 
-void BuildMenuWheelPanel(GameObject* canvas, MainMenuManager& menu) {
+void BuildMenuWheelPanel(GameObject* canvas, MainMenuManager& menu, const RewardTable& rewards) {
   Image* card = PopupCard(
       canvas, "WheelPanel", kWheelText, {960, 1580},
       [&menu] {
@@ -280,6 +281,7 @@ void BuildMenuWheelPanel(GameObject* canvas, MainMenuManager& menu) {
   // On the panel's root, which the menu shows from level 3 on and opens by scale.
   auto* manager = root->AddComponent<WheelPanelManager>();
   manager->mainMenuManager = &menu;
+  manager->prizeTable = rewards.wheel;
   BuildWheel(&card->gameObject(), menu, *manager);
   BuildSpinButtons(&card->gameObject(), menu, *manager);
   if (Transform* close = card->transform().Find("WheelCloseButton"))
