@@ -19,7 +19,9 @@ void SetShown(const Ref<GameObject>& object, bool shown) {
 }  // namespace
 
 void DailyButton::Start() {
-  if (dayText) dayText->SetText(LanguageScript::get_string(kDayText) + " " + std::to_string(dayId));
+  if (dayText)
+    dayText->SetText(dayLabel ? dayLabel(dayId)
+                              : LanguageScript::get_string(kDayText) + " " + std::to_string(dayId));
   if (rewardText) rewardText->SetText(RewardLabel());
 }
 

@@ -2,6 +2,7 @@
 // One day tile of the daily gift: its day number, its prize (coins, or a skin on the seventh
 // day), and its look for claimed, ready and waiting days. A claimed day shows a tick in place of
 // its prize; the tick pops in when the day is claimed in front of the player.
+#include <functional>
 #include <string>
 
 #include "platform/Color.h"
@@ -30,6 +31,8 @@ class DailyButton : public Behaviour {
   // Shown while this day is the one to claim (a glow round the tile).
   Ref<GameObject> readyMark;
   float tickPopSeconds = 0.3f;
+  // "DAY 3" in the language in use; the string table's word and the number when not set.
+  std::function<std::string(int day)> dayLabel;
 
   void Start() override;
 

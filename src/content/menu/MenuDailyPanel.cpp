@@ -1,3 +1,4 @@
+#include "audio_language/LanguageScript.h"
 #include "content/coins/CoinContent.h"
 #include "content/game/HudStyle.h"
 #include "content/menu/MenuBuild.h"
@@ -25,6 +26,17 @@ const Color kTileClaimed = Color::Hex(0xBFE3FF);
 const Color kTileSeventh = Color::Hex(0xFFE9A8);
 const Color kReadyGlow = Color::Hex(0xFFC107);
 const Color kTick = Color::Hex(0x34C759);
+
+// "DAY 3" in the string table's word; Japanese and Chinese put the number first ("3日目",
+// "第3天").
+std::string DayLabel(int day) {
+  const std::string& language = LanguageScript::language;
+  std::string n = std::to_string(day);
+  if (language == "Japanese") return n + LanguageScript::get_string(DailyButton::kDayText);
+  if (language == "ChineseSimplified" || language == "ChineseTraditional")
+    return "\xE7\xAC\xAC" + n + LanguageScript::get_string(DailyButton::kDayText);
+  return LanguageScript::get_string(DailyButton::kDayText) + " " + n;
+}
 
 // A green disc with a white tick, over a claimed day's prize.
 GameObject* Tick(GameObject* tile, Vector2 offset) {
@@ -56,18 +68,21 @@ DailyButton* BuildTile(GameObject* parent, int day, const Anchors& anchors, int 
   tile->claimedColor = kTileClaimed;
   tile->unclaimedColor = seventh ? kTileSeventh : kTileWaiting;
   tile->readyMark = &glow->gameObject();
+  tile->dayLabel = DayLabel;
 
   Text* dayLabel = Headline(slot, "", 38, Anchors::Top(60, 14), Palette::Primary);
   dayLabel->bestFit = true;
   tile->dayText = dayLabel;
-  Text* amount = Headline(slot, "", 44, Anchors::At({0.5f, 0}, {230, 62}, {0, 40}),
-                          seventh ? Color::Hex(0xFF7A00) : Palette::Accent);
+  // The seventh day's prize word sits beside its picture, bigger.
+  Text* amount =
+      seventh ? Headline(slot, "", 64, Anchors::Centre({440, 90}, {80, -20}), Color::Hex(0xFF7A00))
+              : Headline(slot, "", 44, Anchors::At({0.5f, 0}, {230, 62}, {0, 40}), Palette::Accent);
   amount->bestFit = true;
   tile->rewardText = amount;
   if (seventh) {
     // The top prize: a skin's picture beside a big gift word, or a pile of coins once every
     // skin is owned.
-    Image* skin = ui::Panel(slot, Anchors::At({0.5f, 0.5f}, {150, 150}, {0, 6}), Color::white(), 0);
+    Image* skin = ui::Panel(slot, Anchors::At({0, 0.5f}, {200, 200}, {150, 0}), Color::white(), 0);
     skin->gameObject().SetName("DailySkinPrize");
     skin->raycastTarget = false;
     skin->shadow = false;
@@ -77,7 +92,8 @@ DailyButton* BuildTile(GameObject* parent, int day, const Anchors& anchors, int 
       if (auto* model = menu.characters[kShownSkin]->GetComponent<MainMenuCharacter>())
         skin->texture = model->GetSprite();
     manager.skinImage = &skin->gameObject();
-    GameObject* pile = ui::Object("DailyCoinPrize", slot, Anchors::Centre({200, 120}, {0, 6}));
+    GameObject* pile =
+        ui::Object("DailyCoinPrize", slot, Anchors::At({0, 0.5f}, {200, 120}, {150, 0}));
     CoinIcon(pile, Anchors::Centre({96, 96}, {-40, 0}));
     CoinIcon(pile, Anchors::Centre({96, 96}, {40, 0}));
     CoinIcon(pile, Anchors::Centre({110, 110}, {0, 8}));
