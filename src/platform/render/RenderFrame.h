@@ -19,8 +19,8 @@ struct DrawItem {
   glm::mat4 model{1.f};
   bool castShadows = true;
   bool receiveShadows = true;
-  bool shadowOnly = false;  // a renderer's cheaper cut, drawn into the shadow map and no view
   float viewDepth = 0;      // for sorting transparent items back to front
+  bool shadowOnly = false;  // a renderer's cheaper cut, drawn into the shadow map and no view
 };
 
 struct LightItem {
