@@ -107,7 +107,6 @@ void AutoplayPilot::Drag(float pixels) {
   auto* input = Engine::Current() ? Engine::Current()->GetSystem<InputSystem>() : nullptr;
   if (!input) return;
   pointerX_ += std::clamp(pixels, -25.f, 25.f);
-  if (observeOnly) return;
   input->Feed(InputEvent::Mouse(InputEvent::Type::MouseMove, pointerX_, kPointerY));
 }
 
@@ -137,7 +136,6 @@ void AutoplayPilot::Steer() {
 void AutoplayPilot::Hold(bool held) {
   if (held == holding_ || !eventManager_) return;
   holding_ = held;
-  if (observeOnly) return;
   PointerEventData touch;
   touch.position = {270, 300};  // low in the middle of the screen, where a thumb rests
   touch.pressPosition = touch.position;

@@ -46,8 +46,10 @@ TEST_F(ReplayRunTest, ReplayOfARecordedRacePrintsItsResultLine) {
   struct Case {
     const char* race;
   };
-  // The tutorial, and a regular level in a test group that changes the AI racers.
-  const Case cases[] = {{"--seed 3 --level 1"}, {"--seed 8 --level 2 --cohort ai_teleport"}};
+  // The tutorial, a regular level in a test group that changes the AI racers, and a level whose
+  // water guns knock racers out with their particles.
+  const Case cases[] = {
+      {"--seed 3 --level 1"}, {"--seed 8 --level 2 --cohort ai_teleport"}, {"--seed 3 --level 17"}};
   for (const Case& c : cases) {
     fs::remove_all(dir);
     GameRun race =
@@ -71,6 +73,21 @@ TEST_F(ReplayRunTest, ReplayOfARecordedRacePrintsItsResultLine) {
   EXPECT_EQ(replay.code, 3);
   EXPECT_NE(replay.out.find("diverged from the race: coinsCollected"), std::string::npos)
       << replay.out;
+}
+
+// A race started from the menu starts later, after other objects and other sounds: its replay,
+// started straight in the race, still ends the same.
+TEST_F(ReplayRunTest, RaceRunFromTheMenuReplaysTheSame) {
+  fs::create_directories(dir);
+  const fs::path script = dir / "menu-race.script";
+  std::ofstream(script) << "wait-for PlayButton\nwait 1.5\ntap PlayButton\nwait-for PauseButton\n"
+                           "autoplay on\nwait-for NextButton 120\n";
+  GameRun race = RunGame("--headless --seed 6 --script " + script.string() + " --data-dir " +
+                         (dir / "data").string());
+  ASSERT_EQ(race.code, 0) << race.out;
+  GameRun replay =
+      RunGame("--headless --replay " + (dir / "data/replays/race-1.json").string(), true);
+  EXPECT_EQ(replay.code, 0) << replay.out;
 }
 
 TEST_F(ReplayRunTest, FileThatIsNotARaceIsRefusedBeforeTheGameStarts) {

@@ -6,6 +6,7 @@
 #include "camera_input/CameraManager.h"
 #include "content/game/GameCourse.h"
 #include "content/game/GameHud.h"
+#include "content/game/KnockoutReplayLook.h"
 #include "content/game/WatcherModel.h"
 #include "content/level/TrackPieces.h"
 #include "content/obstacles/ObstacleClasses.h"
@@ -160,6 +161,7 @@ void BuildGameScene() {
   level->sneakyBonusText = MakeBonusText(&level->sneakyBonusAnimator);
   FillSectionLists(*level);
   FillPalettes(*level);
+  BuildKnockoutReplay();
   ReplaySession::AfterGameSceneBuild();
 }
 

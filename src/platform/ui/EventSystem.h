@@ -9,6 +9,8 @@
 // may also call ProcessPointer directly. Otherwise the keyboard has a focus of its own: Tab
 // (Shift+Tab back) moves it through the buttons a pointer could press now, in reading order,
 // and Return presses the focused one (with nothing focused, Return focuses the first).
+// While the scene is held (Engine::HoldScene) nothing is pressed: fingers that go down then are
+// ignored until they lift, and fingers held from before lift as ever but click nothing.
 #include <map>
 #include <vector>
 
@@ -57,7 +59,8 @@ class EventSystem : public EngineSystem {
   };
   void Press(Pointer& p, Vector2 position);
   void Move(Pointer& p, Vector2 position);
-  void Release(Pointer& p, Vector2 position);
+  void Release(Pointer& p, Vector2 position, bool clicks = true);
+  void HeldFrame(const InputSystem& input);
   void KeyboardFocus(const InputSystem& input);
   std::vector<Button*> ReachableButtons();
   void Focus(Button* button);
