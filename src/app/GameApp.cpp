@@ -156,6 +156,8 @@ int RunContentValidation(const AppOptions& options) {
 
 // --level N: the profile continues at level N on a freshly drawn course.
 void StartAtLevel(const AppOptions& options) {
+  // A fresh profile gets its name too, or the menu's first start would put it back at level 1.
+  if (!SavedKeys::Name.Has()) SavedKeys::Name.Set(SavedKeys::Name.defaultValue);
   SavedKeys::Level.Set(*options.level);
   SavedKeys::ExistingLevel.Delete();
   if (options.bonus)
@@ -262,6 +264,7 @@ int RunGame(const AppOptions& options) {
   config.language = options.language;
   config.languageChosen = !options.language.empty();
   config.cohort = options.cohort;
+  config.captureRun = screenshot;
   // A replay plays on a profile of its own: the player's save and analytics stay untouched.
   ScratchFolder replayFolder;
   if (replaying) {

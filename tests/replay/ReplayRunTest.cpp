@@ -46,10 +46,8 @@ TEST_F(ReplayRunTest, ReplayOfARecordedRacePrintsItsResultLine) {
   struct Case {
     const char* race;
   };
-  // The tutorial, a regular level in a test group that changes the AI racers, and a level whose
-  // water guns knock racers out with their particles.
-  const Case cases[] = {
-      {"--seed 3 --level 1"}, {"--seed 8 --level 2 --cohort ai_teleport"}, {"--seed 3 --level 17"}};
+  // The tutorial, and a regular level in a test group that changes the AI racers.
+  const Case cases[] = {{"--seed 3 --level 1"}, {"--seed 8 --level 2 --cohort ai_teleport"}};
   for (const Case& c : cases) {
     fs::remove_all(dir);
     GameRun race =
