@@ -74,6 +74,10 @@ void KnockoutReplay::FollowRacers() {
   if (!gm || gm->characterScripts.empty()) return;
   following_ = true;
   for (Character* racer : gm->characterScripts) {  // index = racer id: the player first
+    if (!racer) {                                  // a creative race leaves places empty
+      history_.Follow({});
+      continue;
+    }
     std::vector<Transform*> parts = {&racer->transform()};
     for (const std::string& path : partPaths)
       if (Transform* part = racer->transform().Find(path)) parts.push_back(part);
