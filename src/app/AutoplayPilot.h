@@ -22,7 +22,8 @@ class AutoplayPilot : public Behaviour {
   // A reckless pilot never lets go (for demos of the watcher catching the player).
   bool neverStops = false;
 
-  // Joining a race already under way, it holds at once unless the watcher is looking.
+  // Joining a race already under way, it holds at once unless the watcher is looking; a
+  // composed race (creative mode) that waits for its start is started.
   void Start() override;
   void Update() override;
   // Leaving while holding lets go, so the racer does not run on without a pilot.

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include "content/GameContent.h"
 #include "content/creative/ColorPickerBuilder.h"
+#include "content/creative/ColorPickerScene.h"
 #include "creative/ColorPickerSlider.h"
 #include "creative/ColorPickerTexturizer.h"
 #include "creative/HexSanitizer.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/SceneManager.h"
 #include "platform/input/InputSystem.h"
+#include "platform/render/MeshRenderer.h"
 #include "ui/UiTestFixture.h"
 
 namespace sprint::test {
@@ -124,6 +128,18 @@ TEST_F(ColorPickerTest, RadioButtonPutsItsCoordinateOnTheStrip) {
   picker->sliderRGBHSL->sliderColorPicker->SetValue(1);
   ExpectColor(255, 255, 0);
   EXPECT_EQ(picker->colorPickerTwoD->colorPickerTexture->GetPixel(0, 0), Color(1, 0, 1, 1));
+}
+
+TEST_F(ColorPickerTest, WithoutAModeTheStripIsBlankAndTheFieldStays) {
+  picker->UpdateCurrentColorNotHSL(Color::Hex(0x336699));
+  int fieldWrites = picker->colorPickerTwoD->textureWrites();
+  picker->SetMode(ColorViewMode::NONE);
+  EXPECT_EQ(picker->sliderRGBHSL->colorPickerSliderTexture->GetPixel(100, 0), Color::clear());
+  EXPECT_EQ(picker->colorPickerTwoD->cursorCell(), Vector2(0, 0));
+  Click(OnField(0.5f, 0.5f));  // nothing to pick
+  picker->sliderRGBHSL->sliderColorPicker->SetValue(0.9f);
+  ExpectColor(0x33, 0x66, 0x99);
+  EXPECT_EQ(picker->colorPickerTwoD->textureWrites(), fieldWrites);
 }
 
 TEST_F(ColorPickerTest, NumericFieldsCorrectBadInput) {
@@ -253,6 +269,32 @@ TEST(ColorPickerOptionsTest, WithoutAlphaTheColourStaysOpaque) {
   EXPECT_EQ(picker->hexInput->input->text(), "336699");
   EXPECT_EQ(picker->hexInput->input->characterLimit, 7);
   EXPECT_FALSE(picker->sliderAlpha);
+}
+
+TEST(ColorPickerSceneTest, PickingOnTheFieldRecoloursThePlatform) {
+  Engine engine{QuietConfig()};
+  UiSystem& ui = UiSystem::Of(engine);
+  RegisterGameContent(engine);
+  ASSERT_TRUE(engine.scenes().LoadNow(kColorPickerScene));
+  engine.Step();
+  auto* picker = FindObjectOfType<ColorPickerSystem>();
+  MeshRenderer* platform = nullptr;
+  engine.ForEachObjectOfType<MeshRenderer>([&platform](MeshRenderer* r) {
+    if (r->gameObject().name() == "Platform") platform = r;
+  });
+  ASSERT_TRUE(picker && platform);
+  ui.Layout();
+  auto k = picker->colorPickerTwoD->rectTransform->GetWorldCorners();
+  Vector2 topRight{k[2].x - 1, k[2].y - 1};
+  auto& events = *engine.GetSystem<EventSystem>();
+  events.ProcessPointer(0, topRight, true);
+  events.ProcessPointer(0, topRight, false);
+  engine.Step();
+  Color picked = picker->GetCurrentColor();
+  EXPECT_EQ(platform->material->color, picked);
+  EXPECT_GT(picker->currentRGBHSL.S, 0.99f);  // the field's top-right: full saturation and value
+  EXPECT_GT(picker->currentRGBHSL.L, 0.99f);
+  EXPECT_NE(picked, Color::Hex(0x3fa7ff));  // not the colour the scene starts with
 }
 
 }  // namespace
