@@ -54,7 +54,7 @@ bool AutoplayPilot::ObstacleAhead(Vector3 position, bool far) {
 void AutoplayPilot::Start() {
   // A composed race waits for its panel's start: the pilot starts it (after the scene restored
   // the saved composition, in its own first step).
-  if (auto* level = FindObjectOfType<LevelInitializer>(); level && !observeOnly)
+  if (auto* level = FindObjectOfType<LevelInitializer>())
     if (level->isCreativeMode && !level->creativeRaceStarted) level->PostPonedAwake();
   eventManager_ = EventManager::Instance();
   if (auto* player = FindObjectOfType<PlayerController>()) racer_ = &player->transform();
