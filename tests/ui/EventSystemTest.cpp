@@ -20,6 +20,21 @@ TEST_F(EventSystemTest, TopmostTargetGetsTheClick) {
   EXPECT_EQ(below, 1);
 }
 
+TEST_F(EventSystemTest, PanelScaledToNothingCoversNothing) {
+  // Menu panels look closed at scale zero while their timers run on.
+  int clicks = 0;
+  Button* below = ui::MakeButton(
+      canvas, "Play", [&] { ++clicks; }, ui::Anchors::Centre({400, 200}));
+  Image* closed = ui::Panel(canvas, ui::Anchors::Fill());
+  closed->transform().SetLocalScale(Vector3::zero());
+  engine.Step();
+  Click(CentreOf(below));
+  EXPECT_EQ(clicks, 1);
+  closed->transform().SetLocalScale(Vector3::one());
+  Click(CentreOf(below));
+  EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(EventSystemTest, ClickBubblesFromChildGraphicsToTheButton) {
   int clicks = 0;
   Button* b = ui::MakeButton(

@@ -5,6 +5,8 @@
 namespace sprint {
 
 class MainMenuManager;
+class RandomSkinPanel;
+class SkinPanelManager;
 
 // The start screen: top bar, name, model arrows, side buttons, Play.
 void BuildMenuMainPanel(GameObject* canvas, MainMenuManager& menu);
@@ -12,6 +14,11 @@ void BuildMenuMainPanel(GameObject* canvas, MainMenuManager& menu);
 void BuildMenuSettings(GameObject* canvas, MainMenuManager& menu);
 // The skin collection, daily gift and wheel panels, and the reward pop-up.
 void BuildMenuSidePanels(GameObject* canvas, MainMenuManager& menu);
+
+// The skin collection (grid, buy and video buttons) and the full-screen reveal of a new skin.
+SkinPanelManager* BuildSkinPanel(GameObject* canvas, MainMenuManager& menu);
+RandomSkinPanel* BuildRandomSkinPanel(GameObject* canvas, MainMenuManager& menu,
+                                      SkinPanelManager& skins);
 
 // A round button with a picture made of panels by `paint` and a small word under it.
 Button* RoundButton(GameObject* parent, const char* name, const ui::Anchors& anchors, Color colour,

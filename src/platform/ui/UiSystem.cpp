@@ -256,6 +256,10 @@ float Cross(Vector2 a, Vector2 b, Vector2 p) {
 }
 
 bool InsideQuad(const std::array<Vector3, 4>& c, Vector2 p) {
+  // A quad of no area (a panel scaled to zero to look closed) covers nothing: every point
+  // would otherwise pass the side test below.
+  Vector2 a{c[0].x, c[0].y}, b{c[1].x, c[1].y}, d{c[3].x, c[3].y};
+  if (std::abs(Cross(a, b, d)) < 1e-6f) return false;
   bool anyPositive = false, anyNegative = false;
   for (int i = 0; i < 4; ++i) {
     float s = Cross({c[i].x, c[i].y}, {c[(i + 1) % 4].x, c[(i + 1) % 4].y}, p);
