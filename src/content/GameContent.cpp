@@ -3,6 +3,7 @@
 #include "audio_language/LanguageScript.h"
 #include "audio_language/SoundManager.h"
 #include "content/coins/CoinContent.h"
+#include "content/creative/ColorPickerScene.h"
 #include "content/game/GameScene.h"
 #include "content/menu/MenuScene.h"
 #include "content/game/LocalisedLabel.h"
@@ -102,6 +103,7 @@ void RegisterGameContent(Engine& engine) {
   });
   scenes.AddToBuild("RacerTestScene", [] { BuildRacerTestScene(); });
   RegisterObstacleGalleryScenes(scenes);
+  scenes.AddToBuild(kColorPickerScene, [] { BuildColorPickerScene(); });
   RegisterRacerTemplates(engine.templates());
   RegisterWatcherTemplates(engine.templates());
   RegisterCourseSections(engine);
