@@ -6,6 +6,7 @@
 #include "creative/HexSanitizer.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/input/InputSystem.h"
 #include "ui/UiTestFixture.h"
 
 namespace sprint::test {
@@ -165,6 +166,48 @@ TEST_F(ColorPickerTest, LeavingAFieldUnchangedKeepsTheColour) {
   Type(Field(ColorProperty::Saturation), Text(ColorProperty::Saturation));
   Type(Field(ColorProperty::Hue), Text(ColorProperty::Hue));
   EXPECT_EQ(picker->currentRGBHSL, before);
+}
+
+TEST_F(ColorPickerTest, KeyboardWalksEveryControlAndTypingReplacesTheNumbers) {
+  InputSystem& input = engine.AddSystem(std::make_unique<InputSystem>());
+  auto key = [&](KeyCode k) {
+    input.Feed(InputEvent::Key(InputEvent::Type::KeyDown, k));
+    engine.Step();
+    input.Feed(InputEvent::Key(InputEvent::Type::KeyUp, k));
+    engine.Step();
+  };
+  auto focused = [&] {
+    Selectable* s = engine.GetSystem<EventSystem>()->keyboardFocus();
+    return s ? s->gameObject().name() : std::string("nothing");
+  };
+  picker->UpdateCurrentColorNotHSL(Color::Hex(0x336699));  // hue 210, S 67, V 60
+  Click(CentreOf(Field(ColorProperty::Hue)));
+  key(KeyCode::Tab);
+  EXPECT_EQ(focused(), "ModeS");
+  key(KeyCode::Tab);
+  ASSERT_TRUE(Field(ColorProperty::Saturation)->isTextSelected());
+  UiSystem::FeedText("100");
+  key(KeyCode::Tab);  // applies S 100 and moves on
+  ExpectColor(0, 76, 153);
+  std::vector<std::string> walked = {focused()};
+  for (int i = 0; i < 13; ++i) {
+    key(KeyCode::Tab);
+    walked.push_back(focused());
+  }
+  EXPECT_EQ(walked, (std::vector<std::string>{"ModeV", "FieldV", "ModeR", "FieldR", "ModeG",
+                                              "FieldG", "ModeB", "FieldB", "ColorStrip", "HexField",
+                                              "AlphaSlider", "AlphaField", "ModeH", "FieldH"}));
+  ExpectColor(0, 76, 153);  // walking through without typing changes nothing
+  // Return on a radio button chooses its mode; Left and Right move a focused strip.
+  key(KeyCode::Escape);
+  for (int i = 0; i < 5; ++i) key(KeyCode::Tab);
+  ASSERT_EQ(focused(), "ModeR");
+  key(KeyCode::Return);
+  EXPECT_EQ(picker->CurrentMode, ColorViewMode::Red);
+  for (int i = 0; i < 6; ++i) key(KeyCode::Tab);
+  ASSERT_EQ(focused(), "ColorStrip");
+  key(KeyCode::RightArrow);
+  ExpectColor(26, 76, 153);  // red a tenth of the way up
 }
 
 TEST_F(ColorPickerTest, HexFieldTakesGoodTextAndRestoresBadText) {

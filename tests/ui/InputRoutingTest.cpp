@@ -216,6 +216,42 @@ TEST_F(InputRoutingTest, KeysEditTheFocusedField) {
   EXPECT_EQ(ended, "Lia");
 }
 
+TEST_F(InputRoutingTest, TabWalksButtonsAndFieldsAndTypingReplacesTheSelectedText) {
+  Button* ok = ui::MakeButton(canvas, "OK", nullptr, ui::Anchors::Centre({300, 110}, {0, -400}));
+  InputField* name = ui::MakeInputField(canvas, "Name", ui::Anchors::Centre({600, 110}, {0, 400}));
+  InputField* age = ui::MakeInputField(canvas, "Age", ui::Anchors::Centre({600, 110}, {0, 200}));
+  name->SetTextWithoutNotify("Lia");
+  age->SetTextWithoutNotify("12");
+  std::vector<std::string> ended;
+  for (InputField* f : {name, age})
+    f->onEndEdit.AddListener([&ended](std::string s) { ended.push_back(s); });
+  engine.Step();
+  auto* events = engine.GetSystem<EventSystem>();
+  key(KeyCode::Tab);  // the top control first: the name field, its text selected
+  EXPECT_TRUE(name->isFocused());
+  EXPECT_TRUE(name->isTextSelected());
+  UiSystem::FeedText("B");
+  UiSystem::FeedText("o");
+  EXPECT_EQ(name->text(), "Bo");
+  key(KeyCode::Tab);  // the edit ends and the next field starts
+  EXPECT_EQ(ended, (std::vector<std::string>{"Bo"}));
+  EXPECT_TRUE(age->isFocused());
+  UiSystem::FeedKey(UiKey::Backspace);  // clears the selected text
+  EXPECT_EQ(age->text(), "");
+  key(KeyCode::Tab);  // to the button
+  EXPECT_EQ(ended.size(), 2u);
+  EXPECT_FALSE(ui.wantsTextInput());
+  EXPECT_EQ(events->keyboardFocus(), ok);
+  input.Feed(InputEvent::Key(InputEvent::Type::KeyDown, KeyCode::LeftShift));
+  key(KeyCode::Tab);  // and back
+  input.Feed(InputEvent::Key(InputEvent::Type::KeyUp, KeyCode::LeftShift));
+  EXPECT_TRUE(age->isFocused());
+  EXPECT_EQ(events->keyboardFocus(), age);
+  EXPECT_FALSE(ok->hasKeyboardFocus());
+  key(KeyCode::Escape);
+  EXPECT_EQ(ended.size(), 3u);
+}
+
 TEST_F(InputRoutingTest, NameTagFacesTheMainCamera) {
   GameObject* cam = GameObject::Create("Main Camera");
   cam->SetTag("MainCamera");

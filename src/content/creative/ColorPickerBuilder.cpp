@@ -102,11 +102,12 @@ void TintWithColor(ColorPickerSystem* picker, Image* image) {
   picker->onColorChanged.AddListener(tint);
 }
 
-InputField* NumberField(GameObject* parent, const char* name, const Anchors& anchors) {
+InputField* NumberField(GameObject* parent, const std::string& name, const Anchors& anchors) {
   InputField* field = ui::MakeInputField(parent, "", anchors);
   field->gameObject().SetName(name);
   field->contentType = InputField::ContentType::IntegerNumber;
   field->characterLimit = 4;
+  field->selectOnClick = true;
   return field;
 }
 
@@ -145,7 +146,7 @@ constexpr PropertyRow kRows[] = {
 
 void BuildField(GameObject* root, ColorPickerSystem* picker) {
   Frame(root, kPad, kPad, kField, kField);
-  GameObject* go = ui::Object("Field", root, TopLeft(kPad, kPad, kField, kField));
+  GameObject* go = ui::Object("ColorField", root, TopLeft(kPad, kPad, kField, kField));
   auto* image = go->AddComponent<Image>();
   GameObject* cursor = ui::Object("Cursor", go, Anchors::At({0, 0}, {48, 48}));
   Image* ring = Flat(cursor, "Ring", Anchors::Fill(), Color::white(), 24);
@@ -166,7 +167,8 @@ void BuildStrip(GameObject* root, ColorPickerSystem* picker) {
   float y = kPad + kField + 36;
   Frame(root, kPad, y, kField, kStripHeight);
   GameObject* track = nullptr;
-  Slider* slider = TrackSlider(root, "Strip", TopLeft(kPad, y, kField, kStripHeight), 0, 1, &track);
+  Slider* slider =
+      TrackSlider(root, "ColorStrip", TopLeft(kPad, y, kField, kStripHeight), 0, 1, &track);
   Image* image = Flat(track, "Steps", Anchors::Fill(), Color::white());
   auto* strip = slider->gameObject().AddComponent<ColorPickerSlider>();
   strip->sliderColorPicker = slider;
@@ -190,11 +192,11 @@ void BuildProperties(GameObject* root, ColorPickerSystem* picker) {
   auto* group = ui::Object("Modes", root, Anchors::Fill())->AddComponent<ToggleGroup>();
   float y = kPad + 118 + 34;
   for (const PropertyRow& row : kRows) {
-    GameObject* line = ui::Object(std::string("Row ") + row.letter, root,
+    GameObject* line = ui::Object(std::string("Row") + row.letter, root,
                                   TopLeft(kColumn, y, kColumnWidth, kRowHeight));
     Toggle* radio = ui::MakeToggle(line, "", row.mode == picker->CurrentMode,
                                    TopLeft(0, 0, kRowHeight, kRowHeight));
-    radio->gameObject().SetName(std::string("Mode ") + row.letter);
+    radio->gameObject().SetName(std::string("Mode") + row.letter);
     if (auto* box = dynamic_cast<Image*>(radio->targetGraphic.get())) box->cornerRadius = 26;
     if (auto* dot = dynamic_cast<Image*>(radio->graphic.get())) {
       dot->cornerRadius = 17;
@@ -202,7 +204,8 @@ void BuildProperties(GameObject* root, ColorPickerSystem* picker) {
     }
     radio->SetGroup(group);
     Caption(line, row.letter, TopLeft(kRowHeight + 4, 0, 44, kRowHeight));
-    InputField* input = NumberField(line, row.letter, TopLeft(kRowHeight + 56, 0, 130, kRowHeight));
+    InputField* input = NumberField(line, std::string("Field") + row.letter,
+                                    TopLeft(kRowHeight + 56, 0, 130, kRowHeight));
     Caption(line, row.unit, TopLeft(kRowHeight + 194, 0, 40, kRowHeight), TextAnchor::MiddleLeft);
     auto* property = line->AddComponent<ColorPropertyUI>();
     property->inputField = input;
@@ -223,7 +226,8 @@ void BuildHexAndAlpha(GameObject* root, ColorPickerSystem* picker) {
   float y = kColorPickerSize.y - kPad - kRowHeight;
   Caption(root, "#", TopLeft(kPad, y, 40, kRowHeight));
   InputField* hexField = ui::MakeInputField(root, "RRGGBB", TopLeft(kPad + 44, y, 270, kRowHeight));
-  hexField->gameObject().SetName("Hex");
+  hexField->gameObject().SetName("HexField");
+  hexField->selectOnClick = true;
   auto* hex = hexField->gameObject().AddComponent<HexSanitizer>();
   hex->input = hexField;
   hex->colorPickerSystem = picker;
@@ -238,9 +242,9 @@ void BuildHexAndAlpha(GameObject* root, ColorPickerSystem* picker) {
   Caption(root, "A", TopLeft(x - 48, y, 44, kRowHeight));
   Frame(root, x, y + (kRowHeight - trackHeight) / 2, width, trackHeight);
   GameObject* track = nullptr;
-  Slider* slider =
-      TrackSlider(root, "Alpha", TopLeft(x, y + (kRowHeight - trackHeight) / 2, width, trackHeight),
-                  0, 255, &track);
+  Slider* slider = TrackSlider(root, "AlphaSlider",
+                               TopLeft(x, y + (kRowHeight - trackHeight) / 2, width, trackHeight),
+                               0, 255, &track);
   slider->wholeNumbers = true;
   CheckerImage(track, Anchors::Fill(), {width, trackHeight}, trackHeight / 2);
   // Transparent to opaque: two texels, drawn between their centres.
@@ -256,7 +260,7 @@ void BuildHexAndAlpha(GameObject* root, ColorPickerSystem* picker) {
   });
   picker->sliderAlpha = slider;
   TintWithColor(picker, fade);
-  InputField* alpha = NumberField(root, "A", TopLeft(x + width + 30, y, 130, kRowHeight));
+  InputField* alpha = NumberField(root, "AlphaField", TopLeft(x + width + 30, y, 130, kRowHeight));
   picker->inputAlpha = Sanitize(alpha, picker, ValueSanitizer::Type::Alpha, 255);
 }
 

@@ -7,6 +7,7 @@
 #include "platform/input/InputSystem.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Dropdown.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/UiSystem.h"
@@ -79,6 +80,11 @@ void EventSystem::OnFrameStart() {
   }
   if (!typing) {
     KeyboardFocus(*input);
+    return;
+  }
+  if (input->GetKeyDown(KeyCode::Tab)) {
+    const bool back = input->GetKey(KeyCode::LeftShift) || input->GetKey(KeyCode::RightShift);
+    TabOn(ReachableControls(), dynamic_cast<Selectable*>(ui->focusOwner()), back);
     return;
   }
   if (input->GetKeyDown(KeyCode::Backspace)) UiSystem::FeedKey(UiKey::Backspace);
@@ -188,6 +194,10 @@ void EventSystem::KeyboardFocus(InputSystem& input) {
   std::vector<Reachable> controls = ReachableControls();
   auto at = std::find_if(controls.begin(), controls.end(),
                          [current](const Reachable& r) { return r.control == current; });
+  if (at == controls.end() && tab) {
+    TabOn(controls, nullptr, false);
+    return;
+  }
   if (at == controls.end()) {
     Focus(controls.empty() ? nullptr : controls.front().control);
     return;
@@ -204,10 +214,23 @@ void EventSystem::KeyboardFocus(InputSystem& input) {
     if (Selectable* next = NearestAhead(controls, *at, direction)) Focus(next);
     return;
   }
-  const bool back = input.GetKey(KeyCode::LeftShift) || input.GetKey(KeyCode::RightShift);
-  const auto count = static_cast<long>(controls.size());
-  long index = (at - controls.begin() + (back ? count - 1 : 1)) % count;
-  Focus(controls[static_cast<size_t>(index)].control);
+  TabOn(controls, current, input.GetKey(KeyCode::LeftShift) || input.GetKey(KeyCode::RightShift));
+}
+
+void EventSystem::TabOn(const std::vector<Reachable>& controls, Selectable* current, bool back) {
+  if (controls.empty()) return Focus(nullptr);
+  auto at = std::find_if(controls.begin(), controls.end(),
+                         [current](const Reachable& r) { return r.control == current; });
+  Selectable* next = controls.front().control;
+  if (at != controls.end()) {
+    const auto count = static_cast<long>(controls.size());
+    long index = (at - controls.begin() + (back ? count - 1 : 1)) % count;
+    next = controls[static_cast<size_t>(index)].control;
+  }
+  // Leaving a field being edited ends its edit.
+  if (UiSystem* ui = UiSystem::Current(); ui && ui->focusOwner()) ui->ClearFocus();
+  Focus(next);
+  if (auto* field = dynamic_cast<InputField*>(next)) field->ActivateInputField(true);
 }
 
 bool EventSystem::IsPointerOverUi(int pointerId) const {

@@ -11,6 +11,8 @@
 // Tab (Shift+Tab back) moves it in reading order, the arrows move it to the nearest control in
 // their direction, Return presses the focused control (with nothing focused, Return or Tab
 // focuses the first), Left/Right change a focused slider, and Escape closes an open choice list.
+// A text field that Tab reaches starts editing with its text selected, so typing replaces it, and
+// Tab in a field being edited ends the edit and goes on to the next control.
 // The arrows only move a focus the keyboard already has, so in a race they keep steering.
 #include <map>
 #include <vector>
@@ -70,6 +72,8 @@ class EventSystem : public EngineSystem {
   void Move(Pointer& p, Vector2 position);
   void Release(Pointer& p, Vector2 position);
   void KeyboardFocus(InputSystem& input);
+  // Tab's step from the control in focus (or from the field being edited) to the next.
+  void TabOn(const std::vector<Reachable>& controls, Selectable* current, bool back);
   std::vector<Reachable> ReachableControls();
   bool CloseChoiceList();
   void Focus(Selectable* control);
