@@ -1,11 +1,14 @@
 #include "creative/CreativeSetUp.h"
 
+#include <algorithm>
+
 #include "level/LevelInitializer.h"
 #include "platform/Application.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/UiSystem.h"
 
 namespace sprint {
@@ -34,8 +37,23 @@ void CreativeSetUp::Update() {
   if (GameObject* panel = creativePanel.get()) ShowPanel(!panel->activeSelf());
 }
 
+void CreativeSetUp::FitPanel() {
+  RectTransform* card = panelCard.get();
+  Canvas* canvas = card ? card->GetComponentInParent<Canvas>() : nullptr;
+  UiSystem* ui = UiSystem::Current();
+  if (!canvas || !ui) return;
+  // The screen in canvas units, as the coming layout will measure it.
+  const float factor = canvas->scaleFactor();
+  const float room = (factor > 0 ? ui->screenSize().y / factor : 0) - 2 * panelMargin;
+  const float height = card->sizeDelta().y;
+  const float scale = height > 0 && room > 0 ? std::min(1.f, room / height) : 1.f;
+  if (card->localScale().x != scale) card->SetLocalScale({scale, scale, 1});
+}
+
 void CreativeSetUp::LateUpdate() {
-  if (!isComposing() || !cameraTransform) return;
+  if (!isComposing()) return;
+  FitPanel();
+  if (!cameraTransform) return;
   const std::vector<GameObject*>& racers = levelInitializer->characters;
   if (racers.empty() || !racers[0]) return;
   GameObject* panel = creativePanel.get();

@@ -12,11 +12,16 @@ namespace sprint {
 
 class Canvas;
 class LevelInitializer;
+class RectTransform;
 
 class CreativeSetUp : public Behaviour {
  public:
   Ref<LevelInitializer> levelInitializer;
   Ref<GameObject> creativePanel;
+  // The panel's card, laid out for a portrait screen: on a shorter one (a landscape window) it
+  // shrinks to fit the height, keeping a margin above and below.
+  Ref<RectTransform> panelCard;
+  float panelMargin = 24;
   Ref<Transform> cameraTransform;
   // The race's own interface (title, bubble, progress) is empty before the race: off until then.
   Ref<Canvas> raceCanvas;
@@ -30,6 +35,9 @@ class CreativeSetUp : public Behaviour {
   void Start() override;
   void Update() override;
   void LateUpdate() override;
+
+ private:
+  void FitPanel();
 };
 
 }  // namespace sprint

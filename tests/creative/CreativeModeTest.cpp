@@ -23,6 +23,8 @@
 #include "race/GameManager.h"
 #include "racers/AIController.h"
 #include "racers/PlayerController.h"
+#include "replay/RaceRecorder.h"
+#include "replay/ReplaySession.h"
 #include "watcher/CountingCharacter.h"
 
 namespace sprint::test {
@@ -306,6 +308,15 @@ TEST_F(CreativeModeTest, StartRaceRunsTheComposedRace) {
   Type(level->playerInputField, "5");
   EXPECT_EQ(level->characterScripts[1], racer1);
   EXPECT_EQ(LiveRacers(*level), 3);
+}
+
+TEST_F(CreativeModeTest, AComposedRaceIsNotRecordedButTheNextNormalRaceIs) {
+  ReplaySession::In(engine);
+  Open();
+  EXPECT_EQ(FindObjectOfType<RaceRecorder>(), nullptr);
+  ASSERT_TRUE(engine.scenes().LoadNow("GameScene"));
+  EXPECT_NE(FindObjectOfType<RaceRecorder>(), nullptr);
+  EXPECT_FALSE(SavedKeys::Creative.Has());
 }
 
 TEST_F(CreativeModeTest, HShowsAndHidesThePanelButNotWhileTyping) {

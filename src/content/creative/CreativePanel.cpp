@@ -188,9 +188,10 @@ void Footer(GameObject* card, LevelInitializer& level) {
 
 GameObject* BuildCreativePanel(LevelInitializer& level) {
   GameObject* canvas = ui::MakeCanvas("CreativeCanvas", 20);
-  // Down the left side, over the scene, from top to bottom of the screen.
+  // Down the left side, over the scene, from top to bottom of a portrait screen (the set-up
+  // shrinks it on a shorter one).
   Image* card =
-      ui::Panel(canvas, {{0, 0}, {0, 1}, {0, 0.5f}, {24, 0}, {kPanelWidth, -48}}, kCard, 36);
+      ui::Panel(canvas, {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {24, 0}, {kPanelWidth, 1872}}, kCard, 36);
   card->gameObject().SetName("CreativePanel");
   GameObject* inner = &card->gameObject();
   Text* title = Headline(inner, "Creative mode", 64, Anchors::Top(100, 24), Palette::Primary);

@@ -8,6 +8,7 @@
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
 
 namespace sprint {
 
@@ -17,6 +18,8 @@ void BuildCreativeScene() {
   auto* setUp = GameObject::Create("CreativeSetUp")->AddComponent<CreativeSetUp>();
   setUp->levelInitializer = level;
   setUp->creativePanel = panel;
+  if (Transform* card = panel->transform().Find("CreativePanel"))
+    setUp->panelCard = dynamic_cast<RectTransform*>(card);
   if (level->bubble) setUp->raceCanvas = level->bubble->GetComponentInParent<Canvas>();
   if (CameraManager* camera = level->cameraManager) {
     setUp->cameraTransform = &camera->transform();
