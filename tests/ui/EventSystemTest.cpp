@@ -20,19 +20,20 @@ TEST_F(EventSystemTest, TopmostTargetGetsTheClick) {
   EXPECT_EQ(below, 1);
 }
 
-TEST_F(EventSystemTest, PanelScaledToNothingCoversNothing) {
-  // Menu panels look closed at scale zero while their timers run on.
-  int clicks = 0;
-  Button* below = ui::MakeButton(
-      canvas, "Play", [&] { ++clicks; }, ui::Anchors::Centre({400, 200}));
-  Image* closed = ui::Panel(canvas, ui::Anchors::Fill());
-  closed->transform().SetLocalScale(Vector3::zero());
+// A panel closed by scaling it to zero (the daily gift and the wheel) lets every press through.
+TEST_F(EventSystemTest, APanelScaledToZeroCatchesNothing) {
+  int below = 0, closed = 0;
+  Button* under = ui::MakeButton(
+      canvas, "Under", [&] { ++below; }, ui::Anchors::Centre({400, 200}, {0, -300}));
+  Image* panel = ui::Panel(canvas, ui::Anchors::Fill(), ui::Palette::Dim, 0);
+  ui::MakeButton(
+      panel, "Closed", [&] { ++closed; }, ui::Anchors::Centre({400, 200}));
+  panel->transform().SetLocalScale(Vector3::zero());
   engine.Step();
-  Click(CentreOf(below));
-  EXPECT_EQ(clicks, 1);
-  closed->transform().SetLocalScale(Vector3::one());
-  Click(CentreOf(below));
-  EXPECT_EQ(clicks, 1);
+  Click(CentreOf(under));
+  EXPECT_EQ(below, 1);
+  Click(CentreOf(panel));  // where the panel collapsed to
+  EXPECT_EQ(closed, 0);
 }
 
 TEST_F(EventSystemTest, ClickBubblesFromChildGraphicsToTheButton) {

@@ -7,6 +7,7 @@ namespace sprint {
 class MainMenuManager;
 class RandomSkinPanel;
 class SkinPanelManager;
+struct RewardTable;
 
 // The start screen: top bar, name, model arrows, side buttons, Play.
 void BuildMenuMainPanel(GameObject* canvas, MainMenuManager& menu);
@@ -14,6 +15,11 @@ void BuildMenuMainPanel(GameObject* canvas, MainMenuManager& menu);
 void BuildMenuSettings(GameObject* canvas, MainMenuManager& menu);
 // The skin collection, daily gift and wheel panels, and the reward pop-up.
 void BuildMenuSidePanels(GameObject* canvas, MainMenuManager& menu);
+// The daily gift's seven days and the wheel of chance (each with its timer on its menu button).
+void BuildMenuDailyPanel(GameObject* canvas, MainMenuManager& menu, const RewardTable& rewards);
+void BuildMenuWheelPanel(GameObject* canvas, MainMenuManager& menu, const RewardTable& rewards);
+// A small dark pill over the lower edge of a menu button, for a countdown or "Ready!".
+Text* ButtonTimer(GameObject* button, const char* name);
 
 // The skin collection (grid, buy and video buttons) and the full-screen reveal of a new skin.
 SkinPanelManager* BuildSkinPanel(GameObject* canvas, MainMenuManager& menu);
