@@ -84,7 +84,7 @@ GameObject* BuildWheel(GameObject* card, MainMenuManager& menu, WheelPanelManage
   Image* face =
       ui::Panel(card, Anchors::Centre({kWheelSize, kWheelSize}, {0, kWheelY}), Color::white(), 0);
   face->gameObject().SetName("Wheel");
-  face->texture = PaintWheelFace(parts);
+  face->texture = WheelFace(parts);
   face->raycastTarget = false;
   face->shadow = false;
   for (const WheelPart& part : parts)

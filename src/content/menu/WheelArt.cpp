@@ -4,6 +4,9 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/Engine.h"
+#include "platform/EngineSystem.h"
+
 namespace sprint {
 
 namespace {
@@ -19,8 +22,27 @@ const Color kField = Color::Hex(0xECEFF4);
 const Color kPointer = Color::Hex(0xFF4D5E);
 
 float Wrap360(float degrees) {
+  if (degrees >= 0 && degrees < 360) return degrees;
   float a = std::fmod(degrees, 360.f);
   return a < 0 ? a + 360 : a;
+}
+
+// The faces painted in this engine, so a menu built again after a race reuses its wheel.
+class WheelFaces : public EngineSystem {
+ public:
+  struct Face {
+    std::vector<WheelPart> parts;
+    int size = 0;
+    TexturePtr texture;
+  };
+  std::vector<Face> faces;
+};
+
+bool SameParts(const std::vector<WheelPart>& a, const std::vector<WheelPart>& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (a[i].from != b[i].from || a[i].to != b[i].to || a[i].prize != b[i].prize) return false;
+  return true;
 }
 
 Color Blend(Color under, Color over, float coverage) {
@@ -60,6 +82,16 @@ int WheelPartAt(const std::vector<WheelPart>& parts, float angle) {
   return 0;
 }
 
+TexturePtr WheelFace(const std::vector<WheelPart>& parts, int size) {
+  Engine* engine = Engine::Current();
+  if (!engine) return PaintWheelFace(parts, size);
+  WheelFaces& cache = engine->GetOrAddSystem<WheelFaces>();
+  for (const WheelFaces::Face& face : cache.faces)
+    if (face.size == size && SameParts(face.parts, parts)) return face.texture;
+  cache.faces.push_back({parts, size, PaintWheelFace(parts, size)});
+  return cache.faces.back().texture;
+}
+
 TexturePtr PaintWheelFace(const std::vector<WheelPart>& parts, int size) {
   auto texture = std::make_shared<Texture2D>(size, size);
   const float pixel = 2.f / size;
@@ -67,22 +99,23 @@ TexturePtr PaintWheelFace(const std::vector<WheelPart>& parts, int size) {
     for (int x = 0; x < size; ++x) {
       float u = (static_cast<float>(x) + 0.5f) * pixel - 1;
       float v = 1 - (static_cast<float>(y) + 0.5f) * pixel;
-      float r = std::hypot(u, v);
+      float r = std::sqrt(u * u + v * v);  // std::hypot is many times slower here
+      if (r > 1 + pixel) {                 // outside the wheel
+        texture->SetPixel(x, y, Color(1, 1, 1, 0));
+        continue;
+      }
       float phi = std::atan2(-u, v) * kDegrees;
       float angle = Wrap360(-phi);
       const WheelPart& part = parts[static_cast<size_t>(WheelPartAt(parts, angle))];
       Color face = part.prize >= 0 ? kPrizeColours[part.prize % 4] : kField;
       // A gentle shade towards the rim.
-      face = Blend(face, face * 0.82f, (r - 0.3f) / 0.6f);
-      face.a = 1;
-      Color c = face;
-      // White borders between the parts, inside the rim.
+      Color c = Blend(face, face * 0.82f, (r - 0.3f) / 0.6f);
+      c.a = 1;
+      // White borders between the parts, inside the rim: the distance to this part's nearer edge.
       if (r < 0.9f) {
-        float border = 1e9f;
-        for (const WheelPart& each : parts) {
-          float d = std::abs(std::sin((angle - each.from) / kDegrees)) * r;
-          if (std::cos((angle - each.from) / kDegrees) > 0) border = std::min(border, d);
-        }
+        float a = angle < part.from ? angle + 360 : angle;
+        float edge = std::min(a - part.from, part.to - a);
+        float border = edge < 90 ? r * std::sin(edge / kDegrees) : r;
         c = Blend(c, Color::white(), (0.014f - border) / pixel + 0.5f);
       }
       // The rim and its lights (the nearest one only).
@@ -90,7 +123,8 @@ TexturePtr PaintWheelFace(const std::vector<WheelPart>& parts, int size) {
       if (r > 0.9f) {
         float slot = std::round(Wrap360(phi) / (360.f / kBulbs) - 0.5f) + 0.5f;
         float t = slot * 2 * std::numbers::pi_v<float> / kBulbs;
-        float d = std::hypot(u + 0.945f * std::sin(t), v - 0.945f * std::cos(t));
+        float du = u + 0.945f * std::sin(t), dv = v - 0.945f * std::cos(t);
+        float d = std::sqrt(du * du + dv * dv);
         c = Blend(c, kBulb, (0.03f - d) / pixel + 0.5f);
       }
       c.a = std::clamp((1 - r) / pixel + 0.5f, 0.f, 1.f);

@@ -25,6 +25,8 @@ int WheelPartAt(const std::vector<WheelPart>& parts, float angle);
 
 // The face: a coloured part per prize with white borders, and a dark rim with lights.
 TexturePtr PaintWheelFace(const std::vector<WheelPart>& parts, int size = 512);
+// The same, painted once per engine for the same parts (the menu is built again after each race).
+TexturePtr WheelFace(const std::vector<WheelPart>& parts, int size = 512);
 // The pointer: a red drop pointing down at the wheel.
 TexturePtr PaintWheelPointer();
 
