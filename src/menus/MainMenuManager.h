@@ -57,6 +57,7 @@ class MainMenuManager : public Behaviour {
   Ref<Image> screenShakeButton;
   std::vector<Color> screenShakeSprites;  // 0: off, 1: on
   Ref<Text> screenShakeLabel;             // "On" / "Off", so the setting reads without colour
+  std::vector<std::string> screenShakeWords{"Off", "On"};  // the label's word for each state
   Ref<GameObject> configurationPanel;
   Ref<GameObject> gdprButton;
   Ref<Slider> levelProgressionSliderMonet;
@@ -98,6 +99,9 @@ class MainMenuManager : public Behaviour {
   // The chosen model.
   void SetCharacterModelWithIndex(int index);
   void SwitchCharacterModel(bool isRight);
+  // The arrows beside the racer: the next owned skin that way (wrapping round).
+  void SwitchOwnedCharacterModel(bool isRight);
+  bool IsSkinOwned(int index) const;
 
   // Controls.
   void OnPlayerNameUpdate(InputField& input);
