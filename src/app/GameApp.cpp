@@ -269,6 +269,7 @@ int RunGame(const AppOptions& options) {
   config.language = options.language;
   config.languageChosen = !options.language.empty();
   config.cohort = options.cohort;
+  config.captureRun = screenshot;
   // A replay plays on a profile of its own: the player's save and analytics stay untouched.
   ScratchFolder replayFolder;
   if (replaying) {

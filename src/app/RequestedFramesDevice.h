@@ -23,6 +23,10 @@ class RequestedFramesDevice : public RenderDevice {
   bool ReadPixels(int& width, int& height, std::vector<uint8_t>& rgba) override {
     return inner_->ReadPixels(width, height, rgba);
   }
+  // Pictures for textures are asked for by the game itself: always drawn.
+  bool RenderToTexture(const RenderFrame& frame, Texture2D& target) override {
+    return inner_->RenderToTexture(frame, target);
+  }
   std::string name() const override { return inner_->name(); }
   bool WantsFrame() const override { return requested_; }
   void WaitIdle() override { inner_->WaitIdle(); }

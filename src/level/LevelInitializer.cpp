@@ -16,6 +16,8 @@
 #include "platform/Templates.h"
 #include "platform/Transform.h"
 #include "platform/services/AnalyticsService.h"
+#include "platform/ui/Dropdown.h"
+#include "platform/ui/InputField.h"
 #include "race/Checkpoint.h"
 #include "race/GameManager.h"
 #include "racers/AIController.h"
@@ -69,6 +71,11 @@ void LevelInitializer::Awake() {
     if (cameraManager) cameraManager->SetEnabled(false);
     InitLevel();
     InitPlayers();
+    // The panel shows what was built until the saved composition replaces it.
+    if (levelInputField) levelInputField->SetTextWithoutNotify(std::to_string(currentLevel));
+    if (playerInputField) playerInputField->SetTextWithoutNotify(std::to_string(playerAmount));
+    if (playerPositionDropdown && !placingUsedPerPlayer.empty())
+      playerPositionDropdown->SetValueWithoutNotify(placingUsedPerPlayer[0]);
     return;
   }
   if (creativePanel) creativePanel->SetActive(false);
@@ -244,9 +251,12 @@ void LevelInitializer::InitPlayers() {
     return Random::Range(0, static_cast<int>(aiModelTemplates.size()));
   };
 
+  if (isCreativeMode && !skinDropdowns.empty() && skinDropdowns[0])
+    skinDropdowns[0]->SetValueWithoutNotify(m);
   if (GameObject* player = Instantiate(playerModelTemplates[static_cast<size_t>(m)])) {
     std::erase(freeSkinIds, m);
     characters.push_back(player);
+    skinUsedPerPlayer.push_back(m);
     player->transform().SetRotation(Quaternion::identity());
     if (auto* controller = player->GetComponent<PlayerController>())
       controller->InitPlayerController(nameTag(0), sneakyBonusText, sneakyBonusAnimator);
@@ -257,9 +267,12 @@ void LevelInitializer::InitPlayers() {
         Instantiate(aiModelTemplates[static_cast<size_t>(s) % aiModelTemplates.size()]);
     if (!ai) continue;
     characters.push_back(ai);
+    skinUsedPerPlayer.push_back(s % static_cast<int>(aiModelTemplates.size()));
     ai->transform().SetRotation(Quaternion::identity());
     if (auto* controller = ai->GetComponent<AIController>())
       controller->InitAIController(nameTag(k), &characters[0]->transform());
+    if (isCreativeMode && k < skinDropdowns.size() && skinDropdowns[k])
+      skinDropdowns[k]->SetValueWithoutNotify(s);
   }
   for (size_t j = 0; j < characters.size(); ++j) {
     Character* racer = characters[j]->GetComponent<Character>();
@@ -296,6 +309,8 @@ void LevelInitializer::SetPlayerNames() {
       r = Random::Range(0, tableSize);
     used.push_back(r);
     characterScripts[k]->SetPlayerName(listPlayerNames[static_cast<size_t>(r)]);
+    if (isCreativeMode && k - 1 < nameInputfields.size() && nameInputfields[k - 1])
+      nameInputfields[k - 1]->SetTextWithoutNotify(listPlayerNames[static_cast<size_t>(r)]);
   }
 }
 

@@ -5,6 +5,10 @@
 // and the watcher in distinct skins, the AI racers' names, and random starting places. It hands
 // the racers to the race controller and the player's racer to the camera.
 //
+// In creative mode the race waits instead: the creative panel's controls call the operations
+// under "creative mode" to change the level, the racers, their skins, names and places and the
+// ground colour, to save and restore that composition, and finally to start the race.
+//
 // Bad content never stops a race: a level file that does not read, or a section id without a
 // template, logs one line and the slot is filled from the regular sections instead.
 #include <functional>
@@ -22,7 +26,9 @@ class Animator;
 class CameraManager;
 class Character;
 class GameManager;
+class Dropdown;
 class Image;
+class InputField;
 class Text;
 struct LevelData;
 
@@ -51,8 +57,10 @@ class LevelInitializer : public Behaviour {
   Vector3 tutorialStartingLinePosition{0, 0, -30};
   bool isCreativeMode = false;  // scene setting: the creative mode runs this scene
   GameObject* creativePanel = nullptr;
-  // The creative panel's ground colour picker hears the ground colour of every build.
+  // The creative panel's ground colour picker: it hears the ground colour of every build (and
+  // colours the ground with it), and says which colour is chosen when the composition is saved.
   std::function<void(Color)> colorPickerSystemGround;
+  std::function<Color()> groundColorOfPicker;
   std::vector<Ref<GameObject>> instantiatedSequences;
   bool isBonusLevel = false;
 
@@ -80,9 +88,32 @@ class LevelInitializer : public Behaviour {
   std::vector<Transform*> startingPositions;  // index = place number 0-4
   Vector3 counterPosition;
   std::vector<int> placingUsedPerPlayer;  // index = racer id
+  std::vector<int> skinUsedPerPlayer;     // the skin each racer wears, index = racer id
   std::vector<std::string> listPlayerNames;
 
+  // ---- creative mode ----
+  InputField* levelInputField = nullptr;
+  InputField* playerInputField = nullptr;      // number of racers
+  int playerAmount = kRacers;                  // racers ids 0 to playerAmount - 1 exist
+  std::vector<GameObject*> playerEditors;      // editor row per racer id
+  Dropdown* playerPositionDropdown = nullptr;  // starting place of the player's racer
+  std::vector<Dropdown*> skinDropdowns;        // index = racer id; option index = skin id
+  std::vector<InputField*> nameInputfields;    // AI racer k in element k - 1
+  int creativeCurrentLevelDefault = 2;
+  int creativeNumberPlayersDefault = kRacers;
+  std::vector<int> creativeSkinsDefault;
+  std::vector<std::string> creativeNamesDefault;  // AI racer k in element k - 1
+  std::vector<int> creativeDefaultPosition;
+  Color creativeGroundColorDefault = Color::white();
+  // While set (the scene's creation phase), the operations that change racers do nothing.
+  bool firstModification = true;
+  bool creativeRaceStarted = false;
+  // Told why a field's text was corrected (not a number, out of range), for the panel to show;
+  // told "" when a field was accepted as typed.
+  std::function<void(const std::string&)> onCreativeInputCorrected;
+
   void Awake() override;  // the scene start
+  void Start() override;  // creative mode: restores the saved composition
 
   void InitLevel();
   void InstantiatePlatformFromResources(const std::string& platformId, int placingID,
@@ -93,6 +124,16 @@ class LevelInitializer : public Behaviour {
   void InitPlayers();
   void SetPlayerNames();
   void RandomlyPlacePlayers();
+
+  // Creative panel operations.
+  void InitLevelWithInputField();
+  void ModifyAmountPlayers();
+  void UpdateSkin(int playerId);
+  void UpdatePlayerName(int playerId);
+  void UpdatePlayerPositionWithDropdown();
+  void SaveCreativePreferences();
+  void ResetCreativePreferences();
+  void PostPonedAwake();  // starts the composed race
 
   // The palette of a level: the group of three levels, wrapping after `colours` groups; a bonus
   // level takes the colour of the group it closes.
@@ -107,6 +148,13 @@ class LevelInitializer : public Behaviour {
   void BuildStoredDraw();
   // A random regular section for a slot whose section could not be built (not stored).
   void FillWithRandomSection(int slot);
+
+  void LoadCreativeMode();
+  void AddCharacter(int playerId);
+  void RemoveCharacter(int playerId);
+  void UpdatePlayerPosition(int playerId, int positionId);
+  void MoveToPlace(int playerId, int place);
+  void TellCorrection(const std::string& why);
 };
 
 }  // namespace sprint

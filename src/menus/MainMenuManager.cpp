@@ -73,6 +73,7 @@ void MainMenuManager::OnDestroy() {
     if (EventManager* bus = EventManager::Instance())
       bus->RemoveListener(this, &MainMenuManager::OnGDPRApplicable);
   if (Instance == this) Instance = nullptr;
+  if (EventSystem* events = EventSystem::Current()) events->horizontalNavigation = true;
 }
 
 void MainMenuManager::Start() {
@@ -140,10 +141,14 @@ void MainMenuManager::OpenRequestedWheel() {
 }
 
 void MainMenuManager::Update() {
+  // On the start screen Left/Right switch the racer; in a panel they move the keyboard's focus
+  // (Up/Down move it everywhere).
+  bool panelOpen = AnySidePanelOpen() || configurationMenuOpened || confirmMenuOpened;
+  if (EventSystem* events = EventSystem::Current()) events->horizontalNavigation = panelOpen;
   // The text field takes the keys while it is edited.
   if (nameField && nameField->isFocused()) return;
   if (Input::GetKeyDown(KeyCode::Escape) && CloseTopPanel()) FocusPlayButton();
-  bool panelOpen = AnySidePanelOpen() || configurationMenuOpened || confirmMenuOpened;
+  panelOpen = AnySidePanelOpen() || configurationMenuOpened || confirmMenuOpened;
   if (!panelOpen && Input::GetKeyDown(KeyCode::LeftArrow)) {
     OnButtonPushed();
     SwitchCharacterModel(false);

@@ -6,7 +6,8 @@
 
 namespace sprint {
 
-ApplicationState::ApplicationState(const EngineConfig& config) : cohort_(config.cohort) {
+ApplicationState::ApplicationState(const EngineConfig& config)
+    : cohort_(config.cohort), captureRun_(config.captureRun) {
   systemLanguage_ = config.language;
   languageChosen_ = config.languageChosen && !config.language.empty();
   if (systemLanguage_.empty()) {
@@ -82,6 +83,9 @@ bool Application::languageChosen() {
 }
 bool Application::isPaused() {
   return State() && State()->isPaused();
+}
+bool Application::isCaptureRun() {
+  return State() && State()->isCaptureRun();
 }
 void Application::Quit() {
   if (State()) State()->RequestQuit();

@@ -17,6 +17,7 @@ class ApplicationState {
   const std::string& persistentDataPath() const { return dataPath_; }
   const std::string& cohortOverride() const { return cohort_; }
   bool isPaused() const { return paused_; }
+  bool isCaptureRun() const { return captureRun_; }
   bool quitRequested() const { return quitRequested_; }
 
   // The platform reports focus loss and minimising as a pause; components hear OnApplicationPause.
@@ -28,6 +29,7 @@ class ApplicationState {
   bool languageChosen_ = false;
   std::string dataPath_;
   std::string cohort_;
+  bool captureRun_ = false;
   bool paused_ = false;
   bool quitRequested_ = false;
 };
@@ -39,6 +41,9 @@ class Application {
   static bool languageChosen();
   static std::string persistentDataPath();
   static bool isPaused();
+  // A run that writes a screenshot of its frame (--screenshot): interfaces made for the operator
+  // rather than the player (the creative panel) keep out of the picture.
+  static bool isCaptureRun();
   static void Quit();
   static void SetTargetFrameRate(int fps);
   static void NotifyPause(bool paused);

@@ -40,6 +40,7 @@ struct EngineConfig {
   bool echoLog = true;          // warnings and errors also go to stderr
   bool usePrefsFile = true;     // false: preferences live in memory only
   std::string prefsCopyFolder;  // non-empty: a copy of the store after every save (crash tests)
+  bool captureRun = false;      // the run writes a screenshot: operator tools stay out of the frame
 };
 
 class Engine {

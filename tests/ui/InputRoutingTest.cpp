@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "TestEngine.h"
+#include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/ui/Dropdown.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Toggle.h"
 #include "platform/ui/UiBuilder.h"
 #include "platform/ui/UiSystem.h"
 
@@ -24,6 +28,13 @@ class InputRoutingTest : public ::testing::Test {
     ui.Layout();
     auto k = RectOf(c)->GetWorldCorners();
     return {(k[0].x + k[2].x) / 2, ui.screenSize().y - (k[0].y + k[2].y) / 2};
+  }
+  // Presses and releases a key, a frame each.
+  void key(KeyCode k) {
+    input.Feed(InputEvent::Key(InputEvent::Type::KeyDown, k));
+    engine.Step();
+    input.Feed(InputEvent::Key(InputEvent::Type::KeyUp, k));
+    engine.Step();
   }
   void Feed(InputEvent::Type type, std::pair<float, float> at) {
     input.Feed(InputEvent::Mouse(type, at.first, at.second));
@@ -78,12 +89,6 @@ TEST_F(InputRoutingTest, TabMovesTheKeyboardFocusOverReachableButtonsAndReturnPr
   // A card over the last one: no finger could press it, so the keyboard skips it too.
   ui::Panel(canvas, ui::Anchors::Centre({400, 300}, {0, -600}));
   engine.Step();
-  auto key = [&](KeyCode k) {
-    input.Feed(InputEvent::Key(InputEvent::Type::KeyDown, k));
-    engine.Step();
-    input.Feed(InputEvent::Key(InputEvent::Type::KeyUp, k));
-    engine.Step();
-  };
   auto* events = engine.GetSystem<EventSystem>();
   key(KeyCode::Return);  // nothing focused yet: focus the first
   EXPECT_EQ(events->keyboardFocus(), top);
@@ -100,6 +105,90 @@ TEST_F(InputRoutingTest, TabMovesTheKeyboardFocusOverReachableButtonsAndReturnPr
   EXPECT_FALSE(top->hasKeyboardFocus());
   key(KeyCode::Return);
   EXPECT_EQ(pressed, "C");
+}
+
+// Each arrow leads to the nearest control ahead, a column or row before a diagonal:
+//   A B C
+//   D   E
+//     F
+TEST_F(InputRoutingTest, ArrowsMoveAKeyboardFocusToTheNearestControlAhead) {
+  auto make = [&](const char* name, Vector2 at) {
+    return ui::MakeButton(
+        canvas, name, [] {}, ui::Anchors::Centre({200, 120}, at));
+  };
+  Button* a = make("A", {-300, 400});
+  Button* b = make("B", {0, 400});
+  Button* c = make("C", {300, 400});
+  Button* d = make("D", {-300, 0});
+  Button* e = make("E", {300, 0});
+  Button* f = make("F", {0, -400});
+  engine.Step();
+  auto* events = engine.GetSystem<EventSystem>();
+  key(KeyCode::DownArrow);
+  EXPECT_EQ(events->keyboardFocus(), nullptr)
+      << "arrows steer a race until the keyboard has a focus";
+  key(KeyCode::Tab);
+  ASSERT_EQ(events->keyboardFocus(), a);
+  const std::pair<KeyCode, Button*> walk[] = {
+      {KeyCode::DownArrow, d}, {KeyCode::RightArrow, e}, {KeyCode::UpArrow, c},
+      {KeyCode::LeftArrow, b}, {KeyCode::DownArrow, f},  {KeyCode::DownArrow, f},
+      {KeyCode::UpArrow, b},   {KeyCode::RightArrow, c}, {KeyCode::RightArrow, c}};
+  for (auto [k, expected] : walk) {
+    key(k);
+    EXPECT_EQ(events->keyboardFocus(), expected) << "key " << static_cast<int>(k);
+  }
+  // A screen with its own use for Left/Right keeps them.
+  events->horizontalNavigation = false;
+  key(KeyCode::LeftArrow);
+  EXPECT_EQ(events->keyboardFocus(), c);
+  key(KeyCode::DownArrow);
+  EXPECT_EQ(events->keyboardFocus(), e);
+}
+
+TEST_F(InputRoutingTest, KeyboardWorksTogglesSlidersAndChoiceLists) {
+  Toggle* toggle = ui::MakeToggle(canvas, "Music", true, ui::Anchors::Centre({300, 100}, {0, 500}));
+  Slider* slider = ui::MakeSlider(canvas, ui::Anchors::Centre({400, 60}, {0, 300}));
+  Dropdown* choice =
+      ui::MakeDropdown(canvas, {"One", "Two", "Three"}, ui::Anchors::Centre({400, 100}, {0, 100}));
+  // What a panel under the list reads of Escape after the UI has had it.
+  struct EscapeReader : Behaviour {
+    int escapes = 0;
+    void Update() override { escapes += Input::GetKeyDown(KeyCode::Escape); }
+  };
+  auto* reader = GameObject::Create("Panel")->AddComponent<EscapeReader>();
+  engine.Step();
+  auto* events = engine.GetSystem<EventSystem>();
+  key(KeyCode::Tab);
+  ASSERT_EQ(events->keyboardFocus(), toggle);
+  key(KeyCode::Return);
+  EXPECT_FALSE(toggle->isOn());
+  key(KeyCode::DownArrow);
+  ASSERT_EQ(events->keyboardFocus(), slider);
+  key(KeyCode::RightArrow);
+  key(KeyCode::RightArrow);
+  EXPECT_NEAR(slider->value(), 0.2f, 1e-5f);
+  key(KeyCode::LeftArrow);
+  EXPECT_NEAR(slider->value(), 0.1f, 1e-5f);
+  EXPECT_EQ(events->keyboardFocus(), slider) << "Left/Right move the slider, not the focus";
+
+  key(KeyCode::DownArrow);
+  ASSERT_EQ(events->keyboardFocus(), choice);
+  key(KeyCode::Return);
+  ASSERT_TRUE(choice->isExpanded());
+  EXPECT_NE(events->keyboardFocus(), choice) << "the chosen entry takes the focus";
+  key(KeyCode::DownArrow);
+  key(KeyCode::Return);
+  EXPECT_FALSE(choice->isExpanded());
+  EXPECT_EQ(choice->value(), 1);
+  EXPECT_EQ(events->keyboardFocus(), choice) << "back on the list's control";
+  key(KeyCode::Return);
+  ASSERT_TRUE(choice->isExpanded());
+  key(KeyCode::Escape);
+  EXPECT_FALSE(choice->isExpanded());
+  EXPECT_EQ(choice->value(), 1);
+  EXPECT_EQ(reader->escapes, 0) << "the Escape that closed the list closes nothing else";
+  key(KeyCode::Escape);
+  EXPECT_EQ(reader->escapes, 1);
 }
 
 TEST_F(InputRoutingTest, KeysEditTheFocusedField) {
@@ -125,6 +214,42 @@ TEST_F(InputRoutingTest, KeysEditTheFocusedField) {
     engine.Step();
   }
   EXPECT_EQ(ended, "Lia");
+}
+
+TEST_F(InputRoutingTest, TabWalksButtonsAndFieldsAndTypingReplacesTheSelectedText) {
+  Button* ok = ui::MakeButton(canvas, "OK", nullptr, ui::Anchors::Centre({300, 110}, {0, -400}));
+  InputField* name = ui::MakeInputField(canvas, "Name", ui::Anchors::Centre({600, 110}, {0, 400}));
+  InputField* age = ui::MakeInputField(canvas, "Age", ui::Anchors::Centre({600, 110}, {0, 200}));
+  name->SetTextWithoutNotify("Lia");
+  age->SetTextWithoutNotify("12");
+  std::vector<std::string> ended;
+  for (InputField* f : {name, age})
+    f->onEndEdit.AddListener([&ended](std::string s) { ended.push_back(s); });
+  engine.Step();
+  auto* events = engine.GetSystem<EventSystem>();
+  key(KeyCode::Tab);  // the top control first: the name field, its text selected
+  EXPECT_TRUE(name->isFocused());
+  EXPECT_TRUE(name->isTextSelected());
+  UiSystem::FeedText("B");
+  UiSystem::FeedText("o");
+  EXPECT_EQ(name->text(), "Bo");
+  key(KeyCode::Tab);  // the edit ends and the next field starts
+  EXPECT_EQ(ended, (std::vector<std::string>{"Bo"}));
+  EXPECT_TRUE(age->isFocused());
+  UiSystem::FeedKey(UiKey::Backspace);  // clears the selected text
+  EXPECT_EQ(age->text(), "");
+  key(KeyCode::Tab);  // to the button
+  EXPECT_EQ(ended.size(), 2u);
+  EXPECT_FALSE(ui.wantsTextInput());
+  EXPECT_EQ(events->keyboardFocus(), ok);
+  input.Feed(InputEvent::Key(InputEvent::Type::KeyDown, KeyCode::LeftShift));
+  key(KeyCode::Tab);  // and back
+  input.Feed(InputEvent::Key(InputEvent::Type::KeyUp, KeyCode::LeftShift));
+  EXPECT_TRUE(age->isFocused());
+  EXPECT_EQ(events->keyboardFocus(), age);
+  EXPECT_FALSE(ok->hasKeyboardFocus());
+  key(KeyCode::Escape);
+  EXPECT_EQ(ended.size(), 3u);
 }
 
 TEST_F(InputRoutingTest, NameTagFacesTheMainCamera) {

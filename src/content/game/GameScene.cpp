@@ -111,6 +111,16 @@ void FillPalettes(LevelInitializer& level) {
 }  // namespace
 
 void BuildGameScene() {
+  BuildRaceScene(false);
+}
+
+LevelInitializer* BuildRaceScene(bool creativeMode) {
+  // The scene start writes the same flag; the race recorder reads it first (composed races are
+  // staged, not played, and are not recorded).
+  if (creativeMode)
+    SavedKeys::Creative.Set(0);
+  else
+    SavedKeys::Creative.Delete();
   ReplaySession::BeforeGameSceneBuild();  // before anything draws a random number
   GameObject::Create("LanguageScript")->AddComponent<LanguageScript>();
   GameObject::Create("EventManager")->AddComponent<EventManager>();
@@ -133,6 +143,7 @@ void BuildGameScene() {
   CameraManager* camera = BuildLightsAndCamera();
 
   auto* level = GameObject::Create("LevelInitializer")->AddComponent<LevelInitializer>();
+  level->isCreativeMode = creativeMode;
   level->gameManager = gameManager;
   level->cameraManager = camera;
   level->platforms = course.platforms;
@@ -161,6 +172,7 @@ void BuildGameScene() {
   FillSectionLists(*level);
   FillPalettes(*level);
   ReplaySession::AfterGameSceneBuild();
+  return level;
 }
 
 }  // namespace sprint

@@ -115,6 +115,7 @@ void BuildStage() {
 std::vector<Ref<GameObject>> BuildCharacters() {
   std::vector<Ref<GameObject>> characters;
   const std::vector<RacerSkin>& skins = RacerSkins();
+  SkinIconStudio icons;
   for (size_t id = 0; id < skins.size(); ++id) {
     GameObject* root = GameObject::Create("MenuCharacter_" + std::to_string(id));
     root->transform().SetPosition(kStageTop);
@@ -128,7 +129,7 @@ std::vector<Ref<GameObject>> BuildCharacters() {
     root->AddComponent<Animator>(RacerAnimatorController());
     auto* character = root->AddComponent<MainMenuCharacter>();
     character->id = static_cast<int>(id);
-    character->characterSprite = PaintSkinIcon(skins[id]);
+    character->characterSprite = icons.Render(*root, skins[id]);
     characters.emplace_back(root);
   }
   return characters;

@@ -2,114 +2,107 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
+
+#include "content/racers/RacerModel.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Transform.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/Snapshot.h"
 
 namespace sprint {
 
 namespace {
 
-// Painting with signed distances (negative inside), one pixel of soft edge.
-using Shape = std::function<float(float x, float y)>;
+constexpr float kViewYaw = 32;        // degrees round from the racer's front: three-quarter view
+constexpr float kViewPitch = 8;       // degrees looking down
+constexpr float kFieldOfView = 28;    // a long lens: little perspective on a face
+constexpr float kFrameHeight = 1.4f;  // model units shown top to bottom (head and shoulders)
+constexpr float kDiscRadius = 0.46f;  // of the icon's size
 
-Shape Circle(float cx, float cy, float r) {
-  return [=](float x, float y) { return std::hypot(x - cx, y - cy) - r; };
-}
-
-Shape RoundedBox(float cx, float cy, float hw, float hh, float r) {
-  return [=](float x, float y) {
-    float dx = std::abs(x - cx) - hw + r, dy = std::abs(y - cy) - hh + r;
-    float outside = std::hypot(std::max(dx, 0.f), std::max(dy, 0.f));
-    return outside + std::min(std::max(dx, dy), 0.f) - r;
-  };
-}
-
-void Paint(Texture2D& texture, const Shape& shape, Color colour) {
-  float s = static_cast<float>(texture.width());
-  for (int y = 0; y < texture.height(); ++y)
-    for (int x = 0; x < texture.width(); ++x) {
-      // Shapes use 0..1 with y up; texture rows run top down.
-      float u = (static_cast<float>(x) + 0.5f) / s, v = 1 - (static_cast<float>(y) + 0.5f) / s;
-      float coverage = std::clamp(0.5f - shape(u, v) * s, 0.f, 1.f) * colour.a;
-      if (coverage <= 0) continue;
-      Color under = texture.GetPixel(x, y);
-      float a = coverage + under.a * (1 - coverage);
+// The round backdrop under the rendered racer: a soft radial gradient of the shirt colour,
+// lighter in the middle. Where the racer covers it, the racer shows; above the disc's centre
+// the racer may leave the disc, below it the disc cuts it off.
+void Compose(Texture2D& icon, Color shirt) {
+  const float size = static_cast<float>(icon.width());
+  // A white, grey or black shirt would vanish into a disc of its own colour: lean those
+  // towards a sky blue (light ones) or a cool grey (dark ones).
+  float luminance = 0.3f * shirt.r + 0.59f * shirt.g + 0.11f * shirt.b;
+  float chroma = std::max({shirt.r, shirt.g, shirt.b}) - std::min({shirt.r, shirt.g, shirt.b});
+  Color tint = shirt;
+  if (chroma < 0.3f && luminance > 0.6f) tint = Color::Lerp(shirt, Color::Hex(0x5b9bd5), 0.6f);
+  if (chroma < 0.3f && luminance < 0.25f) tint = Color::Lerp(shirt, Color::Hex(0xa7b6c8), 0.65f);
+  Color light = Color::Lerp(tint, Color::white(), 0.55f),
+        edge = Color::Lerp(tint, Color::white(), 0.15f);
+  for (int y = 0; y < icon.height(); ++y)
+    for (int x = 0; x < icon.width(); ++x) {
+      float u = (static_cast<float>(x) + 0.5f) / size - 0.5f;
+      float v = (static_cast<float>(y) + 0.5f) / size - 0.5f;  // down the picture
+      float d = std::hypot(u, v) / kDiscRadius;
+      float disc = std::clamp((1 - d) * kDiscRadius * size + 0.5f, 0.f, 1.f);
+      Color back = Color::Lerp(light, edge, std::clamp(d * d, 0.f, 1.f));
+      Color racer = icon.GetPixel(x, y);
+      float racerAlpha = v < 0 ? racer.a : racer.a * disc;
+      float a = racerAlpha + disc * (1 - racerAlpha);
       auto mix = [&](float top, float bottom) {
-        return a > 0 ? (top * coverage + bottom * under.a * (1 - coverage)) / a : 0.f;
+        return a > 0 ? (top * racerAlpha + bottom * disc * (1 - racerAlpha)) / a : bottom;
       };
-      texture.SetPixel(
-          x, y, Color(mix(colour.r, under.r), mix(colour.g, under.g), mix(colour.b, under.b), a));
+      icon.SetPixel(x, y,
+                    Color(mix(racer.r, back.r), mix(racer.g, back.g), mix(racer.b, back.b), a));
     }
-}
-
-void PaintAccessory(Texture2D& t, const RacerSkin& skin) {
-  Color c = skin.accessoryColor, trim = skin.accessoryTrim;
-  switch (skin.accessory) {
-    case Accessory::Cap:
-    case Accessory::Visor:
-    case Accessory::Beanie:
-      Paint(t, RoundedBox(0.5f, 0.76f, 0.21f, 0.07f, 0.06f), c);
-      Paint(t, RoundedBox(0.6f, 0.70f, 0.2f, 0.025f, 0.02f), trim);
-      break;
-    case Accessory::TopHat:
-      Paint(t, RoundedBox(0.5f, 0.86f, 0.13f, 0.11f, 0.02f), c);
-      Paint(t, RoundedBox(0.5f, 0.76f, 0.22f, 0.025f, 0.02f), c);
-      Paint(t, RoundedBox(0.5f, 0.79f, 0.13f, 0.02f, 0.0f), trim);
-      break;
-    case Accessory::Horns:
-    case Accessory::VikingHelmet:
-      Paint(t, Circle(0.32f, 0.83f, 0.06f), trim);
-      Paint(t, Circle(0.68f, 0.83f, 0.06f), trim);
-      Paint(t, RoundedBox(0.5f, 0.77f, 0.2f, 0.06f, 0.06f), c);
-      break;
-    case Accessory::CatEars:
-    case Accessory::BunnyEars:
-      Paint(t, RoundedBox(0.36f, 0.86f, 0.05f, 0.1f, 0.05f), c);
-      Paint(t, RoundedBox(0.64f, 0.86f, 0.05f, 0.1f, 0.05f), c);
-      Paint(t, RoundedBox(0.36f, 0.86f, 0.022f, 0.06f, 0.02f), trim);
-      Paint(t, RoundedBox(0.64f, 0.86f, 0.022f, 0.06f, 0.02f), trim);
-      break;
-    case Accessory::Halo:
-      Paint(t, RoundedBox(0.5f, 0.9f, 0.16f, 0.03f, 0.03f), c);
-      break;
-    case Accessory::Mohawk:
-      Paint(t, RoundedBox(0.5f, 0.82f, 0.045f, 0.09f, 0.04f), c);
-      break;
-    case Accessory::Antenna:
-      Paint(t, RoundedBox(0.5f, 0.85f, 0.012f, 0.08f, 0.01f), trim);
-      Paint(t, Circle(0.5f, 0.93f, 0.04f), c);
-      break;
-    case Accessory::PartyHat:
-      for (int i = 0; i < 5; ++i)
-        Paint(t, RoundedBox(0.5f, 0.77f + 0.035f * i, 0.12f - 0.024f * i, 0.02f, 0.0f),
-              i % 2 ? trim : c);
-      break;
-    case Accessory::Bow:
-      Paint(t, Circle(0.62f, 0.8f, 0.05f), c);
-      Paint(t, Circle(0.74f, 0.8f, 0.05f), c);
-      Paint(t, Circle(0.68f, 0.8f, 0.025f), trim);
-      break;
-    case Accessory::Backpack:
-      Paint(t, RoundedBox(0.5f, 0.2f, 0.2f, 0.03f, 0.02f), c);
-      break;
-  }
+  icon.Apply();
 }
 
 }  // namespace
 
-TexturePtr PaintSkinIcon(const RacerSkin& skin, int size) {
-  auto texture = std::make_shared<Texture2D>(size, size);
-  texture->Fill(Color(skin.shirt.r, skin.shirt.g, skin.shirt.b, 0));
-  // Shoulders and shirt, head, eyes, then the accessory on top.
-  Paint(*texture, RoundedBox(0.5f, 0.13f, 0.32f, 0.2f, 0.14f), skin.shirt);
-  Paint(*texture, RoundedBox(0.5f, 0.02f, 0.32f, 0.06f, 0.02f), skin.trousers);
-  Paint(*texture, Circle(0.5f, 0.56f, 0.22f), skin.skinTone);
-  Color eye = Color::Hex(0x263238);
-  Paint(*texture, Circle(0.42f, 0.57f, 0.03f), eye);
-  Paint(*texture, Circle(0.58f, 0.57f, 0.03f), eye);
-  Paint(*texture, RoundedBox(0.5f, 0.47f, 0.05f, 0.012f, 0.012f), Color(eye.r, eye.g, eye.b, 0.6f));
-  PaintAccessory(*texture, skin);
-  texture->Apply();
-  return texture;
+SkinIconStudio::SkinIconStudio(int size) : size_(std::max(size, 8)) {
+  // Hidden: the snapshot draws from it, the screen never does.
+  GameObject* rig = GameObject::Create("SkinIconStudio");
+  rig->SetActive(false);
+  rig_ = rig;
+  GameObject* cameraObject = GameObject::Create("IconCamera", &rig->transform());
+  camera_ = cameraObject->AddComponent<Camera>();
+  camera_->fieldOfView = kFieldOfView;
+  camera_->nearClipPlane = 0.1f;
+  camera_->farClipPlane = 20;
+  camera_->backgroundColor = Color(1, 1, 1, 0);
+  key_ = GameObject::Create("IconKeyLight", &rig->transform())->AddComponent<Light>();
+  key_->color = Color::Hex(0xfff6ea);
+  key_->intensity = 0.95f;
+  key_->shadows = Light::Shadows::None;
+  fill_ = GameObject::Create("IconFillLight", &rig->transform())->AddComponent<Light>();
+  fill_->type = Light::Type::Point;
+  fill_->color = Color::Hex(0xffd9b0);
+  fill_->intensity = 0.55f;
+  fill_->range = 8;
+}
+
+SkinIconStudio::~SkinIconStudio() {
+  if (GameObject* rig = rig_.get(); rig && Engine::Current()) Destroy(rig);
+}
+
+TexturePtr SkinIconStudio::Render(const GameObject& racer, const RacerSkin& skin) {
+  auto icon = std::make_shared<Texture2D>(size_, size_);
+  const Transform& root = racer.transform();
+  const Transform* model = root.Find(racer_paths::kModel);
+  const Transform* head = root.Find(racer_paths::kHead);
+  float scale = model ? model->lossyScale().y : 1.f;
+  // Aim a little under the head's centre, so the shoulders come into the picture.
+  Vector3 aim = head ? head->position() - root.up() * (0.1f * scale)
+                     : root.position() + root.up() * (1.6f * scale);
+  Quaternion turn = root.rotation() * Quaternion::Euler(kViewPitch, 180 + kViewYaw, 0);
+  float distance = 0.5f * kFrameHeight * scale / std::tan(0.5f * kFieldOfView * 3.14159265f / 180);
+  Transform& eye = camera_->transform();
+  eye.SetRotation(turn);
+  eye.SetPosition(aim - eye.forward() * distance);
+  // Key light from above the camera's left, the fill from its right at face height.
+  key_->transform().SetRotation(root.rotation() * Quaternion::Euler(38, 180 + kViewYaw - 40, 0));
+  fill_->transform().SetPosition(aim + root.rotation() * Vector3{-1.6f, 0.2f, 1.4f} * scale);
+  Snapshot shot{&racer, camera_, {key_, fill_}};
+  RenderSnapshot(shot, *icon);
+  Compose(*icon, skin.shirt);
+  return icon;
 }
 
 }  // namespace sprint

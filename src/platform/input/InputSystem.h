@@ -42,6 +42,8 @@ class InputSystem : public EngineSystem {
   bool GetKey(KeyCode key) const { return keys_[Index(key)]; }
   bool GetKeyDown(KeyCode key) const { return keys_[Index(key)] && !previousKeys_[Index(key)]; }
   bool GetKeyUp(KeyCode key) const { return !keys_[Index(key)] && previousKeys_[Index(key)]; }
+  // Takes this frame's press of a key: GetKeyDown no longer reports it (the UI has used it).
+  void UseKeyDown(KeyCode key) { previousKeys_[Index(key)] = keys_[Index(key)]; }
   // Button 0 is the primary pointer (mouse, finger or Space); 1 and 2 the right and middle buttons.
   bool GetMouseButton(int button) const;
   bool GetMouseButtonDown(int button) const;

@@ -2,6 +2,7 @@
 // A light source: the directional sun (which casts the soft shadows) or a spot light.
 #include "platform/Color.h"
 #include "platform/Component.h"
+#include "platform/render/RenderFrame.h"
 
 namespace sprint {
 
@@ -17,6 +18,9 @@ class Light : public Behaviour {
   float spotAngle = 30;             // spot: full cone angle, degrees
   Shadows shadows = Shadows::Soft;  // directional only
   float shadowStrength = 0.85f;     // 0: no darkening, 1: shadowed areas get only ambient light
+
+  // What the render device needs of this light, placed where its object is now.
+  LightItem ToItem() const;
 };
 
 }  // namespace sprint

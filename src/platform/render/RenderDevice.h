@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/render/RenderFrame.h"
+#include "platform/render/Texture2D.h"
 
 namespace sprint {
 
@@ -20,6 +21,15 @@ class RenderDevice {
   virtual void WaitIdle() {}
   // False when the device will not draw this frame: the renderer then skips gathering it.
   virtual bool WantsFrame() const { return true; }
+  // Draws the frame's views into a picture the size of `target` (no UI, no sky: each view
+  // clears to its background colour, alpha included) and reads it back into the texture's
+  // pixels. A device that keeps no pixels fills the texture with the first view's background
+  // and returns false.
+  virtual bool RenderToTexture(const RenderFrame& frame, Texture2D& target) {
+    target.Fill(frame.views.empty() ? Color(0, 0, 0, 0) : frame.views.front().background);
+    target.Apply();
+    return false;
+  }
 };
 
 class NullRenderDevice : public RenderDevice {

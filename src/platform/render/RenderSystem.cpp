@@ -270,15 +270,7 @@ void RenderSystem::GatherLights(const ViewItem* mainView) {
   frame_.hasSun = frame_.sunShadows = false;
   engine->ForEachObjectOfType<Light>([&](Light* l) {
     if (!l->enabled()) return;
-    LightItem item;
-    item.type = static_cast<int>(l->type);
-    item.position = ToGlm(l->transform().position());
-    item.direction = ToGlm(l->transform().forward());
-    item.color = glm::vec3(l->color.r, l->color.g, l->color.b) * l->intensity;
-    item.range = std::max(l->range, 0.01f);
-    float half = 0.5f * std::clamp(l->spotAngle, 1.f, 179.f) * Mathf::Deg2Rad;
-    item.cosOuter = std::cos(half);
-    item.cosInner = std::cos(half * 0.8f);
+    LightItem item = l->ToItem();
     if (l->type == Light::Type::Directional && !frame_.hasSun) {
       frame_.hasSun = true;
       frame_.sunShadows = l->shadows != Light::Shadows::None;

@@ -499,12 +499,12 @@ void GlRenderDevice::DrawEffects(const ViewItem& view) {
   glEnable(GL_CULL_FACE);
 }
 
-void GlRenderDevice::DrawView(const RenderFrame& frame, const ViewItem& view, bool first) {
-  glBindFramebuffer(GL_FRAMEBUFFER, viewTarget_);
-  glViewport(0, 0, viewWidth_, viewHeight_);
+void GlRenderDevice::DrawView(const RenderFrame& frame, const ViewItem& view, bool first,
+                              bool cutOut) {
   glDepthMask(GL_TRUE);
   if (view.clearFlags == 1 || (first && view.clearFlags == 2)) {
-    glClearColor(view.background.r, view.background.g, view.background.b, 1);
+    glClearColor(view.background.r, view.background.g, view.background.b,
+                 cutOut ? view.background.a : 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   } else {
     glClear(GL_DEPTH_BUFFER_BIT);
@@ -625,7 +625,11 @@ void GlRenderDevice::Render(const RenderFrame& frame) {
     glClearColor(c.r, c.g, c.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
-  for (size_t i = 0; i < frame.views.size(); ++i) DrawView(frame, frame.views[i], i == 0);
+  for (size_t i = 0; i < frame.views.size(); ++i) {
+    glBindFramebuffer(GL_FRAMEBUFFER, viewTarget_);
+    glViewport(0, 0, viewWidth_, viewHeight_);
+    DrawView(frame, frame.views[i], i == 0);
+  }
   if (viewTarget_ != sceneTarget_) {  // scale the scene up; its depth too, for the name tags
     glBindFramebuffer(GL_READ_FRAMEBUFFER, viewTarget_);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, sceneTarget_);
@@ -654,6 +658,19 @@ void GlRenderDevice::Render(const RenderFrame& frame) {
     std::snprintf(text, sizeof text, "OpenGL reported error 0x%04x while drawing a frame", e);
     Log::Warning(text);
   }
+}
+
+bool GlRenderDevice::RenderToTexture(const RenderFrame& frame, Texture2D& target) {
+  constexpr int kSupersampling = 2;
+  if (frame.views.empty()) return RenderDevice::RenderToTexture(frame, target);
+  if (!shadowMap_) EnsureShadowMap(256);  // the lit shaders sample it even with no shadows
+  for (size_t i = 0; i < frame.views.size(); ++i) {
+    offscreen_.Bind(target.width() * kSupersampling, target.height() * kSupersampling);
+    DrawView(frame, frame.views[i], i == 0, true);
+  }
+  offscreen_.ReadInto(target, kSupersampling);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  return true;
 }
 
 bool GlRenderDevice::ReadPixels(int& width, int& height, std::vector<uint8_t>& rgba) {

@@ -14,6 +14,7 @@
 
 #include "platform/render/RenderDevice.h"
 #include "platform/sdl/GlLitPrograms.h"
+#include "platform/sdl/GlOffscreenTarget.h"
 #include "platform/sdl/GlProgram.h"
 
 namespace sprint {
@@ -28,6 +29,8 @@ class GlRenderDevice : public RenderDevice {
 
   void Render(const RenderFrame& frame) override;
   bool ReadPixels(int& width, int& height, std::vector<uint8_t>& rgba) override;
+  // Drawn at twice the texture's size and averaged down: smooth edges without multisampling.
+  bool RenderToTexture(const RenderFrame& frame, Texture2D& target) override;
   std::string name() const override { return "opengl"; }
   void WaitIdle() override { glFinish(); }
   // A CPU rasteriser (Mesa llvmpipe): the desktop loop then skips multisampling to keep 60 fps.
@@ -55,7 +58,8 @@ class GlRenderDevice : public RenderDevice {
   void EnsureFullSizeTargets(int width, int height);
   void EnsureShadowMap(int size);
   void DrawShadowMap(const RenderFrame& frame);
-  void DrawView(const RenderFrame& frame, const ViewItem& view, bool first);
+  // Into the bound target; a cut-out keeps its background's alpha where nothing is drawn.
+  void DrawView(const RenderFrame& frame, const ViewItem& view, bool first, bool cutOut = false);
   void DrawItems(const RenderFrame& frame, const ViewItem& view, const std::vector<uint32_t>& list);
   // Groups runs of items with the same mesh part and material into instanced draws, uploads
   // their per-instance data and calls draw(batch) for each run.
@@ -101,6 +105,7 @@ class GlRenderDevice : public RenderDevice {
   GLuint scaledFbo_ = 0, scaledColor_ = 0, scaledDepth_ = 0;
   int targetWidth_ = 0, targetHeight_ = 0;
   int viewWidth_ = 0, viewHeight_ = 0;  // the size the 3D views draw at
+  GlOffscreenTarget offscreen_;
   GLuint shadowFbo_ = 0, shadowMap_ = 0;
   int shadowSize_ = 0;
   uint64_t frameNumber_ = 0;

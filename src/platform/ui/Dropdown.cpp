@@ -5,6 +5,7 @@
 #include "platform/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollRect.h"
 
@@ -53,7 +54,13 @@ void Dropdown::OnDisable() {
 }
 
 void Dropdown::Hide() {
-  if (GameObject* p = popup_.get()) Destroy(p);
+  if (GameObject* p = popup_.get()) {
+    // The keyboard's focus on an entry comes back to the list's own control.
+    EventSystem* events = EventSystem::Current();
+    Selectable* focus = events ? events->keyboardFocus() : nullptr;
+    if (focus && focus->transform().IsChildOf(&p->transform())) events->SetKeyboardFocus(this);
+    Destroy(p);
+  }
   popup_ = nullptr;
 }
 
@@ -75,6 +82,7 @@ void Dropdown::Show() {
   auto* blocker = popup->AddComponent<Image>();
   blocker->color = Color(0, 0, 0, 0.25f);
   auto* close = popup->AddComponent<Button>();
+  close->navigable = false;
   close->onClick.AddListener([this] { Hide(); });
 
   // The list sits under the dropdown, in the canvas's units.
@@ -120,6 +128,7 @@ void Dropdown::Show() {
   contentRect->SetAnchoredPosition(
       {0, std::min(scrollRange, rowHeight * static_cast<float>(value_))});
 
+  Button* chosen = nullptr;
   for (size_t i = 0; i < options.size(); ++i) {
     GameObject* item = UiObject("Item " + std::to_string(i), content);
     auto* itemRect = RectOf(item);
@@ -132,6 +141,7 @@ void Dropdown::Show() {
     background->color = selected ? selectedItemColor : listColor;
     background->cornerRadius = rowHeight * 0.25f;
     auto* button = item->AddComponent<Button>();
+    if (selected) chosen = button;
     int index = static_cast<int>(i);
     button->onClick.AddListener([this, index] {
       Hide();
@@ -149,6 +159,9 @@ void Dropdown::Show() {
     text->wrap = false;
     text->bestFit = true;
   }
+  // Opened from the keyboard: its focus goes to the chosen entry, and the arrows walk the list.
+  if (EventSystem* events = EventSystem::Current(); events && chosen && hasKeyboardFocus())
+    events->SetKeyboardFocus(chosen);
 }
 
 }  // namespace sprint

@@ -5,9 +5,11 @@
 
 #include "platform/Engine.h"
 #include "platform/input/InputSystem.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Dropdown.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/UiSystem.h"
 
 namespace sprint {
@@ -80,70 +82,155 @@ void EventSystem::OnFrameStart() {
     KeyboardFocus(*input);
     return;
   }
+  if (input->GetKeyDown(KeyCode::Tab)) {
+    const bool back = input->GetKey(KeyCode::LeftShift) || input->GetKey(KeyCode::RightShift);
+    TabOn(ReachableControls(), dynamic_cast<Selectable*>(ui->focusOwner()), back);
+    return;
+  }
   if (input->GetKeyDown(KeyCode::Backspace)) UiSystem::FeedKey(UiKey::Backspace);
   if (input->GetKeyDown(KeyCode::Return)) UiSystem::FeedKey(UiKey::Enter);
   if (input->GetKeyDown(KeyCode::Escape)) UiSystem::FeedKey(UiKey::Escape);
 }
 
-Button* EventSystem::keyboardFocus() const {
-  Button* b = focused_.get();
-  return b && b->IsInteractable() ? b : nullptr;
+Selectable* EventSystem::keyboardFocus() const {
+  Selectable* c = focused_.get();
+  return c && c->IsInteractable() ? c : nullptr;
 }
 
-std::vector<Button*> EventSystem::ReachableButtons() {
-  std::vector<std::pair<Vector2, Button*>> found;
+std::vector<EventSystem::Reachable> EventSystem::ReachableControls() {
+  std::vector<Reachable> found;
   UiSystem* ui = UiSystem::Current();
   if (!ui) return {};
   ui->Layout();
   for (Canvas* canvas : ui->rootCanvases()) {
     ui->VisitGraphics(*canvas, [&](Graphic& g, const UiInherited&) {
-      auto* button = g.GetComponent<Button>();
+      auto* control = g.GetComponent<Selectable>();
       auto* rect = RectOf(&g);
-      if (!button || !rect || !button->IsInteractable()) return;
+      if (!control || !rect || !control->navigable || !control->IsInteractable()) return;
       auto k = rect->GetWorldCorners();
       Vector2 centre{(k[0].x + k[2].x) / 2, (k[0].y + k[2].y) / 2};
       // Only what a finger could press: not covered by a card or a dimmed backdrop.
       GameObject* hit = ui->Raycast(centre);
-      if (hit && hit->GetComponentInParent<Button>() == button) found.emplace_back(centre, button);
+      if (hit && hit->GetComponentInParent<Selectable>() == control)
+        found.push_back({centre, control});
     });
   }
-  std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
-    if (std::abs(a.first.y - b.first.y) > 1) return a.first.y > b.first.y;  // top row first
-    return a.first.x < b.first.x;
+  std::stable_sort(found.begin(), found.end(), [](const Reachable& a, const Reachable& b) {
+    if (std::abs(a.centre.y - b.centre.y) > 1) return a.centre.y > b.centre.y;  // top row first
+    return a.centre.x < b.centre.x;
   });
-  std::vector<Button*> buttons;
-  for (auto& [centre, button] : found)
-    if (std::find(buttons.begin(), buttons.end(), button) == buttons.end())
-      buttons.push_back(button);
-  return buttons;
+  std::vector<Reachable> controls;
+  for (const Reachable& r : found)
+    if (std::none_of(controls.begin(), controls.end(),
+                     [&](const Reachable& c) { return c.control == r.control; }))
+      controls.push_back(r);
+  return controls;
 }
 
-void EventSystem::Focus(Button* button) {
-  if (Button* old = focused_.get(); old && old != button) old->SetKeyboardFocus(false);
-  focused_ = button;
-  if (button) button->SetKeyboardFocus(true);
+void EventSystem::Focus(Selectable* control) {
+  if (Selectable* old = focused_.get(); old && old != control) old->SetKeyboardFocus(false);
+  focused_ = control;
+  if (control) control->SetKeyboardFocus(true);
 }
 
-void EventSystem::KeyboardFocus(const InputSystem& input) {
+bool EventSystem::CloseChoiceList() {
+  Engine* engine = Engine::Current();
+  Dropdown* open = nullptr;
+  if (engine)
+    engine->ForEachObjectOfType<Dropdown>([&open](Dropdown* d) {
+      if (d->isExpanded()) open = d;
+    });
+  if (!open) return false;
+  open->Hide();
+  return true;
+}
+
+namespace {
+
+// The control an arrow leads to: the nearest one ahead in its direction, where a control off to
+// the side counts as twice as far as it is (so a column or a row is followed before a diagonal).
+Selectable* NearestAhead(const std::vector<EventSystem::Reachable>& controls,
+                         const EventSystem::Reachable& from, Vector2 direction) {
+  Selectable* best = nullptr;
+  float bestScore = 0;
+  for (const auto& c : controls) {
+    if (c.control == from.control) continue;
+    Vector2 offset{c.centre.x - from.centre.x, c.centre.y - from.centre.y};
+    float ahead = offset.x * direction.x + offset.y * direction.y;
+    if (ahead <= 1) continue;
+    float aside = std::abs(offset.x * direction.y - offset.y * direction.x);
+    float score = ahead + 2 * aside;
+    if (!best || score < bestScore) best = c.control, bestScore = score;
+  }
+  return best;
+}
+
+// Left/Right on a slider move it a tenth of its range (at least one step of a whole-number one).
+void StepSlider(Slider& slider, int direction) {
+  float step = (slider.maxValue - slider.minValue) / 10;
+  if (slider.wholeNumbers) step = std::max(1.f, std::round(step));
+  slider.SetValue(slider.value() + step * static_cast<float>(direction));
+}
+
+}  // namespace
+
+void EventSystem::KeyboardFocus(InputSystem& input) {
+  if (input.GetKeyDown(KeyCode::Escape) && CloseChoiceList()) {
+    input.UseKeyDown(KeyCode::Escape);  // the list closes; the panel under it stays
+    return;
+  }
   const bool tab = input.GetKeyDown(KeyCode::Tab);
   const bool enter = input.GetKeyDown(KeyCode::Return);
-  if (!tab && !enter) return;
-  std::vector<Button*> buttons = ReachableButtons();
-  auto at = std::find(buttons.begin(), buttons.end(), focused_.get());
-  if (at == buttons.end()) {
-    Focus(buttons.empty() ? nullptr : buttons.front());
+  const int across = input.GetKeyDown(KeyCode::RightArrow) - input.GetKeyDown(KeyCode::LeftArrow);
+  const int upDown = input.GetKeyDown(KeyCode::UpArrow) - input.GetKeyDown(KeyCode::DownArrow);
+  Selectable* current = focused_.get();
+  if (auto* slider = dynamic_cast<Slider*>(keyboardFocus()); slider && across != 0) {
+    StepSlider(*slider, across);
+    return;
+  }
+  const int horizontal = horizontalNavigation ? across : 0;
+  const bool arrow = horizontal != 0 || upDown != 0;
+  if (!tab && !enter && !(arrow && current)) return;
+  std::vector<Reachable> controls = ReachableControls();
+  auto at = std::find_if(controls.begin(), controls.end(),
+                         [current](const Reachable& r) { return r.control == current; });
+  if (at == controls.end() && tab) {
+    TabOn(controls, nullptr, false);
+    return;
+  }
+  if (at == controls.end()) {
+    Focus(controls.empty() ? nullptr : controls.front().control);
     return;
   }
   if (enter) {
-    Ref<GameObject> target(&(*at)->gameObject());
+    Ref<GameObject> target(&current->gameObject());
     PointerEventData data;
     Send<IPointerClickHandler>(target, [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
     return;
   }
-  const bool back = input.GetKey(KeyCode::LeftShift) || input.GetKey(KeyCode::RightShift);
-  const auto count = static_cast<long>(buttons.size());
-  long index = (at - buttons.begin() + (back ? count - 1 : 1)) % count;
-  Focus(buttons[static_cast<size_t>(index)]);
+  if (arrow) {
+    Vector2 direction{static_cast<float>(horizontal), static_cast<float>(upDown)};
+    if (horizontal != 0 && upDown != 0) direction = {static_cast<float>(horizontal), 0};
+    if (Selectable* next = NearestAhead(controls, *at, direction)) Focus(next);
+    return;
+  }
+  TabOn(controls, current, input.GetKey(KeyCode::LeftShift) || input.GetKey(KeyCode::RightShift));
+}
+
+void EventSystem::TabOn(const std::vector<Reachable>& controls, Selectable* current, bool back) {
+  if (controls.empty()) return Focus(nullptr);
+  auto at = std::find_if(controls.begin(), controls.end(),
+                         [current](const Reachable& r) { return r.control == current; });
+  Selectable* next = controls.front().control;
+  if (at != controls.end()) {
+    const auto count = static_cast<long>(controls.size());
+    long index = (at - controls.begin() + (back ? count - 1 : 1)) % count;
+    next = controls[static_cast<size_t>(index)].control;
+  }
+  // Leaving a field being edited ends its edit.
+  if (UiSystem* ui = UiSystem::Current(); ui && ui->focusOwner()) ui->ClearFocus();
+  Focus(next);
+  if (auto* field = dynamic_cast<InputField*>(next)) field->ActivateInputField(true);
 }
 
 bool EventSystem::IsPointerOverUi(int pointerId) const {

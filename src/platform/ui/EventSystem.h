@@ -6,9 +6,14 @@
 // a click: scrolling a list of buttons must not press one.
 // Each frame it reads the engine's Input (every touch, the mouse and the Space finger alike)
 // and, while a text field is being edited, its Backspace, Return and Escape keys; tests and tools
-// may also call ProcessPointer directly. Otherwise the keyboard has a focus of its own: Tab
-// (Shift+Tab back) moves it through the buttons a pointer could press now, in reading order,
-// and Return presses the focused one (with nothing focused, Return focuses the first).
+// may also call ProcessPointer directly. Otherwise the keyboard has a focus of its own, on the
+// controls a pointer could press now (buttons, toggles, sliders, choice lists, text fields):
+// Tab (Shift+Tab back) moves it in reading order, the arrows move it to the nearest control in
+// their direction, Return presses the focused control (with nothing focused, Return or Tab
+// focuses the first), Left/Right change a focused slider, and Escape closes an open choice list.
+// A text field that Tab reaches starts editing with its text selected, so typing replaces it, and
+// Tab in a field being edited ends the edit and goes on to the next control.
+// The arrows only move a focus the keyboard already has, so in a race they keep steering.
 #include <map>
 #include <vector>
 
@@ -18,9 +23,9 @@
 
 namespace sprint {
 
-class Button;
 class GameObject;
 class InputSystem;
+class Selectable;
 
 class EventSystem : public EngineSystem {
  public:
@@ -28,6 +33,9 @@ class EventSystem : public EngineSystem {
 
   float dragThreshold = 10;  // screen pixels
   bool readsInput = true;
+  // Left and Right move the focus too; a screen that gives them a meaning of its own (the
+  // menu's racer switching) turns this off while it is in front.
+  bool horizontalNavigation = true;
 
   // Sends this frame's touches to the UI (after the InputSystem has taken in its events).
   void OnFrameStart() override;
@@ -40,10 +48,15 @@ class EventSystem : public EngineSystem {
   bool IsPointerOverUi(int pointerId) const;
   // The object under a screen point, as the next press would see it.
   GameObject* RaycastAt(Vector2 screenPosition);
-  // The button the keyboard's Return would press, if any.
-  Button* keyboardFocus() const;
-  // Puts the keyboard's focus on a button (a screen's main action), or takes it away.
-  void SetKeyboardFocus(Button* button) { Focus(button); }
+  // A control the keyboard's focus can reach now, and its centre on screen.
+  struct Reachable {
+    Vector2 centre;
+    Selectable* control;
+  };
+  // The control the keyboard's Return would press, if any.
+  Selectable* keyboardFocus() const;
+  // Puts the keyboard's focus on a control (a screen's main action), or takes it away.
+  void SetKeyboardFocus(Selectable* control) { Focus(control); }
 
  private:
   struct Pointer {
@@ -58,12 +71,15 @@ class EventSystem : public EngineSystem {
   void Press(Pointer& p, Vector2 position);
   void Move(Pointer& p, Vector2 position);
   void Release(Pointer& p, Vector2 position);
-  void KeyboardFocus(const InputSystem& input);
-  std::vector<Button*> ReachableButtons();
-  void Focus(Button* button);
+  void KeyboardFocus(InputSystem& input);
+  // Tab's step from the control in focus (or from the field being edited) to the next.
+  void TabOn(const std::vector<Reachable>& controls, Selectable* current, bool back);
+  std::vector<Reachable> ReachableControls();
+  bool CloseChoiceList();
+  void Focus(Selectable* control);
   std::map<int, Pointer> pointers_;
   std::vector<int> ignoredFingers_;  // the Space finger while a text field is being edited
-  Ref<Button> focused_;
+  Ref<Selectable> focused_;
 };
 
 }  // namespace sprint

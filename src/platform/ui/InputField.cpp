@@ -43,11 +43,12 @@ bool InputField::isFocused() const {
   return editing_ && ui && ui->HasFocus(this);
 }
 
-void InputField::ActivateInputField() {
+void InputField::ActivateInputField(bool selectAll) {
   if (!IsInteractable()) return;
   if (UiSystem* ui = UiSystem::Current()) {
     ui->SetFocus(this, this);
     editing_ = true;
+    selected_ = selectAll && !text_.empty();
     caretClock_ = 0;
   }
 }
@@ -60,12 +61,14 @@ void InputField::DeactivateInputField() {
 }
 
 void InputField::OnPointerClick(const PointerEventData&) {
-  ActivateInputField();
+  ActivateInputField(selectOnClick && !isFocused());
 }
 
 void InputField::OnTextInput(const std::string& utf8) {
   if (!editing_) return;
-  std::string next = Filter(text_, utf8);
+  std::string next = Filter(selected_ ? std::string() : text_, utf8);
+  if (next.empty() && !utf8.empty() && selected_) return;  // nothing typable: keep the selection
+  selected_ = false;
   caretClock_ = 0;
   if (next == text_) return;
   text_ = std::move(next);
@@ -77,7 +80,11 @@ void InputField::OnKey(UiKey key) {
   if (!editing_) return;
   caretClock_ = 0;
   if (key == UiKey::Backspace && !text_.empty()) {
-    utf8::PopBack(text_);
+    if (selected_)
+      text_.clear();
+    else
+      utf8::PopBack(text_);
+    selected_ = false;
     Refresh();
     onValueChanged.Invoke(text_);
   } else if (key == UiKey::Enter || key == UiKey::Escape) {
@@ -88,6 +95,7 @@ void InputField::OnKey(UiKey key) {
 void InputField::OnFocusLost() {
   if (!editing_) return;
   editing_ = false;
+  selected_ = false;
   Refresh();
   onEndEdit.Invoke(text_);
 }
@@ -111,7 +119,8 @@ void InputField::LateUpdate() {
   Image* c = caret.get();
   Text* t = textComponent.get();
   if (!c) return;
-  bool show = isFocused() && std::fmod(caretClock_, 1.f) < 0.5f;
+  bool selection = isFocused() && selected_;
+  bool show = selection || (isFocused() && std::fmod(caretClock_, 1.f) < 0.5f);
   c->SetEnabled(show);
   auto* rt = c->rectTransform();
   if (!show || !t || !rt) return;
@@ -121,6 +130,13 @@ void InputField::LateUpdate() {
       t->rectTransform() ? t->rectTransform()->rect().width : 0.f);
   rt->SetAnchors({0, 0}, {0, 1});
   rt->SetPivot({0, 0.5f});
+  if (selection) {  // a light box over the selected text
+    c->tint = Color(1, 1, 1, 0.3f);
+    rt->SetSizeDelta({width + 6, -t->fontSize * 0.2f});
+    rt->SetAnchoredPosition({-3, 0});
+    return;
+  }
+  c->tint = Color::white();
   rt->SetSizeDelta({std::max(2.f, t->fontSize * 0.08f), -t->fontSize * 0.3f});
   rt->SetAnchoredPosition({width + 2, 0});
 }

@@ -2,7 +2,9 @@
 // A one-line text field. A click gives it the keyboard focus; typed text (UTF-8 from the input
 // backend through UiSystem::FeedText) is filtered by the content type and the character limit;
 // Backspace removes the last character; Enter, Escape or a press elsewhere ends the edit and
-// onEndEdit receives the text. A blinking caret follows the text while editing.
+// onEndEdit receives the text. A blinking caret follows the text while editing. An edit that
+// starts with the text selected (the keyboard's Tab) shows it highlighted: typing replaces it,
+// Backspace clears it.
 #include <string>
 
 #include "platform/ui/Image.h"
@@ -17,6 +19,8 @@ class InputField : public Selectable, public IPointerClickHandler, public TextIn
   enum class ContentType { Standard, IntegerNumber };
   ContentType contentType = ContentType::Standard;
   int characterLimit = 0;  // code points; 0: no limit
+  // A click that starts an edit selects the text (short values one retypes whole, as numbers).
+  bool selectOnClick = false;
   UiEvent<std::string> onValueChanged;
   UiEvent<std::string> onEndEdit;
   Ref<Text> textComponent;
@@ -28,7 +32,8 @@ class InputField : public Selectable, public IPointerClickHandler, public TextIn
   void SetText(std::string text);
   void SetTextWithoutNotify(std::string text);
   bool isFocused() const;
-  void ActivateInputField();
+  void ActivateInputField(bool selectAll = false);
+  bool isTextSelected() const { return editing_ && selected_; }
   void DeactivateInputField();
 
   void OnPointerClick(const PointerEventData&) override;
@@ -43,6 +48,7 @@ class InputField : public Selectable, public IPointerClickHandler, public TextIn
   void Refresh();
   std::string text_;
   bool editing_ = false;
+  bool selected_ = false;
   float caretClock_ = 0;
 };
 

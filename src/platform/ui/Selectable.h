@@ -10,6 +10,8 @@ namespace sprint {
 class Selectable : public Behaviour, public IPointerDownHandler, public IPointerUpHandler {
  public:
   bool interactable = true;
+  // False: the keyboard's focus passes it by (a backdrop that closes a pop-up when pressed).
+  bool navigable = true;
   Ref<Graphic> targetGraphic;  // defaults to the Graphic on the same object
   Color normalColor = Color::white();
   Color pressedColor{0.78f, 0.78f, 0.78f, 1};

@@ -1,0 +1,33 @@
+#include "content/creative/CreativeScene.h"
+
+#include "camera_input/CameraManager.h"
+#include "content/creative/CreativePanel.h"
+#include "content/game/GameScene.h"
+#include "creative/CreativeSetUp.h"
+#include "level/LevelInitializer.h"
+#include "platform/GameObject.h"
+#include "platform/Transform.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+
+namespace sprint {
+
+void BuildCreativeScene() {
+  LevelInitializer* level = BuildRaceScene(true);
+  GameObject* panel = BuildCreativePanel(*level);
+  auto* setUp = GameObject::Create("CreativeSetUp")->AddComponent<CreativeSetUp>();
+  setUp->levelInitializer = level;
+  setUp->creativePanel = panel;
+  if (Transform* card = panel->transform().Find("CreativePanel"))
+    setUp->panelCard = dynamic_cast<RectTransform*>(card);
+  if (level->bubble) setUp->raceCanvas = level->bubble->GetComponentInParent<Canvas>();
+  if (CameraManager* camera = level->cameraManager) {
+    setUp->cameraTransform = &camera->transform();
+    setUp->introOffset = camera->offsetCounter;
+  }
+  // The panel covers the left three fifths of a portrait screen: further back and to the left,
+  // the racers stand in the strip on the right.
+  setUp->offsetBesidePanel = {-3.8f, 11.5f, -18};
+}
+
+}  // namespace sprint
