@@ -162,6 +162,8 @@ int RunContentValidation(const AppOptions& options) {
 
 // --level N: the profile continues at level N on a freshly drawn course.
 void StartAtLevel(const AppOptions& options) {
+  // A fresh profile gets its name too, or the menu's first start would put it back at level 1.
+  if (!SavedKeys::Name.Has()) SavedKeys::Name.Set(SavedKeys::Name.defaultValue);
   SavedKeys::Level.Set(*options.level);
   SavedKeys::ExistingLevel.Delete();
   if (options.bonus)

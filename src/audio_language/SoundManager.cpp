@@ -61,9 +61,10 @@ void SoundManager::Start() {
 }
 
 std::vector<AudioSource*> SoundManager::Sources() const {
-  std::vector<AudioSource*> all = {
-      uiCoinWonSound, gunStartSound, redTurningSound, fireworkSound, buttonClickSound,
-      popupOnSound,   popupOffSound, checkpointSound, menuMusic,     raceMusic};
+  std::vector<AudioSource*> all = {uiCoinWonSound, gunStartSound,    redTurningSound,
+                                   fireworkSound,  buttonClickSound, popupOnSound,
+                                   popupOffSound,  checkpointSound,  wheelTickSound,
+                                   menuMusic,      raceMusic};
   all.insert(all.end(), playerRunningSounds.begin(), playerRunningSounds.end());
   return all;
 }
@@ -125,6 +126,11 @@ void SoundManager::Play(AudioSource* source) const {
 
 void SoundManager::OnButtonPushed() {
   Play(buttonClickSound);
+}
+
+void SoundManager::OnWheelTick() {
+  // Ticks come fast while the wheel runs: each one starts the clip over.
+  Play(wheelTickSound);
 }
 
 void SoundManager::OnPopupOpened() {

@@ -44,6 +44,7 @@ class SoundManager : public Behaviour {
   AudioSource* popupOnSound = nullptr;
   AudioSource* popupOffSound = nullptr;
   AudioSource* checkpointSound = nullptr;
+  AudioSource* wheelTickSound = nullptr;  // the wheel's pointer flicks past a border
   Scene currentScene;
   EventManager* eventManager = nullptr;
 
@@ -63,6 +64,7 @@ class SoundManager : public Behaviour {
   void OnButtonPushed();
   void OnPopupOpened();
   void OnPopupClosed();
+  void OnWheelTick();
   // Re-registers the listeners on the current bus after a scene load or a setting change.
   void UpdateMusic();
   // The music settings; both are saved.

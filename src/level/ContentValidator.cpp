@@ -8,6 +8,7 @@
 #include "level/JsonDocument.h"
 #include "level/LevelData.h"
 #include "level/SectionLibrary.h"
+#include "menus/RewardTable.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Resources.h"
@@ -90,6 +91,13 @@ void CheckPalettes(const ResourceStore& resources, ContentProblems& problems) {
     problems.push_back({PaletteTable::kFile, 1, "is missing"});
 }
 
+void CheckRewards(const ResourceStore& resources, ContentProblems& problems) {
+  if (auto text = resources.LoadText(RewardTable::kFile))
+    ReadRewardTable(*text, problems);
+  else
+    problems.push_back({RewardTable::kFile, 1, "is missing"});
+}
+
 void CheckLevelFile(const ResourceStore& resources, const std::string& name,
                     const std::set<std::string>& usable, ContentProblems& problems) {
   const std::string file = "Levels/" + name;
@@ -147,6 +155,7 @@ ContentProblems ValidateContent(const ResourceStore& resources,
   CheckSections(resources, kit, usable, problems);
   CheckSectionLists(resources, usable, problems);
   CheckPalettes(resources, problems);
+  CheckRewards(resources, problems);
   CheckLevels(resources, usable, problems);
   std::stable_sort(problems.begin(), problems.end(),
                    [](const ContentProblem& a, const ContentProblem& b) {

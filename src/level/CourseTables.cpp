@@ -11,25 +11,6 @@ namespace {
 
 constexpr size_t kMaxEntries = 200;
 
-// The object of a versioned table file, or nothing (with the problem).
-const json* OpenTable(const std::optional<JsonDocument>& doc, const JsonError& error,
-                      const char* file, ContentProblems& problems) {
-  if (!doc) {
-    problems.push_back({file, error.line, error.message});
-    return nullptr;
-  }
-  if (!doc->root.is_object()) {
-    problems.push_back({file, 1, "holds one JSON object, not " + JsonKindName(doc->root)});
-    return nullptr;
-  }
-  auto format = doc->root.find("format");
-  if (format == doc->root.end() || *format != 1) {
-    problems.push_back({file, doc->LineOf("/format"), "needs \"format\": 1"});
-    return nullptr;
-  }
-  return &doc->root;
-}
-
 bool ReadIdList(const JsonDocument& doc, const char* key, const char* file,
                 std::vector<std::string>& out, std::vector<int>& lines, ContentProblems& problems) {
   const std::string at = JsonDocument::Child("", key);
@@ -73,7 +54,7 @@ std::optional<Color> ParseHexColor(std::string_view text) {
 std::optional<SectionLists> ReadSectionLists(std::string_view text, ContentProblems& problems) {
   JsonError error;
   auto doc = ParseJsonDocument(text, error, {64 * 1024, 4});
-  if (!OpenTable(doc, error, SectionLists::kFile, problems)) return std::nullopt;
+  if (!OpenVersionedTable(doc, error, SectionLists::kFile, problems)) return std::nullopt;
   SectionLists lists;
   bool ok =
       ReadIdList(*doc, "regular", SectionLists::kFile, lists.regular, lists.regularLines, problems);
@@ -94,7 +75,7 @@ std::optional<PaletteTable> ReadPaletteTable(std::string_view text, ContentProbl
   const char* file = PaletteTable::kFile;
   JsonError error;
   auto doc = ParseJsonDocument(text, error, {64 * 1024, 4});
-  if (!OpenTable(doc, error, file, problems)) return std::nullopt;
+  if (!OpenVersionedTable(doc, error, file, problems)) return std::nullopt;
   auto list = doc->root.find("palettes");
   if (list == doc->root.end() || !list->is_array()) {
     problems.push_back({file, doc->LineOf("/palettes"), "needs \"palettes\": a list"});

@@ -166,4 +166,23 @@ std::string JsonKindName(const nlohmann::json& value) {
   return "null";
 }
 
+const nlohmann::json* OpenVersionedTable(const std::optional<JsonDocument>& doc,
+                                         const JsonError& error, const char* file,
+                                         ContentProblems& problems) {
+  if (!doc) {
+    problems.push_back({file, error.line, error.message});
+    return nullptr;
+  }
+  if (!doc->root.is_object()) {
+    problems.push_back({file, 1, "holds one JSON object, not " + JsonKindName(doc->root)});
+    return nullptr;
+  }
+  auto format = doc->root.find("format");
+  if (format == doc->root.end() || *format != 1) {
+    problems.push_back({file, doc->LineOf("/format"), "needs \"format\": 1"});
+    return nullptr;
+  }
+  return &doc->root;
+}
+
 }  // namespace sprint

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "level/ContentProblem.h"
+
 namespace sprint {
 
 struct JsonLimits {
@@ -41,5 +43,10 @@ std::optional<JsonDocument> ParseJsonDocument(std::string_view text, JsonError& 
 
 // "number", "text", "true/false", "list", "object", "null": a value's kind as messages name it.
 std::string JsonKindName(const nlohmann::json& value);
+
+// The object of a table file that starts with "format": 1, or nothing (with the problem).
+const nlohmann::json* OpenVersionedTable(const std::optional<JsonDocument>& doc,
+                                         const JsonError& error, const char* file,
+                                         ContentProblems& problems);
 
 }  // namespace sprint

@@ -135,6 +135,7 @@ void MainMenuManager::Start() {
 void MainMenuManager::OpenRequestedWheel() {
   // The end screen's wheel offer: the wheel opens on arrival when a spin is ready.
   if (!SavedKeys::ShouldOpenWheelMenu.Has()) return;
+  wheelRequested_ = true;
   SavedKeys::ShouldOpenWheelMenu.Delete();
   SavedKeys::Save();
   if (IsShown(wheelPanel) && GeneralManager::CheckIfWheelIsReady()) OpenWheelMenu(true);

@@ -118,6 +118,8 @@ class MainMenuManager : public Behaviour {
   void OpenWheelMenu(bool shouldBeOpened);
   void OpenConfirmMenu(bool shouldBeOpened);
   bool IsWheelPanelOpened() const { return wheelMenuOpened; }
+  // The race sent the player here for the wheel ("ShouldOpenWheelMenu" at this start).
+  bool WasWheelRequested() const { return wheelRequested_; }
   // Closes the panel on top (Escape); false when none is open.
   bool CloseTopPanel();
   void SetSkinNotification(bool shouldBeDisplayed);
@@ -147,6 +149,7 @@ class MainMenuManager : public Behaviour {
   bool AnySidePanelOpen() const { return dailyMenuOpened || wheelMenuOpened || skinMenuOpened; }
 
   bool listensForConsent_ = false;
+  bool wheelRequested_ = false;
 };
 
 }  // namespace sprint

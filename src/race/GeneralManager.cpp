@@ -2,6 +2,7 @@
 
 #include "core/EventManager.h"
 #include "core/GameEvents.h"
+#include "core/RewardCooldown.h"
 #include "core/SavedKeys.h"
 #include "platform/DateTime.h"
 #include "platform/Engine.h"
@@ -41,8 +42,7 @@ void GeneralManager::OnDestroy() {
 }
 
 bool GeneralManager::CheckIfWheelIsReady() {
-  DateTime lastSpin = SavedKeys::LastSpinTime.Get().value_or(DateTime{});
-  return !(DateTimeNow::UtcNow() < lastSpin + TimeSpan::FromHours(kWheelWaitHours));
+  return Cooldowns::Wheel.IsReady(DateTimeNow::UtcNow());
 }
 
 }  // namespace sprint

@@ -10,7 +10,6 @@ namespace sprint {
 class GeneralManager : public Behaviour {
  public:
   static inline GeneralManager* Instance = nullptr;
-  static constexpr double kWheelWaitHours = 4;
 
   bool gdprHasBeenVerified = false;
   bool gdprApplicable = false;

@@ -24,7 +24,7 @@ class ContentValidatorTest : public ::testing::Test {
   ContentValidatorTest() : engine(QuietConfig()) {
     root = fs::temp_directory_path() / ("validator-test-" + std::to_string(::getpid()));
     fs::remove_all(root);
-    for (const char* folder : {"Platforms", "Levels", "Palettes"})
+    for (const char* folder : {"Platforms", "Levels", "Palettes", "Rewards"})
       fs::create_directories(root / folder);
   }
   ~ContentValidatorTest() override { fs::remove_all(root); }
@@ -57,6 +57,9 @@ TEST_F(ContentValidatorTest, ReportsEveryProblemWithFileAndLine) {
         "\"thirdPlatformId\": \"Z\", \"fourthPlatformId\": \"A\",\n"
         "\"fristPlatformShouldBeReversed\": true}");
   Write("Levels/level03.json", "{}");
+  Write("Rewards/Rewards.json", R"({"format": 1, "dailyCoins": [1, 2, 3, 4, 5, 6],
+    "dailyCoinsWithoutSkin": 9, "wheelBorders": [0, 180],
+    "wheelPrizes": [{"weight": 1, "from": 10, "to": 200, "coins": 5}]})");
   const std::vector<std::string> expected = {
       "Levels/level03.json:1: is never read: level files are named level<N>.json, N without "
       "leading zeros",
@@ -72,6 +75,7 @@ TEST_F(ContentValidatorTest, ReportsEveryProblemWithFileAndLine) {
       "Platforms/Sections.json:2: section \"B\" has no usable section file",
       "Platforms/platform_c.json:1: is never read: section files are named Platform_<id>.json, the "
       "id of letters, digits, '_' or '-'",
+      "Rewards/Rewards.json:3: the arc from 10 to 200 crosses a border of the wheel",
   };
   std::vector<std::string> lines = Lines();
   std::sort(lines.begin(), lines.end());

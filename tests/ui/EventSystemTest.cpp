@@ -20,6 +20,22 @@ TEST_F(EventSystemTest, TopmostTargetGetsTheClick) {
   EXPECT_EQ(below, 1);
 }
 
+// A panel closed by scaling it to zero (the daily gift and the wheel) lets every press through.
+TEST_F(EventSystemTest, APanelScaledToZeroCatchesNothing) {
+  int below = 0, closed = 0;
+  Button* under = ui::MakeButton(
+      canvas, "Under", [&] { ++below; }, ui::Anchors::Centre({400, 200}, {0, -300}));
+  Image* panel = ui::Panel(canvas, ui::Anchors::Fill(), ui::Palette::Dim, 0);
+  ui::MakeButton(
+      panel, "Closed", [&] { ++closed; }, ui::Anchors::Centre({400, 200}));
+  panel->transform().SetLocalScale(Vector3::zero());
+  engine.Step();
+  Click(CentreOf(under));
+  EXPECT_EQ(below, 1);
+  Click(CentreOf(panel));  // where the panel collapsed to
+  EXPECT_EQ(closed, 0);
+}
+
 TEST_F(EventSystemTest, ClickBubblesFromChildGraphicsToTheButton) {
   int clicks = 0;
   Button* b = ui::MakeButton(

@@ -41,19 +41,12 @@ Text* RowLabel(GameObject* row, const std::string& text, float width = kLabelWid
   return label;
 }
 
-// Tab reaches buttons; a button on the same object makes a field or a list reachable too, and
-// Return then opens it like a click.
-void ReachableByKeyboard(Selectable* control) {
-  control->gameObject().AddComponent<Button>()->targetGraphic = control->targetGraphic;
-}
-
 InputField* Field(GameObject* row, const std::string& name, Anchors anchors,
                   InputField::ContentType type, int characterLimit) {
   InputField* field = ui::MakeInputField(row, "", anchors);
   field->gameObject().SetName(name);
   field->contentType = type;
   field->characterLimit = characterLimit;
-  ReachableByKeyboard(field);
   return field;
 }
 
@@ -62,7 +55,6 @@ Dropdown* List(GameObject* row, const std::string& name, const std::vector<std::
   Dropdown* list = ui::MakeDropdown(row, options, anchors);
   list->gameObject().SetName(name);
   list->itemHeight = 80;
-  ReachableByKeyboard(list);
   return list;
 }
 

@@ -5,6 +5,7 @@
 namespace sprint {
 
 class MainMenuManager;
+struct RewardTable;
 
 // The start screen: top bar, name, model arrows, side buttons, Play.
 void BuildMenuMainPanel(GameObject* canvas, MainMenuManager& menu);
@@ -12,6 +13,11 @@ void BuildMenuMainPanel(GameObject* canvas, MainMenuManager& menu);
 void BuildMenuSettings(GameObject* canvas, MainMenuManager& menu);
 // The skin collection, daily gift and wheel panels, and the reward pop-up.
 void BuildMenuSidePanels(GameObject* canvas, MainMenuManager& menu);
+// The daily gift's seven days and the wheel of chance (each with its timer on its menu button).
+void BuildMenuDailyPanel(GameObject* canvas, MainMenuManager& menu, const RewardTable& rewards);
+void BuildMenuWheelPanel(GameObject* canvas, MainMenuManager& menu, const RewardTable& rewards);
+// A small dark pill over the lower edge of a menu button, for a countdown or "Ready!".
+Text* ButtonTimer(GameObject* button, const char* name);
 
 // A round button with a picture made of panels by `paint` and a small word under it.
 Button* RoundButton(GameObject* parent, const char* name, const ui::Anchors& anchors, Color colour,

@@ -5,6 +5,7 @@
 #include "content/menu/MenuBuild.h"
 #include "menus/ConfirmPanelManager.h"
 #include "menus/MainMenuManager.h"
+#include "menus/RewardTable.h"
 #include "menus/SkinPanelManager.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
@@ -17,8 +18,6 @@ namespace Palette = ui::Palette;
 namespace {
 
 constexpr int kSkinsText = 47;
-constexpr int kDailyText = 24;
-constexpr int kWheelText = 28;
 constexpr int kYouWinText = 34;
 constexpr int kCloseText = 36;
 constexpr int kIconColumns = 4;
@@ -66,19 +65,6 @@ void BuildSkinPanel(GameObject* canvas, MainMenuManager& menu) {
   menu.skinPanelManager = manager;
 }
 
-// The daily gift and the wheel arrive with the meta-game; their panels open and close already.
-GameObject* BuildComingPanel(GameObject* canvas, const char* name, int titleId, Color colour,
-                             const char* closeName, std::function<void()> onClose) {
-  Image* card = PopupCard(canvas, name, titleId, {900, 1100}, std::move(onClose), closeName);
-  Image* picture =
-      ui::Panel(&card->gameObject(), Anchors::Centre({420, 420}, {0, 40}), colour, 210);
-  picture->gradient = true;
-  picture->gradientBottom = colour * 0.75f;
-  picture->gradientBottom.a = 1;
-  Headline(&picture->gameObject(), "?", 220, Anchors::Fill());
-  return card->transform().parent() ? &card->transform().parent()->gameObject() : nullptr;
-}
-
 void BuildConfirmMenu(GameObject* canvas, MainMenuManager& menu) {
   Image* card = PopupCard(
       canvas, "ConfirmMenu", kYouWinText, {820, 760}, [&menu] { menu.OpenConfirmMenu(false); },
@@ -119,16 +105,9 @@ Image* PopupCard(GameObject* canvas, const char* name, int titleId, Vector2 size
 
 void BuildMenuSidePanels(GameObject* canvas, MainMenuManager& menu) {
   BuildSkinPanel(canvas, menu);
-  menu.dailyPanel = BuildComingPanel(canvas, "DailyPanel", kDailyText, Color::Hex(0xff8fa3),
-                                     "DailyCloseButton", [&menu] {
-                                       menu.OnPopupClosed();
-                                       menu.OpenDailyMenu(false);
-                                     });
-  menu.wheelPanel = BuildComingPanel(canvas, "WheelPanel", kWheelText, Color::Hex(0x8e6cff),
-                                     "WheelCloseButton", [&menu] {
-                                       menu.OnPopupClosed();
-                                       menu.OpenWheelMenu(false);
-                                     });
+  const RewardTable rewards = RewardTable::Load();
+  BuildMenuDailyPanel(canvas, menu, rewards);
+  BuildMenuWheelPanel(canvas, menu, rewards);
   // The coins stay in sight over every panel but the settings and the reward pop-up.
   CoinPanel* counter = BuildCoinCounter(canvas);
   menu.coinPanel = &counter->gameObject();

@@ -3,9 +3,9 @@
 namespace sprint {
 
 std::vector<AudioClipPtr> GameSounds::Effects() const {
-  std::vector<AudioClipPtr> all = {coinCollected, gunStart,    redTurning, playerDying,
-                                   aiDying,       redSeen,     firework,   checkpoint,
-                                   uiCoinWon,     buttonClick, popupOn,    popupOff};
+  std::vector<AudioClipPtr> all = {coinCollected, gunStart, redTurning, playerDying, aiDying,
+                                   redSeen,       firework, checkpoint, uiCoinWon,   buttonClick,
+                                   popupOn,       popupOff, wheelTick};
   all.insert(all.end(), jumps.begin(), jumps.end());
   return all;
 }

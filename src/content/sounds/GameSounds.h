@@ -20,6 +20,7 @@ struct GameSounds {
   // The interface.
   AudioClipPtr uiCoinWon;
   AudioClipPtr buttonClick, popupOn, popupOff;
+  AudioClipPtr wheelTick;  // the wheel's pointer flicking past a peg
   // Music loops.
   AudioClipPtr menuMusic, raceMusic;
 

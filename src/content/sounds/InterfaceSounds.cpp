@@ -29,6 +29,16 @@ AudioClipPtr MakeClick() {
   return Leveled(s, "ButtonClick", -17);
 }
 
+// The wheel's pointer snaps past a peg: a short, bright plastic clack, quieter than a button so a
+// run of them patters rather than rattles.
+AudioClipPtr MakeWheelTick() {
+  Synth s(AudioClip::kDefaultSampleRate, 41);
+  s.Tone(Waveform::Triangle, 2300, 0.025f, 0.45f, 0, Hit(0.022f, 0.0005f));
+  s.Tone(Waveform::Sine, 900, 0.03f, 0.3f, 0, Hit(0.028f, 0.0008f));
+  s.Add(NoiseBand(0.01f, 0.25f, 0, 4200, 0, Hit(0.008f, 0.0003f)));
+  return Leveled(s, "WheelTick", -21);
+}
+
 // A panel opens (up a fifth) or closes (down a fifth): two soft round blips.
 AudioClipPtr MakePopup(const char* name, const char* from, const char* to, float rmsDb) {
   Synth s;
@@ -43,6 +53,7 @@ AudioClipPtr MakePopup(const char* name, const char* from, const char* to, float
 void MakeInterfaceSounds(GameSounds& sounds) {
   sounds.uiCoinWon = MakeCoinWon();
   sounds.buttonClick = MakeClick();
+  sounds.wheelTick = MakeWheelTick();
   sounds.popupOn = MakePopup("PopupOn", "G5", "D6", -17);
   sounds.popupOff = MakePopup("PopupOff", "D6", "G5", -18);
 }

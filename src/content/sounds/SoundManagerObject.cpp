@@ -45,6 +45,7 @@ SoundManager* AddSoundManager() {
   manager->buttonClickSound = AddSource(go, clips.buttonClick, 1.f);
   manager->popupOnSound = AddSource(go, clips.popupOn, 1.f);
   manager->popupOffSound = AddSource(go, clips.popupOff, 1.f);
+  manager->wheelTickSound = AddSource(go, clips.wheelTick, 0.8f);
   for (int id = 0; id < kRunningSounds; ++id) {
     AudioSource* feet =
         AddSource(go, clips.running, id == 0 ? kPlayerRunningVolume : kAiRunningVolume, true);

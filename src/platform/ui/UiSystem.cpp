@@ -279,7 +279,11 @@ float Cross(Vector2 a, Vector2 b, Vector2 p) {
   return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
 }
 
+// A quad squashed flat (a panel scaled to zero, which is how closed panels hide) holds no point:
+// every cross product would be zero and the sign test below would take the whole screen.
 bool InsideQuad(const std::array<Vector3, 4>& c, Vector2 p) {
+  float twiceArea = Cross({c[0].x, c[0].y}, {c[1].x, c[1].y}, {c[2].x, c[2].y});
+  if (std::abs(twiceArea) < 1e-6f) return false;
   bool anyPositive = false, anyNegative = false;
   for (int i = 0; i < 4; ++i) {
     float s = Cross({c[i].x, c[i].y}, {c[(i + 1) % 4].x, c[(i + 1) % 4].y}, p);

@@ -1,0 +1,46 @@
+#pragma once
+// The waits of the rewards that come back after a cooldown (the daily gift after 24 hours, the
+// wheel after 4), timed from a saved UTC stamp of the last claim.
+//
+// A stamp that does not parse (a damaged store) says nothing about the last claim, so it counts
+// as none: the reward is ready at once, and claiming it writes a good stamp. A stamp more than a
+// day ahead of the clock comes from a clock that was moved: it counts as a claim made now, so the
+// wait starts over (moving the clock back and forth never hands out an extra reward, and the
+// reward is never blocked for longer than one wait). A stamp up to a day ahead is kept (the
+// clock was set back a little): the wait is then longer by that much.
+#include <string>
+
+#include "core/SavedKeys.h"
+#include "platform/DateTime.h"
+
+namespace sprint {
+
+struct LastClaim {
+  DateTime time;         // the zero date-time when nothing usable was saved (ready at once)
+  bool damaged = false;  // the saved text does not parse
+  bool ahead = false;    // more than a day ahead: replaced by now
+};
+
+struct RewardCooldown {
+  static constexpr TimeSpan kFutureTolerance{TimeSpan::kTicksPerSecond * 86400};
+
+  const SavedTimeStamp& stamp;
+  TimeSpan wait;
+
+  LastClaim ReadLastClaim(DateTime now) const;
+  // Reads the stamp and mends the store: a damaged stamp is deleted, one too far ahead is
+  // replaced by `now`.
+  DateTime LoadLastClaim(DateTime now) const;
+  bool IsReady(DateTime now) const { return !(now < ReadLastClaim(now).time + wait); }
+};
+
+namespace Cooldowns {
+inline const RewardCooldown Daily{SavedKeys::LastRewardTime, TimeSpan::FromDays(1)};
+inline const RewardCooldown Wheel{SavedKeys::LastSpinTime, TimeSpan::FromHours(4)};
+}  // namespace Cooldowns
+
+// A remaining wait as "hh:mm:ss"; hours run on past 24 ("25:00:00"), and a wait that is over
+// reads "00:00:00".
+std::string FormatCountdown(TimeSpan remaining);
+
+}  // namespace sprint

@@ -1,0 +1,33 @@
+#include "menus/RewardCountdown.h"
+
+#include "audio_language/LanguageScript.h"
+#include "core/RewardCooldown.h"
+#include "platform/GameObject.h"
+#include "platform/services/PublisherSdk.h"
+#include "platform/ui/Text.h"
+
+namespace sprint {
+
+Routine RewardCountdown::Run(RewardCountdown countdown) {
+  for (;;) {
+    DateTime now = DateTimeNow::UtcNow();
+    if (!(now < countdown.readyAt)) {
+      if (countdown.onReady) countdown.onReady();
+      co_return;
+    }
+    std::string left = FormatCountdown(countdown.readyAt - now);
+    if (countdown.panelText)
+      countdown.panelText->SetText(LanguageScript::get_string(countdown.prefixTextId) + " " + left);
+    if (countdown.buttonText) countdown.buttonText->SetText(left);
+    co_await Seconds(1);
+  }
+}
+
+Routine PollRewardedVideo(Ref<GameObject> button, float seconds) {
+  for (;;) {
+    if (button) button->SetActive(Publisher::Get().IsRewardedVideoAvailable());
+    co_await Seconds(seconds);
+  }
+}
+
+}  // namespace sprint

@@ -1,0 +1,162 @@
+#include "menus/RewardTable.h"
+
+#include "level/JsonDocument.h"
+#include "platform/Log.h"
+#include "platform/Resources.h"
+
+namespace sprint {
+
+using nlohmann::json;
+
+namespace {
+
+constexpr int kMaxCoins = 1'000'000;
+constexpr int kMaxWeight = 1000;
+constexpr size_t kMaxParts = 8;
+
+// Reads the whole number at `key` of `object` into `out` when it lies in [low, high]; a problem
+// (at the key's line) otherwise.
+class TableReader {
+ public:
+  TableReader(const JsonDocument& doc, ContentProblems& problems)
+      : doc_(doc), problems_(problems) {}
+
+  bool Int(const json& object, const std::string& at, const char* key, int low, int high,
+           int& out) {
+    auto it = object.find(key);
+    if (it == object.end() || !it->is_number_integer() || *it < low || *it > high)
+      return Problem(it == object.end() ? at : JsonDocument::Child(at, key),
+                     "\"" + std::string(key) + "\" must be a whole number from " +
+                         std::to_string(low) + " to " + std::to_string(high));
+    out = it->get<int>();
+    return true;
+  }
+
+  const json* List(const char* key, size_t least, size_t most) {
+    auto it = doc_.root.find(key);
+    if (it != doc_.root.end() && it->is_array() && it->size() >= least && it->size() <= most)
+      return &*it;
+    Problem(JsonDocument::Child("", key), "needs \"" + std::string(key) + "\": a list of " +
+                                              std::to_string(least) + " to " +
+                                              std::to_string(most));
+    return nullptr;
+  }
+
+  bool Problem(const std::string& at, std::string message) {
+    problems_.push_back({RewardTable::kFile, doc_.LineOf(at), std::move(message)});
+    return false;
+  }
+
+ private:
+  const JsonDocument& doc_;
+  ContentProblems& problems_;
+};
+
+bool ReadDaily(TableReader& read, const json& root, RewardTable& table) {
+  const json* days = read.List("dailyCoins", RewardTable::kCoinDays, RewardTable::kCoinDays);
+  bool ok = days != nullptr;
+  table.dailyCoins.clear();
+  for (size_t i = 0; days && i < days->size(); ++i) {
+    const json& day = (*days)[i];
+    if (!day.is_number_integer() || day < 1 || day > kMaxCoins) {
+      ok = read.Problem(JsonDocument::Child("/dailyCoins", i),
+                        "a day's coins are a whole number from 1 to " + std::to_string(kMaxCoins));
+      continue;
+    }
+    table.dailyCoins.push_back(day.get<int>());
+  }
+  return read.Int(root, "", "dailyCoinsWithoutSkin", 1, kMaxCoins, table.dailyCoinsWithoutSkin) &&
+         ok;
+}
+
+bool ReadBorders(TableReader& read, WheelPrizeTable& wheel) {
+  const json* borders = read.List("wheelBorders", 2, kMaxParts);
+  if (!borders) return false;
+  wheel.triggerAngles.clear();
+  for (size_t i = 0; i < borders->size(); ++i) {
+    const json& angle = (*borders)[i];
+    bool increasing = wheel.triggerAngles.empty() || angle > wheel.triggerAngles.back();
+    if (!angle.is_number_integer() || angle < 0 || angle > 359 || !increasing)
+      return read.Problem(JsonDocument::Child("/wheelBorders", i),
+                          "borders are whole degrees from 0 to 359, each above the one before");
+    wheel.triggerAngles.push_back(angle.get<int>());
+  }
+  return true;
+}
+
+// Whether [from, to] lies inside one part between two borders (the last part wraps past 360).
+bool InsideOnePart(const std::vector<int>& borders, float from, float to) {
+  for (size_t i = 0; i < borders.size(); ++i) {
+    float start = static_cast<float>(borders[i]);
+    float end = i + 1 < borders.size() ? static_cast<float>(borders[i + 1])
+                                       : static_cast<float>(borders[0]) + 360;
+    for (float shift : {0.f, 360.f})
+      if (from + shift >= start && to + shift <= end) return true;
+  }
+  return false;
+}
+
+bool ReadPrizes(TableReader& read, WheelPrizeTable& wheel) {
+  const json* prizes = read.List("wheelPrizes", 1, kMaxParts);
+  if (!prizes) return false;
+  bool ok = true;
+  wheel.prizes.clear();
+  for (size_t i = 0; i < prizes->size(); ++i) {
+    const std::string at = JsonDocument::Child("/wheelPrizes", i);
+    const json& entry = (*prizes)[i];
+    if (!entry.is_object()) {
+      ok = read.Problem(at, "a prize is an object, not " + JsonKindName(entry));
+      continue;
+    }
+    WheelPrize prize;
+    int from = 0, to = 0;
+    bool good = read.Int(entry, at, "weight", 0, kMaxWeight, prize.weight);
+    good = read.Int(entry, at, "from", 0, 359, from) && good;
+    good = read.Int(entry, at, "to", 0, 359, to) && good;
+    good = read.Int(entry, at, "coins", 0, kMaxCoins, prize.coins) && good;
+    if (auto skin = entry.find("skin"); skin != entry.end()) {
+      if (skin->is_boolean())
+        prize.isSkin = skin->get<bool>();
+      else
+        good = read.Problem(JsonDocument::Child(at, "skin"), "\"skin\" is true or false");
+    }
+    prize.fromAngle = static_cast<float>(from);
+    prize.toAngle = static_cast<float>(to);
+    if (good && from > to) good = read.Problem(at, "\"from\" must not be above \"to\"");
+    if (good && !InsideOnePart(wheel.triggerAngles, prize.fromAngle, prize.toAngle))
+      good = read.Problem(at, "the arc from " + std::to_string(from) + " to " + std::to_string(to) +
+                                  " crosses a border of the wheel");
+    if (good) wheel.prizes.push_back(prize);
+    ok = ok && good;
+  }
+  if (ok && wheel.TotalWeight() == 0) ok = read.Problem("/wheelPrizes", "every weight is 0");
+  return ok;
+}
+
+}  // namespace
+
+std::optional<RewardTable> ReadRewardTable(std::string_view text, ContentProblems& problems) {
+  JsonError error;
+  auto doc = ParseJsonDocument(text, error, {64 * 1024, 4});
+  const json* root = OpenVersionedTable(doc, error, RewardTable::kFile, problems);
+  if (!root) return std::nullopt;
+  TableReader read(*doc, problems);
+  RewardTable table;
+  bool ok = ReadDaily(read, *root, table);
+  ok = ReadBorders(read, table.wheel) && ReadPrizes(read, table.wheel) && ok;
+  if (!ok) return std::nullopt;
+  return table;
+}
+
+RewardTable RewardTable::Load() {
+  ContentProblems problems;
+  std::optional<RewardTable> table;
+  if (auto text = Resources::LoadText(kFile))
+    table = ReadRewardTable(*text, problems);
+  else
+    problems.push_back({kFile, 1, "is missing"});
+  for (const ContentProblem& problem : problems) Log::Error(problem.Text());
+  return table ? *table : RewardTable{};
+}
+
+}  // namespace sprint

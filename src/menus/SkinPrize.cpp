@@ -1,0 +1,22 @@
+#include "menus/SkinPrize.h"
+
+#include <vector>
+
+#include "core/SavedKeys.h"
+#include "menus/MainMenuManager.h"
+#include "platform/Random.h"
+#include "racers/MainMenuCharacter.h"
+
+namespace sprint::SkinPrize {
+
+void Give(MainMenuManager& menu) {
+  std::vector<int> locked;
+  for (MainMenuCharacter* character : menu.mainMenuCharacters)
+    if (character && !SavedKeys::Skin(character->GetId()).Has())
+      locked.push_back(character->GetId());
+  if (!locked.empty())
+    menu.UnlockSkin(locked[static_cast<size_t>(Random::Range(0, static_cast<int>(locked.size())))]);
+  SavedKeys::Save();
+}
+
+}  // namespace sprint::SkinPrize

@@ -1,0 +1,203 @@
+#include "menus/WheelPanelManager.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "audio_language/LanguageScript.h"
+#include "audio_language/SoundManager.h"
+#include "core/RewardCooldown.h"
+#include "core/SavedKeys.h"
+#include "menus/MainMenuManager.h"
+#include "menus/RewardCountdown.h"
+#include "menus/SkinPrize.h"
+#include "menus/WheelTriangle.h"
+#include "platform/GameObject.h"
+#include "platform/Random.h"
+#include "platform/Time.h"
+#include "platform/Transform.h"
+#include "platform/services/HapticsService.h"
+#include "platform/services/PublisherSdk.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+
+namespace sprint {
+
+namespace {
+
+const RewardCooldown& kWheelCooldown = Cooldowns::Wheel;
+// The slow-down: two whole turns past the target, each frame's step falling towards this.
+constexpr float kSlowDownTurns = 720;
+constexpr float kSlowDownFall = 9.88f;
+
+void SetShown(const Ref<GameObject>& object, bool shown) {
+  if (object) object->SetActive(shown);
+}
+
+void SetText(const Ref<Text>& label, const std::string& text) {
+  if (label) label->SetText(text);
+}
+
+float Wrap360(float degrees) {
+  float a = std::fmod(degrees, 360.f);
+  return a < 0 ? a + 360 : a;
+}
+
+}  // namespace
+
+void WheelPanelManager::Awake() {
+  SetShown(skinImage, true);
+  SetShown(replacingCoinReward, false);
+}
+
+void WheelPanelManager::Start() {
+  if (!mainMenuManager) mainMenuManager = MainMenuManager::Instance;
+  // Kept for older profiles; the wheel always has four parts.
+  SavedKeys::WheelParts.Get();
+  SavedKeys::WheelParts.Set(4);
+  if (wheel) angle_ = Wrap360(wheel->localEulerAngles().z);
+
+  DateTime now = DateTimeNow::UtcNow();
+  lastSpinTime = kWheelCooldown.LoadLastClaim(now);
+  nextSpinTime = lastSpinTime + kWheelCooldown.wait;
+  StartRoutine(PollRewardedVideo(spinImmediatelyButton, videoPollSeconds));
+  // The race's request to open the wheel on arrival is the main menu's to answer.
+  if (!(now < nextSpinTime))
+    SetSpinReady();
+  else
+    ShowWaiting();
+}
+
+void WheelPanelManager::SetSpinReady() {
+  isReady_ = true;
+  SetShown(spinButton, true);
+  SetShown(spinNowButton, false);
+  SetText(timerButtonText, LanguageScript::get_string(kReadyText));
+  if (!SavedKeys::WheelNotificationCleared.Has() && mainMenuManager)
+    mainMenuManager->SetWheelNotification(true);
+}
+
+void WheelPanelManager::ShowWaiting() {
+  isReady_ = false;
+  SetShown(spinButton, false);
+  SetShown(spinNowButton, true);
+  StopRoutine(timer_);
+  timer_ = StartRoutine(RewardCountdown::Run(
+      {nextSpinTime, timerText, kSpinAgainText, timerButtonText, [this] { SetSpinReady(); }}));
+}
+
+void WheelPanelManager::SetButtonsInteractable(bool interactable) {
+  for (const Ref<Button>& button : buttonsToDeactivateDuringSpin)
+    if (button) button->interactable = interactable;
+}
+
+void WheelPanelManager::Spin() {
+  // One spin at a time: a press during a spin, or a video ending during one, gives no second.
+  if (isSpinning_ || prizeTable.prizes.empty()) return;
+  isSpinning_ = true;
+  isReady_ = false;
+  SetButtonsInteractable(false);
+  StartRoutine(SpinSequence());
+}
+
+void WheelPanelManager::WatchRewardVideo() {
+  watchingRewardVideo = true;
+  Ref<WheelPanelManager> self(this);
+  Publisher::Get().ShowRewardedVideo([self](bool watchedToEnd) {
+    if (!self || !self->watchingRewardVideo || !watchedToEnd) return;
+    self->watchingRewardVideo = false;
+    self->Spin();
+  });
+}
+
+float WheelPanelManager::WheelAngle() const {
+  return angle_;
+}
+
+void WheelPanelManager::TurnWheel(float degrees) {
+  angle_ = Wrap360(angle_ + degrees);
+  if (wheel) wheel->SetLocalEulerAngles({0, 0, angle_});
+}
+
+Routine WheelPanelManager::SpinSequence() {
+  // Free spin: a fixed turn a frame for one to two seconds.
+  float freeSeconds = Random::Range(minFreeSpinSeconds, maxFreeSpinSeconds);
+  for (float t = 0; t <= freeSeconds; t += Time::deltaTime()) {
+    TurnWheel(kSpinStep);
+    CheckIfTriangleShouldMove();
+    co_await EndOfFrame();
+  }
+
+  WheelDraw draw = prizeTable.Draw();
+  int prize = draw.prize;
+  float target = draw.targetAngle;
+
+  // Run on to the target (a whole turn more when the wheel is already past it), landing on it.
+  float turned = angle_;
+  if (turned >= target) target += 360;
+  while (turned < target) {
+    float step = std::min(kSpinStep, target - turned);
+    turned += step;
+    TurnWheel(step);
+    CheckIfTriangleShouldMove();
+    co_await EndOfFrame();
+  }
+
+  // Slow down over two more turns; the step falls from near 10 degrees to 0.12 and the last one
+  // lands exactly on the target again.
+  float end = target + kSlowDownTurns;
+  while (turned < end) {
+    float step = (1 - (end - turned) / end) * -kSlowDownFall + kSpinStep;
+    if (turned + step > end) step = end - turned;
+    turned += step;
+    TurnWheel(step);
+    CheckIfTriangleShouldMove();
+    co_await EndOfFrame();
+  }
+  angle_ = Wrap360(target);
+  if (wheel) wheel->SetLocalEulerAngles({0, 0, angle_});
+  SpinEnd(prize);
+}
+
+void WheelPanelManager::CheckIfTriangleShouldMove() {
+  const std::vector<int>& a = prizeTable.triggerAngles;
+  if (a.empty()) return;
+  float angle = WheelAngle();
+  bool flick = triangleIndex == 0
+                   ? a.front() < angle && angle < a.back()
+                   : angle > static_cast<float>(a[static_cast<size_t>(triangleIndex)]);
+  if (!flick) return;
+  triangleIndex = (triangleIndex + 1) % static_cast<int>(a.size());
+  WheelTriangle::Flick(wheelTriangleAnimator.get());
+  if (SoundManager::Instance) SoundManager::Instance->OnWheelTick();
+  if (mainMenuManager && mainMenuManager->IsUsingScreenShake()) Haptics::Light();
+}
+
+void WheelPanelManager::SpinEnd(int prize) {
+  isSpinning_ = false;
+  lastPrize = prize;
+  lastStopAngle = angle_;
+  SetButtonsInteractable(true);
+  const WheelPrize& won = prizeTable.prizes[static_cast<size_t>(prize)];
+  // The spin and its payment are saved by one flush (AddMoney's, or the one below).
+  lastSpinTime = DateTimeNow::UtcNow();
+  nextSpinTime = lastSpinTime + kWheelCooldown.wait;
+  SavedKeys::LastSpinTime.Set(lastSpinTime);
+  SavedKeys::WheelNotificationCleared.Delete();
+  if (won.isSkin && !noMoreSkinToUnlock) {
+    if (mainMenuManager) SkinPrize::Give(*mainMenuManager);
+    SavedKeys::Save();
+  } else if (mainMenuManager) {
+    mainMenuManager->AddMoney(won.coins);
+  } else {
+    SavedKeys::Save();
+  }
+  ShowWaiting();
+}
+
+void WheelPanelManager::OnNoMoreSkinToUnlock() {
+  noMoreSkinToUnlock = true;
+  SetShown(skinImage, false);
+  SetShown(replacingCoinReward, true);
+}
+
+}  // namespace sprint

@@ -1,0 +1,20 @@
+#include "menus/WheelTriangle.h"
+
+#include "platform/GameObject.h"
+#include "platform/animation/Animator.h"
+
+namespace sprint {
+
+void WheelTriangle::Start() {
+  animator = GetComponent<Animator>();
+}
+
+void WheelTriangle::OnTriggerEnter(Collider&) {
+  Flick(animator.get());
+}
+
+void WheelTriangle::Flick(Animator* pointer) {
+  if (pointer) pointer->Play(kPushedState, 0, 0);
+}
+
+}  // namespace sprint
