@@ -5,6 +5,7 @@
 #include <span>
 
 #include "core/EventManager.h"
+#include "level/LevelInitializer.h"
 #include "obstacles/Hazard.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -51,6 +52,10 @@ bool AutoplayPilot::ObstacleAhead(Vector3 position, bool far) {
 }
 
 void AutoplayPilot::Start() {
+  // A composed race waits for its panel's start: the pilot starts it (after the scene restored
+  // the saved composition, in its own first step).
+  if (auto* level = FindObjectOfType<LevelInitializer>(); level && !observeOnly)
+    if (level->isCreativeMode && !level->creativeRaceStarted) level->PostPonedAwake();
   eventManager_ = EventManager::Instance();
   if (auto* player = FindObjectOfType<PlayerController>()) racer_ = &player->transform();
   if (!eventManager_) return;

@@ -26,7 +26,8 @@ class AutoplayPilot : public Behaviour {
   // the physics world up to date mid-frame, which the race then depends on.
   bool observeOnly = false;
 
-  // Joining a race already under way, it holds at once unless the watcher is looking.
+  // Joining a race already under way, it holds at once unless the watcher is looking; a
+  // composed race (creative mode) that waits for its start is started.
   void Start() override;
   void Update() override;
   // Leaving while holding lets go, so the racer does not run on without a pilot.

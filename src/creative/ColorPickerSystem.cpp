@@ -1,5 +1,6 @@
 #include "creative/ColorPickerSystem.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "creative/ColorPickerSlider.h"
@@ -80,11 +81,10 @@ void ColorPickerSystem::SetMode(ColorPropertyUI& property) {
   FollowColor();
 }
 
-void ColorPickerSystem::RGBHSL_SliderValueChanged(float) {
+void ColorPickerSystem::RGBHSL_SliderValueChanged(float value) {
   ColorPickerTexturizer* field = colorPickerTwoD.get();
-  ColorPickerSlider* strip = sliderRGBHSL.get();
-  if (!field || !strip || CurrentMode == ColorViewMode::NONE) return;
-  field->UpdatePicker(strip->value());
+  if (!field || CurrentMode == ColorViewMode::NONE) return;
+  field->UpdatePicker(value);
   SetColorFromXYPicker(field->ColorUnderCursor(currentRGBHSL.A));
 }
 

@@ -54,6 +54,7 @@ class ColorPickerSystem : public Behaviour {
   // The strip takes the property's coordinate.
   void SetMode(ColorPropertyUI& property);
   void SetMode(ColorViewMode mode);
+  // The strip stands at value (0-1): the field shows it and the cell under the cursor is taken.
   void RGBHSL_SliderValueChanged(float value);
   void Alpha_SliderValueChanged(float value);
   void SetColorFromXYPicker(const RGBHSL& color);

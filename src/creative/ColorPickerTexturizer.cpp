@@ -28,10 +28,18 @@ void ColorPickerTexturizer::GenerateTexture(ColorViewMode m, float value) {
     colorPickerTexture = std::make_shared<Texture2D>(kColorSteps, kColorSteps);
   Texture2D& texture = *colorPickerTexture;
   constexpr int kTopRow = kColorSteps - 1;
-  for (int y = 0; y < kColorSteps; ++y)
-    for (int x = 0; x < kColorSteps; ++x)  // the texture's rows run downwards
-      texture.SetPixel(x, kTopRow - y,
-                       ColorConverter::ConvertRGBHSL(ColorViewMapping::FieldColor(m, value, x, y)));
+  for (int y = 0; y < kColorSteps; ++y) {
+    uint8_t* row =
+        texture.data() + static_cast<size_t>(kTopRow - y) * kColorSteps * 4;  // rows run down
+    for (int x = 0; x < kColorSteps; ++x) {
+      RGBHSL cell = ColorViewMapping::FieldColor(m, value, x, y);
+      uint8_t* pixel = row + static_cast<size_t>(x) * 4;
+      pixel[0] = cell.R;
+      pixel[1] = cell.G;
+      pixel[2] = cell.B;
+      pixel[3] = 255;
+    }
+  }
   texture.Apply();
   ++textureWrites_;
   if (Image* image = colorPickerImage.get()) image->texture = colorPickerTexture;

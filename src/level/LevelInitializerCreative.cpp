@@ -204,7 +204,16 @@ void LevelInitializer::UpdatePlayerName(int id) {
   if (firstModification || creativeRaceStarted) return;
   Character* racer = At(characterScripts, id);
   InputField* name = At(nameInputfields, id - 1);
-  if (racer && name) racer->SetPlayerName(name->text());
+  if (!racer || !name) return;
+  // A tag over a racer never stands empty: a blank name goes back to the default one.
+  if (name->text().find_first_not_of(' ') == std::string::npos) {
+    const std::string fallback = SavedKeys::CreativeName(id).defaultValue;
+    name->SetTextWithoutNotify(fallback);
+    TellCorrection("A racer needs a name: \"" + fallback + "\"");
+  } else {
+    TellCorrection("");
+  }
+  racer->SetPlayerName(name->text());
 }
 
 void LevelInitializer::UpdatePlayerPositionWithDropdown() {

@@ -126,6 +126,18 @@ TEST_F(ColorPickerTest, RadioButtonPutsItsCoordinateOnTheStrip) {
   EXPECT_EQ(picker->colorPickerTwoD->colorPickerTexture->GetPixel(0, 0), Color(1, 0, 1, 1));
 }
 
+TEST_F(ColorPickerTest, WithoutAModeTheStripIsBlankAndTheFieldStays) {
+  picker->UpdateCurrentColorNotHSL(Color::Hex(0x336699));
+  int fieldWrites = picker->colorPickerTwoD->textureWrites();
+  picker->SetMode(ColorViewMode::NONE);
+  EXPECT_EQ(picker->sliderRGBHSL->colorPickerSliderTexture->GetPixel(100, 0), Color::clear());
+  EXPECT_EQ(picker->colorPickerTwoD->cursorCell(), Vector2(0, 0));
+  Click(OnField(0.5f, 0.5f));  // nothing to pick
+  picker->sliderRGBHSL->sliderColorPicker->SetValue(0.9f);
+  ExpectColor(0x33, 0x66, 0x99);
+  EXPECT_EQ(picker->colorPickerTwoD->textureWrites(), fieldWrites);
+}
+
 TEST_F(ColorPickerTest, NumericFieldsCorrectBadInput) {
   picker->UpdateCurrentColorNotHSL(Color::Hex(0x336699));  // 51, 102, 153
   struct Case {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "TestEngine.h"
+#include "app/Autoplay.h"
 #include "camera_input/CameraManager.h"
 #include "content/GameContent.h"
 #include "core/SavedKeys.h"
@@ -213,7 +214,7 @@ TEST_F(CreativeModeTest, EachPanelOperationShowsInTheSceneAndIsSaved) {
   }
 }
 
-TEST_F(CreativeModeTest, BadNumbersAreCorrectedInTheFieldWithAReason) {
+TEST_F(CreativeModeTest, BadInputIsCorrectedInTheFieldWithAReason) {
   struct Case {
     const char* typed;
     bool levelField;
@@ -239,6 +240,10 @@ TEST_F(CreativeModeTest, BadNumbersAreCorrectedInTheFieldWithAReason) {
     EXPECT_TRUE(notice->text().empty());
   }
   EXPECT_EQ(LiveRacers(*level), 3);
+  Type(level->nameInputfields[0], "   ");  // a blank name tag: the default name instead
+  EXPECT_EQ(level->nameInputfields[0]->text(), "Player");
+  EXPECT_EQ(level->characterScripts[1]->GetPlayerName(), "Player");
+  EXPECT_FALSE(notice->text().empty());
 }
 
 TEST_F(CreativeModeTest, ASavedCompositionComesBackOnTheNextStartAndWithRestore) {
@@ -308,6 +313,16 @@ TEST_F(CreativeModeTest, StartRaceRunsTheComposedRace) {
   Type(level->playerInputField, "5");
   EXPECT_EQ(level->characterScripts[1], racer1);
   EXPECT_EQ(LiveRacers(*level), 3);
+}
+
+TEST_F(CreativeModeTest, TheAutoplayPilotRacesTheSavedComposition) {
+  SavedKeys::CreativeNumberPlayers.Set(2);
+  AttachAutoplayPilot(engine);
+  LevelInitializer* level = Open();
+  engine.Step();
+  EXPECT_TRUE(level->creativeRaceStarted);
+  EXPECT_EQ(LiveRacers(*level), 2);  // restored before the start
+  EXPECT_TRUE(level->gameManager->enabled());
 }
 
 TEST_F(CreativeModeTest, AComposedRaceIsNotRecordedButTheNextNormalRaceIs) {

@@ -22,6 +22,7 @@ constexpr float kStripHeight = 56;
 constexpr float kColumn = kPad + kField + kPad;  // the right column's left edge
 constexpr float kColumnWidth = kColorPickerSize.x - kColumn - kPad;
 constexpr float kRowHeight = 64;
+constexpr float kFieldText = 32;
 constexpr Color kFrame{0.15f, 0.2f, 0.25f, 0.14f};
 
 // A rectangle placed by its top-left corner, in units from the parent's top-left corner.
@@ -108,6 +109,7 @@ InputField* NumberField(GameObject* parent, const std::string& name, const Ancho
   field->contentType = InputField::ContentType::IntegerNumber;
   field->characterLimit = 4;
   field->selectOnClick = true;
+  field->textComponent->fontSize = kFieldText;
   return field;
 }
 
@@ -228,6 +230,8 @@ void BuildHexAndAlpha(GameObject* root, ColorPickerSystem* picker) {
   InputField* hexField = ui::MakeInputField(root, "RRGGBB", TopLeft(kPad + 44, y, 270, kRowHeight));
   hexField->gameObject().SetName("HexField");
   hexField->selectOnClick = true;
+  hexField->textComponent->fontSize = kFieldText;
+  hexField->placeholder->fontSize = kFieldText;
   auto* hex = hexField->gameObject().AddComponent<HexSanitizer>();
   hex->input = hexField;
   hex->colorPickerSystem = picker;
