@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include "content/GameContent.h"
 #include "content/creative/ColorPickerBuilder.h"
+#include "content/creative/ColorPickerScene.h"
 #include "creative/ColorPickerSlider.h"
 #include "creative/ColorPickerTexturizer.h"
 #include "creative/HexSanitizer.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/SceneManager.h"
 #include "platform/input/InputSystem.h"
+#include "platform/render/MeshRenderer.h"
 #include "ui/UiTestFixture.h"
 
 namespace sprint::test {
@@ -265,6 +269,32 @@ TEST(ColorPickerOptionsTest, WithoutAlphaTheColourStaysOpaque) {
   EXPECT_EQ(picker->hexInput->input->text(), "336699");
   EXPECT_EQ(picker->hexInput->input->characterLimit, 7);
   EXPECT_FALSE(picker->sliderAlpha);
+}
+
+TEST(ColorPickerSceneTest, PickingOnTheFieldRecoloursThePlatform) {
+  Engine engine{QuietConfig()};
+  UiSystem& ui = UiSystem::Of(engine);
+  RegisterGameContent(engine);
+  ASSERT_TRUE(engine.scenes().LoadNow(kColorPickerScene));
+  engine.Step();
+  auto* picker = FindObjectOfType<ColorPickerSystem>();
+  MeshRenderer* platform = nullptr;
+  engine.ForEachObjectOfType<MeshRenderer>([&platform](MeshRenderer* r) {
+    if (r->gameObject().name() == "Platform") platform = r;
+  });
+  ASSERT_TRUE(picker && platform);
+  ui.Layout();
+  auto k = picker->colorPickerTwoD->rectTransform->GetWorldCorners();
+  Vector2 topRight{k[2].x - 1, k[2].y - 1};
+  auto& events = *engine.GetSystem<EventSystem>();
+  events.ProcessPointer(0, topRight, true);
+  events.ProcessPointer(0, topRight, false);
+  engine.Step();
+  Color picked = picker->GetCurrentColor();
+  EXPECT_EQ(platform->material->color, picked);
+  EXPECT_GT(picker->currentRGBHSL.S, 0.99f);  // the field's top-right: full saturation and value
+  EXPECT_GT(picker->currentRGBHSL.L, 0.99f);
+  EXPECT_NE(picked, Color::Hex(0x3fa7ff));  // not the colour the scene starts with
 }
 
 }  // namespace
