@@ -306,7 +306,8 @@ void MainMenuManager::OnSecondStartButtonClicked() {
 void MainMenuManager::SetScreenShakeImage() {
   if (screenShakeButton && screenShakeSprites.size() >= 2)
     screenShakeButton->color = screenShakeSprites[isUsingScreenshake ? 1 : 0];
-  if (screenShakeLabel) screenShakeLabel->SetText(isUsingScreenshake ? "On" : "Off");
+  if (screenShakeLabel && screenShakeWords.size() >= 2)
+    screenShakeLabel->SetText(screenShakeWords[isUsingScreenshake ? 1 : 0]);
 }
 
 void MainMenuManager::ChangeScreenShakePreference() {

@@ -57,6 +57,7 @@ class MainMenuManager : public Behaviour {
   Ref<Image> screenShakeButton;
   std::vector<Color> screenShakeSprites;  // 0: off, 1: on
   Ref<Text> screenShakeLabel;             // "On" / "Off", so the setting reads without colour
+  std::vector<std::string> screenShakeWords{"Off", "On"};  // the label's word for each state
   Ref<GameObject> configurationPanel;
   Ref<GameObject> gdprButton;
   Ref<Slider> levelProgressionSliderMonet;

@@ -217,7 +217,8 @@ void GameManager::OnApplicationPause(bool paused) {
 void GameManager::SetScreenShakeImage() {
   if (screenShakeButton && screenShakeSprites.size() >= 2)
     screenShakeButton->color = screenShakeSprites[isUsingScreenShake ? 1 : 0];
-  if (screenShakeLabel) screenShakeLabel->SetText(isUsingScreenShake ? "On" : "Off");
+  if (screenShakeLabel && screenShakeWords.size() >= 2)
+    screenShakeLabel->SetText(screenShakeWords[isUsingScreenShake ? 1 : 0]);
 }
 
 void GameManager::ChangeScreenShakePreference() {

@@ -77,6 +77,7 @@ class GameManager : public Behaviour {
   Ref<Image> screenShakeButton;
   std::vector<Color> screenShakeSprites{Color(0.6f, 0.62f, 0.66f, 1), Color(0.3f, 0.85f, 0.4f, 1)};
   Ref<Text> screenShakeLabel;  // says "On" or "Off", so the setting reads without colour
+  std::vector<std::string> screenShakeWords{"Off", "On"};  // the label's word for each state
   Ref<GameObject> skipIGPanel;
   Animator* skipIGPanelAnimator = nullptr;
   Ref<GameObject> countdownPanel;
@@ -167,6 +168,8 @@ class GameManager : public Behaviour {
   // Interface operations.
   void PauseGame(bool paused);
   void ChangeScreenShakePreference();
+  // Shows the setting on its switch (colour and word); again once the words are localised.
+  void SetScreenShakeImage();
   void OnEffectSettingsChanged(bool isOn);
   void OnButtonPushed();
   void ShowSkipIGPanel(bool shown);
@@ -221,7 +224,6 @@ class GameManager : public Behaviour {
   void AddToCoinCounter(int amount);
   void StartCoinShower();
   Routine LevelProgression(bool won);
-  void SetScreenShakeImage();
   void SetCountdown(const char* text);
   static void PlayTitleAnimation(Text* title);
   static void Show(const Ref<GameObject>& object, bool shown);

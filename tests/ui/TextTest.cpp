@@ -90,6 +90,19 @@ TEST_F(TextDrawTest, BestFitShrinksTextToItsRectangle) {
   EXPECT_GE(label->shownFontSize(), 12);
 }
 
+TEST_F(TextDrawTest, BestFitShrinksAWordRatherThanBreakingIt) {
+  // Two lines would hold each word at full size only if it broke in the middle.
+  for (const char* word : {"Творчество", "Tagesgeschenk"}) {
+    SCOPED_TRACE(word);
+    Text* label = ui::Label(canvas, word, 34, ui::Anchors::Centre({120, 90}));
+    label->wrap = true;
+    label->bestFit = true;
+    engine.Step();
+    EXPECT_LT(label->shownFontSize(), 34);
+    EXPECT_GE(label->shownFontSize(), label->minSize);
+  }
+}
+
 TEST_F(TextDrawTest, OutlineDrawsBehindTheLetters) {
   Text* label = ui::Label(canvas, "I", 64, ui::Anchors::Centre({200, 200}));
   engine.Step();

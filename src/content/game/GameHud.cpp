@@ -11,6 +11,7 @@
 #include "content/game/EndScreen.h"
 #include "content/game/HudStyle.h"
 #include "content/game/LocalisedLabel.h"
+#include "content/menu/MenuLanguage.h"
 #include "core/SavedKeys.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
@@ -26,29 +27,27 @@ namespace {
 using ui::Anchors;
 namespace Palette = ui::Palette;
 
-// Pulses for the bubble: a shout on each call, a beat per number at the pace's speed.
+// Pulses for the bubble: a shout on each call, a beat per number at the pace's speed. Built
+// with each HUD, so nothing of it outlives the engine that shows it.
 AnimatorControllerPtr BubbleController() {
-  static AnimatorControllerPtr controller = [] {
-    auto ctl = std::make_shared<AnimatorController>();
-    auto still = std::make_shared<AnimationClip>("BubbleIdle", 1);
-    still->ScaleKey("", 0, Vector3::one());
-    auto scream = std::make_shared<AnimationClip>("BubbleScream", 0.35f);
-    scream->ScaleKey("", 0, {0.7f, 0.7f, 1}).ScaleKey("", 0.18f, {1.12f, 1.12f, 1});
-    scream->ScaleKey("", 0.35f, Vector3::one());
-    auto beat = [](const char* name, float length) {
-      auto clip = std::make_shared<AnimationClip>(name, length);
-      clip->ScaleKey("", 0, {1.15f, 1.15f, 1}).ScaleKey("", length * 0.4f, Vector3::one());
-      clip->ScaleKey("", length, Vector3::one());
-      return clip;
-    };
-    ctl->AddState("Idle", still);
-    ctl->AddState("Scream", scream).loop = false;
-    ctl->AddState("Slow", beat("BubbleSlow", 0.6f)).loop = false;
-    ctl->AddState("Normal", beat("BubbleNormal", 0.4f)).loop = false;
-    ctl->AddState("Fast", beat("BubbleFast", 0.3f)).loop = false;
-    return ctl;
-  }();
-  return controller;
+  auto ctl = std::make_shared<AnimatorController>();
+  auto still = std::make_shared<AnimationClip>("BubbleIdle", 1);
+  still->ScaleKey("", 0, Vector3::one());
+  auto scream = std::make_shared<AnimationClip>("BubbleScream", 0.35f);
+  scream->ScaleKey("", 0, {0.7f, 0.7f, 1}).ScaleKey("", 0.18f, {1.12f, 1.12f, 1});
+  scream->ScaleKey("", 0.35f, Vector3::one());
+  auto beat = [](const char* name, float length) {
+    auto clip = std::make_shared<AnimationClip>(name, length);
+    clip->ScaleKey("", 0, {1.15f, 1.15f, 1}).ScaleKey("", length * 0.4f, Vector3::one());
+    clip->ScaleKey("", length, Vector3::one());
+    return clip;
+  };
+  ctl->AddState("Idle", still);
+  ctl->AddState("Scream", scream).loop = false;
+  ctl->AddState("Slow", beat("BubbleSlow", 0.6f)).loop = false;
+  ctl->AddState("Normal", beat("BubbleNormal", 0.4f)).loop = false;
+  ctl->AddState("Fast", beat("BubbleFast", 0.3f)).loop = false;
+  return ctl;
 }
 
 // Blinking tutorial line, sliding skip offer and the big end-of-race text.
@@ -158,14 +157,18 @@ void BuildPausePanel(GameObject* canvas, GameManager& gm) {
   Image* dim = ui::Panel(canvas, Anchors::Fill(), Palette::Dim, 0);
   gm.pausePanel = &dim->gameObject();
   Image* card = ui::Panel(dim, Anchors::Centre({860, 1420}), Palette::Panel, 60);
-  Headline(&card->gameObject(), "Paused", 96, Anchors::Top(160, 50), Palette::Primary);
-  ui::MakeButton(
+  Text* title =
+      Headline(&card->gameObject(), "Paused", 96, Anchors::Top(160, 50), Palette::Primary);
+  title->bestFit = true;
+  LocaliseMenuWord(title, MenuTextId::Paused);
+  Button* resume = ui::MakeButton(
       card, "Resume",
       [&gm] {
         if (SoundManager::Instance) SoundManager::Instance->OnPopupClosed();
         gm.PauseGame(false);
       },
       Anchors::At({0.5f, 1}, {620, 140}, {0, -300}), Palette::Go);
+  LocaliseMenuWord(resume->GetComponentInChildren<Text>(), MenuTextId::Resume);
   TextButton(
       card, 6,
       [&gm] {
@@ -173,19 +176,23 @@ void BuildPausePanel(GameObject* canvas, GameManager& gm) {
         gm.OnRestartButtonPushed();
       },
       Anchors::At({0.5f, 1}, {620, 140}, {0, -470}), Palette::Primary);
-  ui::MakeButton(
+  Button* menu = ui::MakeButton(
       card, "Menu",
       [&gm] {
         gm.OnButtonPushed();
         gm.LoadMenuForSkins();
       },
       Anchors::At({0.5f, 1}, {620, 140}, {0, -640}), Palette::Accent);
+  LocaliseMenuWord(menu->GetComponentInChildren<Text>(), MenuTextId::Menu);
 
   // Screen shake: a switch whose colour and word both tell the state.
   GameObject* shakeRow =
       ui::Object("ScreenShake", &card->gameObject(), Anchors::At({0.5f, 0}, {620, 110}, {0, 580}));
   Text* shakeLabel = ui::Label(shakeRow, "Screen shake", 50, Anchors::Fill(), Palette::Ink, true);
   shakeLabel->alignment = TextAnchor::MiddleLeft;
+  shakeLabel->bestFit = true;
+  RectOf(shakeLabel)->SetOffsets({0, 0}, {-210, 0});  // clear of the switch
+  LocaliseMenuWord(shakeLabel, MenuTextId::ScreenShake);
   Button* shake = ui::MakeButton(
       shakeRow, "On",
       [&gm] {
@@ -196,6 +203,10 @@ void BuildPausePanel(GameObject* canvas, GameManager& gm) {
   gm.screenShakeButton = shake->GetComponent<Image>();
   gm.screenShakeLabel = shake->GetComponentInChildren<Text>();
   gm.screenShakeSprites = {Color::Hex(0x90a4ae), Palette::Go};
+  OnMenuWake(shakeRow, [&gm] {
+    gm.screenShakeWords = {MenuText(MenuTextId::Off), MenuText(MenuTextId::On)};
+    gm.SetScreenShakeImage();
+  });
 
   Toggle* effects = ui::MakeToggle(&card->gameObject(), "", SavedKeys::Effects.Get() == 1,
                                    Anchors::At({0.5f, 0}, {620, 110}, {0, 440}));

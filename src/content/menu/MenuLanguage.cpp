@@ -17,21 +17,39 @@ namespace {
 
 using Words = std::array<const char*, static_cast<size_t>(MenuTextId::Count)>;
 
-// Settings, Screen shake, Volume, Tap to run, Language, Creative.
+// Settings, Screen shake, Volume, Tap to run, Language, Creative; Paused, Resume, Menu, On, Off.
 const std::map<std::string, Words>& Table() {
   static const std::map<std::string, Words> table = {
-      {"English", {"Settings", "Screen shake", "Volume", "Tap to run", "Language", "Creative"}},
-      {"French", {"Paramètres", "Secousses", "Volume", "Toucher pour courir", "Langue", "Créatif"}},
+      {"English",
+       {"Settings", "Screen shake", "Volume", "Tap to run", "Language", "Creative", "Paused",
+        "Resume", "Menu", "On", "Off"}},
+      {"French",
+       {"Paramètres", "Secousses", "Volume", "Toucher pour courir", "Langue", "Créatif", "Pause",
+        "Reprendre", "Menu", "Oui", "Non"}},
       {"German",
-       {"Einstellungen", "Wackeln", "Lautstärke", "Tippen zum Laufen", "Sprache", "Kreativ"}},
-      {"Russian", {"Настройки", "Тряска", "Громкость", "Бег касанием", "Язык", "Творчество"}},
-      {"Spanish", {"Ajustes", "Vibración", "Volumen", "Toca para correr", "Idioma", "Creativo"}},
-      {"Japanese", {"設定", "画面の揺れ", "音量", "タップで走る", "言語", "クリエイティブ"}},
-      {"ChineseSimplified", {"设置", "屏幕震动", "音量", "点击奔跑", "语言", "创意"}},
-      {"ChineseTraditional", {"設定", "螢幕震動", "音量", "點擊奔跑", "語言", "創意"}},
+       {"Einstellungen", "Wackeln", "Lautstärke", "Tippen zum Laufen", "Sprache", "Kreativ",
+        "Pause", "Weiter", "Menü", "An", "Aus"}},
+      {"Russian",
+       {"Настройки", "Тряска", "Громкость", "Бег касанием", "Язык", "Творчество", "Пауза",
+        "Продолжить", "Меню", "Вкл", "Выкл"}},
+      {"Spanish",
+       {"Ajustes", "Vibración", "Volumen", "Toca para correr", "Idioma", "Creativo", "Pausa",
+        "Reanudar", "Menú", "Sí", "No"}},
+      {"Japanese",
+       {"設定", "画面の揺れ", "音量", "タップで走る", "言語", "クリエイティブ", "一時停止", "再開",
+        "メニュー", "オン", "オフ"}},
+      {"ChineseSimplified",
+       {"设置", "屏幕震动", "音量", "点击奔跑", "语言", "创意", "已暂停", "继续", "菜单", "开",
+        "关"}},
+      {"ChineseTraditional",
+       {"設定", "螢幕震動", "音量", "點擊奔跑", "語言", "創意", "已暫停", "繼續", "選單", "開",
+        "關"}},
       {"Italian",
-       {"Impostazioni", "Vibrazione", "Volume", "Tocca per correre", "Lingua", "Creativo"}},
-      {"Portuguese", {"Definições", "Tremor", "Volume", "Toque para correr", "Idioma", "Criativo"}},
+       {"Impostazioni", "Vibrazione", "Volume", "Tocca per correre", "Lingua", "Creativo", "Pausa",
+        "Riprendi", "Menu", "Sì", "No"}},
+      {"Portuguese",
+       {"Definições", "Tremor", "Volume", "Toque para correr", "Idioma", "Criativo", "Pausa",
+        "Retomar", "Menu", "Sim", "Não"}},
   };
   return table;
 }

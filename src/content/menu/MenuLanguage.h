@@ -1,7 +1,7 @@
 #pragma once
-// The settings words that the string table does not carry, in every language of the game, and
-// the language choice of the settings panel: the choice is saved ("Language") and the menu is
-// built again at once in the new language.
+// The interface words that the string table does not carry (the settings and pause panels), in
+// every language of the game, and the language choice of the settings panel: the choice is saved
+// ("Language") and the menu is built again at once in the new language.
 #include <functional>
 #include <string>
 #include <vector>
@@ -11,7 +11,20 @@ namespace sprint {
 class GameObject;
 class Text;
 
-enum class MenuTextId { Settings, ScreenShake, Volume, TapToRun, Language, Creative, Count };
+enum class MenuTextId {
+  Settings,
+  ScreenShake,
+  Volume,
+  TapToRun,
+  Language,
+  Creative,
+  Paused,
+  Resume,
+  Menu,
+  On,
+  Off,
+  Count
+};
 
 // The word in the language in use (English for a language without it).
 std::string MenuText(MenuTextId id);

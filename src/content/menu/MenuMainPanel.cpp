@@ -126,8 +126,12 @@ GameObject* SideButton(GameObject* panel, const char* name, float side, float y,
   Button* button = RoundButton(
       panel, name, Anchors::At({side, 0.5f}, {176, 176}, {side > 0 ? -118.f : 118.f, y}), colour,
       std::move(onClick));
-  Text* word = Headline(&button->gameObject(), "", 34, Anchors::At({0.5f, 0}, {230, 60}, {0, -34}));
+  // No wider than the screen's margin lets it be: a long caption takes two lines, then shrinks,
+  // instead of leaving the screen.
+  Text* word = Headline(&button->gameObject(), "", 34, Anchors::At({0.5f, 0}, {204, 72}, {0, -38}));
   word->bestFit = true;
+  word->wrap = true;
+  word->lineSpacing = 0.9f;
   if (captionId >= 0)
     Localise(word, captionId);
   else

@@ -55,6 +55,10 @@ void BuildScreenShake(GameObject* card, MainMenuManager& menu, float y) {
   menu.screenShakeButton = shake->GetComponent<Image>();
   menu.screenShakeLabel = shake->GetComponentInChildren<Text>();
   menu.screenShakeSprites = {Color::Hex(0x90a4ae), Palette::Go};
+  // On the manager's own object: the settings card sleeps until it is first opened.
+  OnMenuWake(&menu.gameObject(), [&menu] {
+    menu.screenShakeWords = {MenuText(MenuTextId::Off), MenuText(MenuTextId::On)};
+  });
 }
 
 void BuildEffects(GameObject* card, MainMenuManager& menu, float y) {

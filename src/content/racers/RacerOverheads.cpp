@@ -18,7 +18,9 @@ GameObject* MakeNameTag(const std::string& name, bool isPlayer) {
   text->bestFit = true;
   text->outlineWidth = 2;
   auto* follow = canvas->AddComponent<FollowTarget>();
-  follow->offset = {0, 2.95f, 0};  // above the crown and the tallest hats
+  // Just above the tallest hats: close to its racer, so that from the chase camera it does not
+  // sit over the racer ahead. The leader's crown floats over the tag.
+  follow->offset = {0, 2.4f, 0};
   follow->shouldFaceCamera = true;
   return canvas;
 }
@@ -26,7 +28,7 @@ GameObject* MakeNameTag(const std::string& name, bool isPlayer) {
 Text* MakeBonusText(Animator** animator) {
   GameObject* holder = ui::MakeWorldCanvas("SneakyBonus", nullptr, {200, 110}, 160);
   auto* follow = holder->AddComponent<FollowTarget>();
-  follow->offset = {0.7f, 3.45f, 0};
+  follow->offset = {0.7f, 2.9f, 0};
   follow->shouldFaceCamera = true;
   Text* text = ui::Label(holder, "0", 90, ui::Anchors::Fill(), Color::Hex(0xffc300), true);
   text->outlineWidth = 5;

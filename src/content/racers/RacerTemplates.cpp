@@ -58,7 +58,7 @@ RacerT* BuildRacer(const char* name, int skinId, Transform* parent) {
   GameObject* back = PushTrigger("BackPush", &root->transform(), Character::kBackPushLayer,
                                  {kBodyRadius * 2, 1.0f, 0.4f}, {0, 0.9f, -0.55f});
   GameObject* crown = BuildCrown(&root->transform());
-  crown->transform().SetLocalPosition({0, 2.55f, 0});  // clear of the tallest hats
+  crown->transform().SetLocalPosition({0, 2.68f, 0});  // over the name tag
 
   RacerT* racer = root->AddComponent<RacerT>();
   racer->maxMoveSpeed = kMaxMoveSpeed;

@@ -41,11 +41,15 @@ const TextLayoutResult& Text::CurrentLayout(const UiRect& rect, float ppu, int& 
   }
   float size = fontSize;
   if (bestFit) {
-    // Halve the range of sizes, measuring without rasterising, to the largest that fits.
+    // Halve the range of sizes, measuring without rasterising, to the largest that fits
+    // without breaking a word in two (a smaller word reads better than half a word).
+    // Measured at the atlas size the text will be drawn at, so the trial and the drawing agree.
     auto fits = [&](float s) {
-      auto l = LayoutText(font, codepoints_, std::max(2, static_cast<int>(s * ppu)),
-                          rect.width * ppu, wrap, lineSpacing, true);
-      return l.height <= rect.height * ppu + 0.5f && l.width <= rect.width * ppu + 0.5f;
+      int trialPx = Font::AtlasPixelSize(s * ppu);
+      float unit = static_cast<float>(trialPx) / std::max(1e-3f, s);
+      auto l = LayoutText(font, codepoints_, trialPx, rect.width * unit, wrap, lineSpacing, true);
+      return l.height <= rect.height * unit + 0.5f && l.width <= rect.width * unit + 0.5f &&
+             !l.brokeWord;
     };
     if (!fits(size)) {
       float lo = std::min(minSize, fontSize), hi = fontSize;

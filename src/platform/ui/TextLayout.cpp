@@ -60,7 +60,10 @@ TextLayoutResult LayoutText(Font& font, const std::u32string& text, int px, floa
         }
       }
       size_t cut = end;
-      if (end < line.size() && haveBreak && lastBreak > start) cut = lastBreak;
+      if (end < line.size() && haveBreak && lastBreak > start)
+        cut = lastBreak;
+      else if (end < line.size())
+        out.brokeWord = true;
       std::vector<Item> piece(line.begin() + static_cast<long>(start),
                               line.begin() + static_cast<long>(cut));
       while (!piece.empty() && piece.back().c == U' ') piece.pop_back();

@@ -23,8 +23,9 @@ struct TextLine {
 struct TextLayoutResult {
   std::vector<PlacedGlyph> glyphs;
   std::vector<TextLine> lines;
-  float width = 0;   // widest line
-  float height = 0;  // all lines
+  float width = 0;         // widest line
+  float height = 0;        // all lines
+  bool brokeWord = false;  // a word longer than the width had to break inside
   FontMetrics metrics;
 };
 
