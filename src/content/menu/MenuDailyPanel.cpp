@@ -167,7 +167,7 @@ void BuildWaiting(GameObject* card, DailyPanelManager& manager) {
 
 // A small dark pill over the lower edge of a menu button: a countdown or "Ready!".
 Text* ButtonTimer(GameObject* button, const char* name) {
-  Image* pill = ui::Panel(button, Anchors::At({0.5f, 0}, {190, 54}, {0, 14}),
+  Image* pill = ui::Panel(button, Anchors::At({0.5f, 0}, {190, 54}, {0, 28}),
                           Color(0.08f, 0.12f, 0.22f, 0.82f), 27);
   pill->gameObject().SetName(name);
   pill->raycastTarget = false;
