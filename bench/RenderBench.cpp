@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "content/GameContent.h"
+#include "core/SavedKeys.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/SceneManager.h"
@@ -143,7 +144,8 @@ namespace {
 
 // The game's own scenes as the desktop loop draws them on a software rasteriser (no
 // multisampling), mid-race, each frame waited for: with the full settings (software:0) and
-// with the software rasteriser's (software:1).
+// with the software rasteriser's (software:1); the game scene at the level of a new profile
+// (level:1, the tutorial with three racers) and at a regular level with five (level:5).
 void BM_GameSceneFrame(benchmark::State& state, const char* scene) {
   SdlPlatform platform;
   Engine engine(bench::BenchConfig());
@@ -152,6 +154,7 @@ void BM_GameSceneFrame(benchmark::State& state, const char* scene) {
   auto& render = engine.GetOrAddSystem<RenderSystem>();
   if (!OpenDevice(state, platform, render, 0)) return;
   if (state.range(0)) render.settings().UseSoftwareRasteriserQuality();
+  SavedKeys::Level.Set(static_cast<int>(state.range(1)));
   engine.scenes().LoadNow(scene);
   engine.RunFrames(240);  // the camera has flown in and the racers run
   // SPOTLIGHT_BENCH_PNG=file keeps the picture before the timed frames, to compare the looks.
@@ -163,14 +166,15 @@ void BM_GameSceneFrame(benchmark::State& state, const char* scene) {
   TimeFrames(state, engine, platform, render, true);
 }
 BENCHMARK_CAPTURE(BM_GameSceneFrame, GameScene, "GameScene")
-    ->ArgName("software")
-    ->Arg(0)
-    ->Arg(1)
+    ->ArgNames({"software", "level"})
+    ->Args({0, 1})
+    ->Args({1, 1})
+    ->Args({1, 5})
     ->Iterations(300)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_GameSceneFrame, RacerTestScene, "RacerTestScene")
-    ->ArgName("software")
-    ->Arg(1)
+    ->ArgNames({"software", "level"})
+    ->Args({1, 1})
     ->Iterations(300)
     ->Unit(benchmark::kMillisecond);
 

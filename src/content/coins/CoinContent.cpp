@@ -38,14 +38,17 @@ AnimatorControllerPtr SpinController() {
   return ctl;
 }
 
-MeshPtr CoinMesh() {
+// Beyond this distance from the camera (metres) a coin draws its cut of half the segments.
+constexpr float kCoinFarCutDistance = 12;
+
+MeshPtr CoinMesh(int segments) {
   // A disc standing on its edge, facing the course, with a raised face and a bright rim.
   const Quaternion upright = Quaternion::Euler({90, 0, 0});
   MeshBuilder coin;
-  coin.Add(Mesh::Cylinder(kCoinRadius, kCoinThickness, 28), Vector3::zero(), upright,
+  coin.Add(Mesh::Cylinder(kCoinRadius, kCoinThickness, segments), Vector3::zero(), upright,
            Vector3::one(), kGoldDeep);
-  coin.Add(Mesh::Cylinder(kCoinRadius * 0.78f, kCoinThickness * 1.5f, 24), Vector3::zero(), upright,
-           Vector3::one(), kGold);
+  coin.Add(Mesh::Cylinder(kCoinRadius * 0.78f, kCoinThickness * 1.5f, segments * 6 / 7),
+           Vector3::zero(), upright, Vector3::one(), kGold);
   coin.Add(Mesh::Box({0.09f, kCoinRadius * 0.9f, kCoinThickness * 1.9f}), Vector3::zero(),
            Quaternion::identity(), Vector3::one(), kGoldLight);
   return coin.Build();
@@ -53,7 +56,8 @@ MeshPtr CoinMesh() {
 
 // One mesh, material and spin for all the coins of an engine.
 struct CoinLook {
-  MeshPtr mesh = CoinMesh();
+  MeshPtr mesh = CoinMesh(28);
+  MeshPtr farMesh = CoinMesh(14);
   MaterialPtr material = Material::Create(Color::white());
   AnimatorControllerPtr spin = SpinController();
   CoinLook() { material->rim = 0.6f; }  // a glint that reads against the track
@@ -68,7 +72,9 @@ GameObject* BuildCoin(const CoinLook& look, Transform* parent) {
   trigger->SetSize({kCoinRadius * 2 + 0.3f, 1.7f, 0.6f});
   GameObject* model = GameObject::Create("Model", &root->transform());
   model->transform().SetLocalPosition({0, kCoinHeight, 0});
-  model->AddComponent<MeshRenderer>(look.mesh, look.material);
+  auto* renderer = model->AddComponent<MeshRenderer>(look.mesh, look.material);
+  renderer->lowDetailMesh = look.farMesh;
+  renderer->lowDetailDistance = kCoinFarCutDistance;
   root->AddComponent<Animator>(look.spin);
   root->AddComponent<Coin>();
   return root;
