@@ -39,6 +39,7 @@ void BuildSkinPanel(GameObject* canvas, MainMenuManager& menu) {
     grid->cellSize = {220, 220};
     grid->spacing = {24, 24};
     grid->constraintCount = kIconColumns;
+    grid->fitHeight = true;  // the list scrolls as far as its last row
     manager->scrollViewContent = &content->transform();
     menu.skinContentTransform = &content->transform();
   }
