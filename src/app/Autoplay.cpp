@@ -75,11 +75,6 @@ void SetAutoplay(Engine& engine, bool on, bool neverStops) {
   }
 }
 
-void WatchWithThePilot(Engine& engine) {
-  AddPilot(false);
-  for (AutoplayPilot* pilot : engine.FindObjectsOfType<AutoplayPilot>()) pilot->observeOnly = true;
-}
-
 AutoplayResult RunAutoplayRace(Engine& engine, long frameLimit) {
   const int startingCoins = SavedKeys::Coins.Get();
   long frames = 0;
@@ -92,12 +87,13 @@ AutoplayResult RunAutoplayRace(Engine& engine, long frameLimit) {
   return ReadRaceResult(engine, frames, startingCoins);
 }
 
-AutoplayResult ReadRaceResult(Engine& engine, long frames, int startingCoins) {
+AutoplayResult ReadRaceResult(Engine& engine, long frames, int startingCoins, size_t firstSound) {
   AutoplayResult result;
   result.frames = frames;
   if (auto* audio = engine.GetSystem<AudioSystem>())
     if (auto* recorder = audio->GetBackend<NullAudioBackend>())
-      for (const auto& played : recorder->played()) ++result.sounds[played.clip];
+      for (size_t i = firstSound; i < recorder->played().size(); ++i)
+        ++result.sounds[recorder->played()[i].clip];
   GameManager* gm = GameManager::Instance;
   if (!gm) return result;
   result.finished = gm->endScreenHasAppeared;

@@ -32,13 +32,13 @@ inline constexpr long kAutoplayFrameLimit = 10L * 60 * 60;
 void AttachAutoplayPilot(Engine& engine, bool neverStops = false);
 // Switches the pilot on as above, or off: the pilots go and later game scenes get none.
 void SetAutoplay(Engine& engine, bool on, bool neverStops = false);
-// A pilot that only watches (see AutoplayPilot::observeOnly) in the game scene that is loaded.
-void WatchWithThePilot(Engine& engine);
 // Steps the race in the game scene that is loaded until it ends or the limit is reached.
 AutoplayResult RunAutoplayRace(Engine& engine, long frameLimit = kAutoplayFrameLimit);
 // The race in the game scene as it stands, after `frames` frames, with the coins the player had
-// before it.
-AutoplayResult ReadRaceResult(Engine& engine, long frames, int startingCoins);
+// before it; its sounds are those started after the first `firstSound` (the menu's are not the
+// race's).
+AutoplayResult ReadRaceResult(Engine& engine, long frames, int startingCoins,
+                              size_t firstSound = 0);
 // One line of JSON.
 std::string AutoplayResultJson(const AutoplayResult& result);
 

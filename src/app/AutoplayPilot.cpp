@@ -54,7 +54,7 @@ bool AutoplayPilot::ObstacleAhead(Vector3 position, bool far) {
 void AutoplayPilot::Start() {
   // A composed race waits for its panel's start: the pilot starts it (after the scene restored
   // the saved composition, in its own first step).
-  if (auto* level = FindObjectOfType<LevelInitializer>(); level && !observeOnly)
+  if (auto* level = FindObjectOfType<LevelInitializer>())
     if (level->isCreativeMode && !level->creativeRaceStarted) level->PostPonedAwake();
   eventManager_ = EventManager::Instance();
   if (auto* player = FindObjectOfType<PlayerController>()) racer_ = &player->transform();
@@ -112,7 +112,6 @@ void AutoplayPilot::Drag(float pixels) {
   auto* input = Engine::Current() ? Engine::Current()->GetSystem<InputSystem>() : nullptr;
   if (!input) return;
   pointerX_ += std::clamp(pixels, -25.f, 25.f);
-  if (observeOnly) return;
   input->Feed(InputEvent::Mouse(InputEvent::Type::MouseMove, pointerX_, kPointerY));
 }
 
@@ -142,7 +141,6 @@ void AutoplayPilot::Steer() {
 void AutoplayPilot::Hold(bool held) {
   if (held == holding_ || !eventManager_) return;
   holding_ = held;
-  if (observeOnly) return;
   PointerEventData touch;
   touch.position = {270, 300};  // low in the middle of the screen, where a thumb rests
   touch.pressPosition = touch.position;

@@ -21,10 +21,6 @@ class AutoplayPilot : public Behaviour {
   static constexpr float kMaxWait = 6;  // seconds
   // A reckless pilot never lets go (for demos of the watcher catching the player).
   bool neverStops = false;
-  // Watching only: it looks ahead and decides as ever, but presses and drags nothing. The replay
-  // of a race it flew runs it so, because its looks ahead are physics queries, and those bring
-  // the physics world up to date mid-frame, which the race then depends on.
-  bool observeOnly = false;
 
   // Joining a race already under way, it holds at once unless the watcher is looking; a
   // composed race (creative mode) that waits for its start is started.

@@ -343,6 +343,7 @@ int RunGame(const AppOptions& options) {
   }
   RecordRaces(engine, !replaying);
   ReplaySession::In(engine).pilotFlies = options.autoplay;
+  ReplaySession::In(engine).showsKnockouts = windowed;
   if (replaying) ReplaySession::In(engine).PlayBack(replay);
   if (options.level && !replaying) StartAtLevel(options);
   // The pilot races, and --level starts a race: without a scene named, they start in the game.
@@ -360,7 +361,6 @@ int RunGame(const AppOptions& options) {
 
   int code = 0;
   if (options.autoplay && !replaying) AttachAutoplayPilot(engine);
-  if (replaying && replay.pilot) WatchWithThePilot(engine);
   if (replaying && windowed) {
     code = RunWindowed(engine, platform, options, &replay);
   } else if (replaying) {

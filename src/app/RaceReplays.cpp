@@ -9,8 +9,9 @@ namespace sprint {
 
 void RecordRaces(Engine& engine, bool withStore) {
   ReplaySession& session = ReplaySession::In(engine);
-  session.readResult = [&engine](long frames, int startingCoins) {
-    return nlohmann::json::parse(AutoplayResultJson(ReadRaceResult(engine, frames, startingCoins)));
+  session.readResult = [&engine](long frames, int startingCoins, size_t firstSound) {
+    return nlohmann::json::parse(
+        AutoplayResultJson(ReadRaceResult(engine, frames, startingCoins, firstSound)));
   };
   if (withStore)
     session.store = ReplayStore::InDataFolder(engine.application().persistentDataPath());

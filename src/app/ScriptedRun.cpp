@@ -27,10 +27,11 @@ ScriptContext GameScriptContext(Engine& engine) {
   for (int i = 0; i < engine.scenes().sceneCountInBuildSettings(); ++i)
     context.sceneNames.push_back(engine.scenes().NameAt(i));
   context.commands.push_back({"autoplay",
-                              {"on", "off"},
-                              "the autoplay pilot plays the player's racer, or stops",
+                              {"on", "off", "reckless"},
+                              "the autoplay pilot plays the player's racer (a reckless one never "
+                              "stops, so the watcher catches it), or stops",
                               [&engine](const std::string& choice) {
-                                SetAutoplay(engine, choice == "on");
+                                SetAutoplay(engine, choice != "off", choice == "reckless");
                                 return std::string();
                               }});
   return context;

@@ -9,6 +9,7 @@
 #include "core/GameEvents.h"
 #include "core/SavedKeys.h"
 #include "menus/ConfirmPanelManager.h"
+#include "menus/RandomSkinPanel.h"
 #include "menus/SkinPanelManager.h"
 #include "platform/Application.h"
 #include "platform/GameObject.h"
@@ -152,11 +153,11 @@ void MainMenuManager::Update() {
   panelOpen = AnySidePanelOpen() || configurationMenuOpened || confirmMenuOpened;
   if (!panelOpen && Input::GetKeyDown(KeyCode::LeftArrow)) {
     OnButtonPushed();
-    SwitchCharacterModel(false);
+    SwitchOwnedCharacterModel(false);
   }
   if (!panelOpen && Input::GetKeyDown(KeyCode::RightArrow)) {
     OnButtonPushed();
-    SwitchCharacterModel(true);
+    SwitchOwnedCharacterModel(true);
   }
 }
 
@@ -250,6 +251,23 @@ void MainMenuManager::SwitchCharacterModel(bool isRight) {
   SavedKeys::Model.Set(characterIndex);
   SavedKeys::Save();
   SetCharacterModel();
+}
+
+bool MainMenuManager::IsSkinOwned(int index) const {
+  if (index < 0 || index >= static_cast<int>(mainMenuCharacters.size())) return false;
+  MainMenuCharacter* character = mainMenuCharacters[index];
+  return character && SavedKeys::Skin(character->GetId()).Has();
+}
+
+void MainMenuManager::SwitchOwnedCharacterModel(bool isRight) {
+  int n = static_cast<int>(characters.size());
+  if (n == 0) return;
+  int index = characterIndex;
+  for (int step = 0; step < n; ++step) {
+    index = isRight ? (index + 1) % n : (index + n - 1) % n;
+    if (IsSkinOwned(index)) break;
+  }
+  SetCharacterModelWithIndex(index);
 }
 
 void MainMenuManager::UnlockSkin(int skinId) {
@@ -426,7 +444,11 @@ void MainMenuManager::OpenConfirmMenu(bool shouldBeOpened) {
 }
 
 bool MainMenuManager::CloseTopPanel() {
-  if (confirmMenuOpened) {
+  RandomSkinPanel* reveal = skinPanelManager ? skinPanelManager->randomSkinPanel.get() : nullptr;
+  if (reveal && reveal->IsShown()) {
+    // The reveal closes once it has landed on its prize; until then Escape waits.
+    if (!reveal->IsRevealing()) reveal->Close();
+  } else if (confirmMenuOpened) {
     OpenConfirmMenu(false);
   } else if (configurationMenuOpened) {
     OnPopupClosed();

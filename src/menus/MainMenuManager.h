@@ -99,6 +99,9 @@ class MainMenuManager : public Behaviour {
   // The chosen model.
   void SetCharacterModelWithIndex(int index);
   void SwitchCharacterModel(bool isRight);
+  // The arrows beside the racer: the next owned skin that way (wrapping round).
+  void SwitchOwnedCharacterModel(bool isRight);
+  bool IsSkinOwned(int index) const;
 
   // Controls.
   void OnPlayerNameUpdate(InputField& input);

@@ -4,12 +4,20 @@
 
 #include "core/SavedKeys.h"
 #include "menus/MainMenuManager.h"
+#include "menus/SkinPanelManager.h"
 #include "platform/Random.h"
 #include "racers/MainMenuCharacter.h"
 
 namespace sprint::SkinPrize {
 
 void Give(MainMenuManager& menu) {
+  // The reveal unlocks its prize and saves when it starts.
+  SkinPanelManager* skins = menu.skinPanelManager.get();
+  if (skins && skins->randomSkinPanel && skins->AreThereUnavailableSkinsLeft()) {
+    skins->GetNewRandomSkin();
+    SavedKeys::Save();
+    return;
+  }
   std::vector<int> locked;
   for (MainMenuCharacter* character : menu.mainMenuCharacters)
     if (character && !SavedKeys::Skin(character->GetId()).Has())

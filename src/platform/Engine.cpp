@@ -63,9 +63,34 @@ void Engine::RunFrames(int frames, double realDeltaSeconds) {
   for (int i = 0; i < frames; ++i) Step(realDeltaSeconds);
 }
 
+void Engine::HoldScene(Behaviour* holder) {
+  holder_ = holder;
+}
+
+void Engine::StepHeld(double realDelta) {
+  TimeState& t = time_;
+  t.unscaledDeltaTime = static_cast<float>(realDelta);
+  t.unscaledTime += realDelta;
+  t.deltaTime = 0;
+  for (auto& s : systems_) s->OnFrameStart();
+  if (Behaviour* holder = holder_.get(); holder && holder->isActiveAndEnabled()) holder->Update();
+  if (Behaviour* holder = holder_.get(); holder && holder->isActiveAndEnabled())
+    holder->LateUpdate();
+  for (auto& s : systems_) s->OnAfterLateUpdate();
+  for (auto& s : systems_) s->OnRender();
+  for (auto& s : systems_) s->OnFrameEnd();
+}
+
 void Engine::Step(double realDelta) {
   Engine* saved = gCurrent;
   gCurrent = this;
+  if (holder_) {
+    inHeldFrame_ = true;
+    StepHeld(realDelta);
+    inHeldFrame_ = false;
+    gCurrent = saved;
+    return;
+  }
   TimeState& t = time_;
   ++t.frameCount;
   t.unscaledDeltaTime = static_cast<float>(realDelta);

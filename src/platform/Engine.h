@@ -54,6 +54,19 @@ class Engine {
 
   // Runs one frame of the given real duration (headless runs use 1/60 s).
   void Step(double realDeltaSeconds = 1.0 / 60.0);
+
+  // Holding the scene shows something over a game that stands still (the knock-out replay).
+  // Frames go on for the player (input, interface, drawing, sound) but not for the game: no game
+  // time passes and frameCount stands still; no fixed step, start, routine, animator, effect,
+  // destroy or scene load runs, and of the components only the holder's Update and LateUpdate.
+  // The holder puts back whatever it moves before it lets go (Transform::RestorePose), so the
+  // game goes on as if the held frames had never been. A holder that goes lets go.
+  // The hold starts with the next frame: the frame that asks for it runs on as ever.
+  void HoldScene(Behaviour* holder);
+  void ReleaseScene() { holder_ = nullptr; }
+  bool sceneHeld() const { return static_cast<bool>(holder_); }
+  // Inside a held frame (the holder's steps run only there).
+  bool inHeldFrame() const { return inHeldFrame_; }
   void RunFrames(int frames, double realDeltaSeconds = 1.0 / 60.0);
   // The orderly end: OnApplicationQuit everywhere, then the preferences are saved.
   void Shutdown();
@@ -156,6 +169,7 @@ class Engine {
  private:
   void RunStarts();
   void RunFixedSteps();
+  void StepHeld(double realDelta);
   void ForEachLiveComponent(const std::vector<Component*>& list,
                             const std::function<void(Component&)>& fn, bool startedOnly);
   void AddToPasses(Component* component);
@@ -197,6 +211,8 @@ class Engine {
   int constructionDepth_ = 0;
   int sceneForNewObjects_ = 0;
   bool inEndOfFramePass_ = false;
+  Ref<Behaviour> holder_;
+  bool inHeldFrame_ = false;
   bool shutDown_ = false;
   bool componentsDirty_ = false;
 };

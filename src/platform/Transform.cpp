@@ -48,6 +48,14 @@ const glm::mat4& Transform::localToWorldMatrix() const {
   return matrix_;
 }
 
+void Transform::RestorePose(const Pose& pose) {
+  localPosition_ = pose.position;
+  localRotation_ = pose.rotation;
+  localScale_ = pose.scale;
+  version_ = pose.version;
+  MarkWorldStale();
+}
+
 void Transform::SetLocalPosition(Vector3 p) {
   localPosition_ = p;
   Touch();

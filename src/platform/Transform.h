@@ -76,6 +76,18 @@ class Transform : public Component {
   uint64_t version() const { return version_; }
   uint64_t hierarchyVersion() const { return World().hierarchyVersion; }
 
+  // The local values with their version. RestorePose puts a transform back exactly, version
+  // included, so that what watches versions (the physics) sees no move at all: for showing a
+  // moment again while the scene is held (Engine::HoldScene), not for game logic.
+  struct Pose {
+    Vector3 position;
+    Quaternion rotation;
+    Vector3 scale;
+    uint64_t version = 0;
+  };
+  Pose SavePose() const { return {localPosition_, localRotation_, localScale_, version_}; }
+  void RestorePose(const Pose& pose);
+
  private:
   struct WorldCache {
     Vector3 position;

@@ -1,6 +1,7 @@
 #include "replay/RaceRecord.h"
 
 #include <cinttypes>
+#include <cmath>
 #include <cstdio>
 
 namespace sprint {
@@ -49,11 +50,17 @@ nlohmann::json Body(const RaceRecord& r) {
   for (const auto& t : r.touches) touches.push_back({t.frame, t.touched ? 1 : 0});
   nlohmann::json pointer = nlohmann::json::array();
   for (const auto& run : r.pointer) pointer.push_back({run.frames, run.x, run.y});
-  return {{"format", kFormat},  {"version", RaceRecord::kVersion},
-          {"random", random},   {"profile", profile},
-          {"name", r.name},     {"cohort", r.cohort},
-          {"pilot", r.pilot},   {"screen", {r.screenWidth, r.screenHeight}},
-          {"touches", touches}, {"pointer", pointer},
+  return {{"format", kFormat},
+          {"version", RaceRecord::kVersion},
+          {"random", random},
+          {"clock", {r.time, r.fixedTime, r.fixedAccumulator}},
+          {"profile", profile},
+          {"name", r.name},
+          {"cohort", r.cohort},
+          {"pilot", r.pilot},
+          {"screen", {r.screenWidth, r.screenHeight}},
+          {"touches", touches},
+          {"pointer", pointer},
           {"result", r.result}};
 }
 
@@ -61,12 +68,22 @@ bool IsWhole(const nlohmann::json& j) {
   return j.is_number_integer();
 }
 
-// Reads the fields of a version-1 record; false when one is missing or of the wrong kind.
-bool ReadBody(const nlohmann::json& j, RaceRecord& r) {
+// Reads the fields of a record; false when one is missing or of the wrong kind.
+bool ReadBody(const nlohmann::json& j, long version, RaceRecord& r) {
   const auto& random = j.at("random");
   if (!random.is_array() || random.size() != r.random.size()) return false;
   for (size_t i = 0; i < r.random.size(); ++i)
     if (!ParseHex(random[i], r.random[i])) return false;
+  if (version >= 2) {
+    const auto& clock = j.at("clock");
+    if (!clock.is_array() || clock.size() != 3) return false;
+    for (const auto& value : clock)
+      if (!value.is_number() || !std::isfinite(value.get<double>()) || value.get<double>() < 0)
+        return false;
+    r.time = clock[0].get<double>();
+    r.fixedTime = clock[1].get<double>();
+    r.fixedAccumulator = clock[2].get<double>();
+  }
   const auto& profile = j.at("profile");
   if (!profile.is_object()) return false;
   for (const auto& [key, value] : profile.items()) {
@@ -173,7 +190,7 @@ std::string RaceRecord::FromText(const std::string& text, RaceRecord& out) {
   if (Fnv1a(body.dump()) != check) return "was changed after the game wrote it (check sum)";
   RaceRecord record;
   try {
-    if (!ReadBody(body, record)) return "has a field of the wrong kind";
+    if (!ReadBody(body, version->get<long>(), record)) return "has a field of the wrong kind";
   } catch (const nlohmann::json::exception&) {
     return "lacks a field";
   }

@@ -5,8 +5,9 @@
 // with the game scene.
 //
 // The file is one JSON object (see the README, "Replays"):
-//   {"format": "spotlight-sprint race", "version": 1,
-//    "random": ["<16 hex digits>" x4], "profile": {"Level": 3, "BonusLevel": null, ...},
+//   {"format": "spotlight-sprint race", "version": 2,
+//    "random": ["<16 hex digits>" x4], "clock": [time, fixed time, fixed step remainder],
+//    "profile": {"Level": 3, "BonusLevel": null, ...},
 //    "name": "Player", "cohort": "", "pilot": false, "screen": [540, 960],
 //    "touches": [[frame, 1 | 0], ...],          the screen pressed / released, as the racer heard
 //    it "pointer": [[frames, x, y], ...],          the pointer position, run-length encoded
@@ -24,7 +25,8 @@
 namespace sprint {
 
 struct RaceRecord {
-  static constexpr int kVersion = 1;
+  // 2 added the clock; a version-1 race started it at zero (as a headless race does).
+  static constexpr int kVersion = 2;
 
   struct Touch {
     long frame = 0;
@@ -38,6 +40,9 @@ struct RaceRecord {
   };
 
   RandomSource::State random{};
+  // The game clock when the scene was built: waits end on the same frame only from the same
+  // start (a race from the menu starts later than one started straight away).
+  double time = 0, fixedTime = 0, fixedAccumulator = 0;
   // Saved key -> value, or nothing when the key was absent (presence flags count that way).
   std::vector<std::pair<std::string, std::optional<int>>> profile;
   std::string name;

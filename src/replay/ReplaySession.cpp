@@ -4,6 +4,8 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/NullAudioBackend.h"
 #include "platform/input/InputSystem.h"
 #include "platform/services/PublisherSdk.h"
 #include "race/GameManager.h"
@@ -26,6 +28,9 @@ std::vector<SavedInt> RaceKeys() {
 RaceRecord ReadStartFacts(Engine& engine) {
   RaceRecord facts;
   facts.random = engine.random().state();
+  facts.time = engine.time().time;
+  facts.fixedTime = engine.time().fixedTime;
+  facts.fixedAccumulator = engine.time().fixedAccumulator;
   for (const SavedInt& key : RaceKeys())
     facts.profile.emplace_back(key.key, key.Has() ? std::optional<int>(key.Get()) : std::nullopt);
   facts.name = SavedKeys::Name.Get();
@@ -35,6 +40,13 @@ RaceRecord ReadStartFacts(Engine& engine) {
     facts.screenHeight = input->height();
   }
   return facts;
+}
+
+// Sounds started so far by the headless sound stand-in (none with real sound).
+size_t SoundsStarted(Engine& engine) {
+  auto* audio = engine.GetSystem<AudioSystem>();
+  auto* recorder = audio ? audio->GetBackend<NullAudioBackend>() : nullptr;
+  return recorder ? recorder->played().size() : 0;
 }
 
 void RestoreStartFacts(Engine& engine, const RaceRecord& race) {
@@ -53,6 +65,9 @@ void RestoreStartFacts(Engine& engine, const RaceRecord& race) {
   if (auto* input = engine.GetSystem<InputSystem>(); input && race.screenWidth > 0)
     input->SetScreenSize(race.screenWidth, race.screenHeight);
   engine.random().SetState(race.random);
+  engine.time().time = race.time;
+  engine.time().fixedTime = race.fixedTime;
+  engine.time().fixedAccumulator = race.fixedAccumulator;
 }
 
 }  // namespace
@@ -89,6 +104,7 @@ void ReplaySession::Begin() {
   start_ = ReadStartFacts(engine);
   start_.pilot = playingBack_ ? playback_->pilot : pilotFlies;
   buildFrame_ = engine.time().frameCount;
+  soundsBeforeBuild_ = SoundsStarted(engine);
 }
 
 void ReplaySession::Attach() {
@@ -114,7 +130,8 @@ void ReplaySession::OnFrameEnd() {
   Engine& engine = *Engine::Current();
   long frames = static_cast<long>(engine.time().frameCount - buildFrame_);
   if (readResult)
-    race.result = readResult(frames, race.ProfileValue(SavedKeys::Coins.key).value_or(0));
+    race.result =
+        readResult(frames, race.ProfileValue(SavedKeys::Coins.key).value_or(0), soundsBeforeBuild_);
   last_ = race;
   if (store && !playingBack_) store->Add(race);
 }

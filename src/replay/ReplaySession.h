@@ -20,9 +20,10 @@ class Engine;
 
 class ReplaySession : public EngineSystem {
  public:
-  // The result line of the race on the screen: frames stepped since the scene was built and the
-  // coins the player had at its start.
-  using ResultReader = std::function<nlohmann::json(long frames, int startingCoins)>;
+  // The result line of the race on the screen: frames stepped since the scene was built, the
+  // coins the player had at its start and the number of sounds started before it (headless).
+  using ResultReader =
+      std::function<nlohmann::json(long frames, int startingCoins, size_t firstSound)>;
 
   static ReplaySession& In(Engine& engine);
   static ReplaySession* Current();
@@ -32,6 +33,8 @@ class ReplaySession : public EngineSystem {
   ResultReader readResult;
   // The races from now on are flown by the autoplay pilot.
   bool pilotFlies = false;
+  // The game is seen (a window, or screenshots): a catch of the player is shown again.
+  bool showsKnockouts = false;
 
   // The next game scene plays this race back instead of listening to the player.
   void PlayBack(RaceRecord record) { playback_ = std::move(record); }
@@ -56,6 +59,7 @@ class ReplaySession : public EngineSystem {
   bool finished_ = false;
   RaceRecord start_;  // the facts read before the scene was built
   uint64_t buildFrame_ = 0;
+  size_t soundsBeforeBuild_ = 0;
   Ref<RaceRecorder> recorder_;
   std::optional<RaceRecord> last_;
 };

@@ -1,8 +1,10 @@
 #include "menus/WheelPanelManager.h"
 
+#include <cmath>
 #include <map>
 
 #include "RewardPanelFixture.h"
+#include "content/menu/WheelArt.h"
 #include "menus/WheelPrize.h"
 #include "platform/Random.h"
 #include "platform/Transform.h"
@@ -175,6 +177,42 @@ TEST_F(WheelPanelTest, TheSkinPrizeUnlocksASkinOrPaysAThousandOnceEveryOneIsOwne
   SpinToTheEnd();
   EXPECT_EQ(OwnedSkins(), 3);
   EXPECT_EQ(menu->coins, 1000);
+}
+
+}  // namespace
+}  // namespace sprint::test
+
+namespace sprint::test {
+namespace {
+
+// The painted wheel follows the prize table: every angle of a prize's resting arc lies on the part
+// that shows that prize, and each part's colour is the same all over (borders and rim aside).
+TEST(WheelArtTest, EachPrizeArcRestsOnThePartPaintedForIt) {
+  WheelPrizeTable table = WheelPrizeTable::Default();
+  std::vector<WheelPart> parts = WheelPartsOf(table);
+  ASSERT_EQ(parts.size(), 4u);
+  constexpr int kSize = 128;
+  TexturePtr face = PaintWheelFace(parts, kSize);
+  // The face pixel that stands under the pointer at wheel angle `a`: painted a degrees clockwise
+  // from the top, half way out.
+  auto under = [&](float a) {
+    float rad = a * 3.14159265f / 180;
+    int x = static_cast<int>(kSize / 2 + 0.3f * kSize * std::sin(rad));
+    int y = static_cast<int>(kSize / 2 - 0.3f * kSize * std::cos(rad));
+    return face->GetPixel(x, y);
+  };
+  for (size_t p = 0; p < table.prizes.size(); ++p) {
+    SCOPED_TRACE("prize " + std::to_string(p));
+    const WheelPrize& prize = table.prizes[p];
+    for (float a : {prize.fromAngle, (prize.fromAngle + prize.toAngle) / 2, prize.toAngle}) {
+      int part = WheelPartAt(parts, a);
+      EXPECT_EQ(parts[static_cast<size_t>(part)].prize, static_cast<int>(p)) << a;
+      Color here = under(a), centre = under(parts[static_cast<size_t>(part)].Centre());
+      EXPECT_NEAR(here.r, centre.r, 0.02f) << a;
+      EXPECT_NEAR(here.g, centre.g, 0.02f) << a;
+      EXPECT_NEAR(here.b, centre.b, 0.02f) << a;
+    }
+  }
 }
 
 }  // namespace

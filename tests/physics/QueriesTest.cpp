@@ -86,6 +86,69 @@ TEST_F(RaycastTest, MovedAndSwitchedOffCollidersAreSeenAtOnce) {
   EXPECT_EQ(hit.collider->name(), "Far");
 }
 
+TEST_F(RaycastTest, BodiesAndTheirPartsMovedSinceTheStepAreSeenWhereTheyAreNow) {
+  engine.Step(1.0 / 60.0);
+  RaycastHit hit;
+  body->transform().SetPosition({0, 0, 8});  // the body, and its part with it
+  ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 100, LayerMask::GetMask(6)));
+  EXPECT_NEAR(hit.distance, 7.5f, 1e-3f);
+  EXPECT_EQ(hit.rigidbody, body->GetComponent<Rigidbody>());
+  part->transform().SetLocalPosition({3, 0, 0});  // the part alone, out of the ray's way
+  EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, 100, LayerMask::GetMask(6)));
+  ASSERT_EQ(Physics::OverlapSphere({3, 0, 8}, 0.5f, LayerMask::GetMask(6)).size(), 1u);
+  EXPECT_NEAR(part->GetComponent<Collider>()->bounds().min.x, 2, 0.01f);
+}
+
+// A look at the world between steps must not change what the steps do: the same pile of crates,
+// pushed by a kinematic sweeper that moves twice a frame, ends bit for bit in the same place
+// whether or not rays, overlaps and bounds are asked for in between.
+TEST(PhysicsQueriesTest, QueriesBetweenStepsNeverChangeTheSimulation) {
+  auto run = [](bool looking) {
+    Engine engine{QuietConfig()};
+    for (int tile = 0; tile < 4; ++tile) Box("Floor", {0, -0.5f, tile * 5.f}, {20, 1, 5});
+    std::vector<GameObject*> crates;
+    for (int i = 0; i < 8; ++i)
+      crates.push_back(
+          Box("Crate", {0.3f * (i % 3), 0.6f + 1.05f * i, 0.2f * i}, {1, 1, 1}, BodyKind::Dynamic));
+    GameObject* sweeper = Box("Sweeper", {-4, 0.5f, 0}, {1, 1, 3}, BodyKind::Kinematic);
+    auto look = [&] {
+      if (!looking) return;
+      Vector3 at = sweeper->transform().position();
+      Physics::Raycast({at.x - 3, 0.5f, 0}, {1, 0, 0}, 10);
+      Physics::OverlapSphere(crates[2]->transform().position(), 0.8f);
+      crates[0]->GetComponent<Collider>()->bounds();
+    };
+    for (int frame = 0; frame < 200; ++frame) {
+      look();
+      sweeper->transform().SetPosition({-4 + frame * 0.03f, 0.5f, 0.4f});
+      look();
+      sweeper->transform().SetPosition({-4 + frame * 0.04f, 0.5f, 0});
+      if (frame % 20 == 5) {
+        crates.push_back(Ball("Ball", {0.1f * frame, 4, 1}, 0.4f));
+        look();
+      }
+      if (frame % 30 == 10) {
+        crates[frame % 8]->transform().SetPosition({1, 3, 2});
+        look();
+        crates[frame % 8]->transform().SetPosition({1.2f, 3.5f, 2});
+      }
+      look();
+      engine.Step(1.0 / 60.0);
+    }
+    std::vector<Vector3> where;
+    for (GameObject* crate : crates) where.push_back(crate->transform().position());
+    return where;
+  };
+  const std::vector<Vector3> unseen = run(false), seen = run(true);
+  ASSERT_EQ(unseen.size(), seen.size());
+  for (size_t i = 0; i < seen.size(); ++i) {
+    SCOPED_TRACE("crate " + std::to_string(i));
+    EXPECT_EQ(seen[i].x, unseen[i].x);
+    EXPECT_EQ(seen[i].y, unseen[i].y);
+    EXPECT_EQ(seen[i].z, unseen[i].z);
+  }
+}
+
 TEST(PhysicsQueriesTest, OverlapSphereAndBounds) {
   Engine engine{QuietConfig()};
   GameObject* a = Box("A", {0, 0, 0}, {2, 2, 2}, BodyKind::None, false, 1);

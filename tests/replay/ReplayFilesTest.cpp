@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
@@ -18,6 +19,9 @@ namespace fs = std::filesystem;
 RaceRecord SampleRace(int level, int place, long frames) {
   RaceRecord race;
   race.random = {1, 2, 3, 0xfedcba9876543210ULL};
+  race.time = 12.345678901234567;
+  race.fixedTime = 12.34;
+  race.fixedAccumulator = 0.005678901234567;
   race.profile = {{"BonusLevel", std::nullopt}, {"Level", level}, {"Model", 4}};  // key order
   race.name = "Ayşe";
   race.cohort = "slower_counter";
@@ -34,6 +38,9 @@ TEST(RaceRecordTest, WrittenRaceReadsBackTheSame) {
   RaceRecord race = SampleRace(3, 2, 2000), back;
   ASSERT_EQ(RaceRecord::FromText(race.ToText(), back), "");
   EXPECT_EQ(back.random, race.random);
+  EXPECT_EQ(back.time, race.time);
+  EXPECT_EQ(back.fixedTime, race.fixedTime);
+  EXPECT_EQ(back.fixedAccumulator, race.fixedAccumulator);
   EXPECT_EQ(back.profile, race.profile);
   EXPECT_EQ(back.name, race.name);
   EXPECT_EQ(back.cohort, race.cohort);
@@ -66,8 +73,8 @@ TEST(RaceRecordTest, DamagedOrForeignFilesAreRefusedWithTheirReason) {
       {"not JSON", "race " + good, "does not parse as JSON"},
       {"another file", R"({"format": "level", "version": 1})", "is not a recorded race"},
       {"a touch moved", replaced("[120,1]", "[121,1]"), "was changed after the game wrote it"},
-      {"a newer game's", replaced("\"version\":1", "\"version\":2"), "newer game (version 2"},
-      {"no version", replaced("\"version\":1", "\"version\":\"one\""), "has no version"},
+      {"a newer game's", replaced("\"version\":2", "\"version\":3"), "newer game (version 3"},
+      {"no version", replaced("\"version\":2", "\"version\":\"one\""), "has no version"},
       {"no check", replaced("\"check\"", "\"checked\""), "has no check sum"},
   };
   for (const Case& c : cases) {
@@ -75,6 +82,24 @@ TEST(RaceRecordTest, DamagedOrForeignFilesAreRefusedWithTheirReason) {
     std::string why = RaceRecord::FromText(c.text, out);
     EXPECT_NE(why.find(c.reason), std::string::npos) << c.what << ": " << why;
   }
+}
+
+// A race written before the clock was recorded started at zero, as headless races do.
+TEST(RaceRecordTest, VersionOneRaceReadsWithTheClockAtZero) {
+  nlohmann::json old = nlohmann::json::parse(SampleRace(3, 2, 2000).ToText());
+  old.erase("check");
+  old.erase("clock");
+  old["version"] = 1;
+  uint64_t hash = 0xcbf29ce484222325ULL;  // the file's FNV-1a check sum
+  for (unsigned char c : old.dump()) hash = (hash ^ c) * 0x100000001b3ULL;
+  char check[17];
+  std::snprintf(check, sizeof check, "%016llx", static_cast<unsigned long long>(hash));
+  old["check"] = check;
+  RaceRecord back;
+  ASSERT_EQ(RaceRecord::FromText(old.dump(), back), "");
+  EXPECT_EQ(back.time, 0);
+  EXPECT_EQ(back.fixedAccumulator, 0);
+  EXPECT_EQ(back.level(), 3);
 }
 
 class ReplayStoreTest : public ::testing::Test {

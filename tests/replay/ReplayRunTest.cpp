@@ -73,6 +73,21 @@ TEST_F(ReplayRunTest, ReplayOfARecordedRacePrintsItsResultLine) {
       << replay.out;
 }
 
+// A race started from the menu starts later, after other objects and other sounds: its replay,
+// started straight in the race, still ends the same.
+TEST_F(ReplayRunTest, RaceRunFromTheMenuReplaysTheSame) {
+  fs::create_directories(dir);
+  const fs::path script = dir / "menu-race.script";
+  std::ofstream(script) << "wait-for PlayButton\nwait 1.5\ntap PlayButton\nwait-for PauseButton\n"
+                           "autoplay on\nwait-for NextButton 120\n";
+  GameRun race = RunGame("--headless --seed 6 --script " + script.string() + " --data-dir " +
+                         (dir / "data").string());
+  ASSERT_EQ(race.code, 0) << race.out;
+  GameRun replay =
+      RunGame("--headless --replay " + (dir / "data/replays/race-1.json").string(), true);
+  EXPECT_EQ(replay.code, 0) << replay.out;
+}
+
 TEST_F(ReplayRunTest, FileThatIsNotARaceIsRefusedBeforeTheGameStarts) {
   fs::create_directories(dir);
   const fs::path file = dir / "race-1.json";

@@ -6,6 +6,7 @@
 #include "camera_input/CameraManager.h"
 #include "content/game/GameCourse.h"
 #include "content/game/GameHud.h"
+#include "content/game/KnockoutReplayLook.h"
 #include "content/game/WatcherModel.h"
 #include "content/level/TrackPieces.h"
 #include "content/obstacles/ObstacleClasses.h"
@@ -171,6 +172,7 @@ LevelInitializer* BuildRaceScene(bool creativeMode) {
   level->sneakyBonusText = MakeBonusText(&level->sneakyBonusAnimator);
   FillSectionLists(*level);
   FillPalettes(*level);
+  BuildKnockoutReplay();
   ReplaySession::AfterGameSceneBuild();
   return level;
 }

@@ -5,6 +5,8 @@
 namespace sprint {
 
 class MainMenuManager;
+class RandomSkinPanel;
+class SkinPanelManager;
 struct RewardTable;
 
 // The start screen: top bar, name, model arrows, side buttons, Play.
@@ -18,6 +20,11 @@ void BuildMenuDailyPanel(GameObject* canvas, MainMenuManager& menu, const Reward
 void BuildMenuWheelPanel(GameObject* canvas, MainMenuManager& menu, const RewardTable& rewards);
 // A small dark pill over the lower edge of a menu button, for a countdown or "Ready!".
 Text* ButtonTimer(GameObject* button, const char* name);
+
+// The skin collection (grid, buy and video buttons) and the full-screen reveal of a new skin.
+SkinPanelManager* BuildSkinPanel(GameObject* canvas, MainMenuManager& menu);
+RandomSkinPanel* BuildRandomSkinPanel(GameObject* canvas, MainMenuManager& menu,
+                                      SkinPanelManager& skins);
 
 // A round button with a picture made of panels by `paint` and a small word under it.
 Button* RoundButton(GameObject* parent, const char* name, const ui::Anchors& anchors, Color colour,

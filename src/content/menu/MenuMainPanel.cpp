@@ -69,7 +69,7 @@ void BuildModelArrows(GameObject* panel, MainMenuManager& menu) {
         panel, glyph,
         [&menu, isRight] {
           menu.OnButtonPushed();
-          menu.SwitchCharacterModel(isRight);
+          menu.SwitchOwnedCharacterModel(isRight);
         },
         Anchors::At({anchorX, 0.5f}, {130, 150}, {x, 150}), Color(1, 1, 1, 0.9f));
     button->gameObject().SetName(name);

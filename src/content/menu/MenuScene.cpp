@@ -8,6 +8,7 @@
 #include "content/racers/RacerSkins.h"
 #include "content/sounds/SoundManagerObject.h"
 #include "core/EventManager.h"
+#include "core/Pool.h"
 #include "menus/MainMenuManager.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
@@ -142,6 +143,9 @@ void BuildMenuScene() {
   GameObject::Create("EventManager")->AddComponent<EventManager>();
   AddSoundManager();
   GameObject::Create("GeneralManager")->AddComponent<GeneralManager>();
+  // The coins of the reward pop-up's burst.
+  GameObject::Create("Pool")->AddComponent<Pool>(
+      std::vector<ObjectPoolItem>{{"FlyingCoin", 20, true}});
   Animator* camera = BuildCameraAndLights();
   BuildStage();
   std::vector<Ref<GameObject>> characters = BuildCharacters();

@@ -1,12 +1,15 @@
+#include "coins/CoinGenerator.h"
 #include "coins/CoinPanel.h"
 #include "content/coins/CoinContent.h"
 #include "content/game/HudStyle.h"
 #include "content/game/LocalisedLabel.h"
 #include "content/menu/MenuBuild.h"
 #include "menus/ConfirmPanelManager.h"
+#include "menus/DailyPanelManager.h"
 #include "menus/MainMenuManager.h"
 #include "menus/RewardTable.h"
 #include "menus/SkinPanelManager.h"
+#include "menus/WheelPanelManager.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
 
@@ -17,54 +20,8 @@ namespace Palette = ui::Palette;
 
 namespace {
 
-constexpr int kSkinsText = 47;
 constexpr int kYouWinText = 34;
 constexpr int kCloseText = 36;
-constexpr int kIconColumns = 4;
-
-// The skin collection covers the lower part of the screen; the racer shows above it.
-void BuildSkinPanel(GameObject* canvas, MainMenuManager& menu) {
-  Image* panel =
-      ui::Panel(canvas, Anchors::At({0.5f, 0}, {1040, 1160}, {0, 600}), Palette::Panel, 56);
-  panel->gameObject().SetName("SkinPanel");
-  Text* title = Headline(&panel->gameObject(), "", 84, Anchors::Top(130, 30), Palette::Primary);
-  Localise(title, kSkinsText);
-  GameObject* content = nullptr;
-  ui::MakeScrollView(&panel->gameObject(), Anchors::Fill(), &content);
-  if (content && content->transform().parent())
-    RectOf(&content->transform().parent()->gameObject())->SetOffsets({30, 190}, {-30, -170});
-  auto* manager = panel->gameObject().AddComponent<SkinPanelManager>();
-  if (content) {
-    auto* grid = content->AddComponent<GridLayoutGroup>();
-    grid->cellSize = {220, 220};
-    grid->spacing = {24, 24};
-    grid->constraintCount = kIconColumns;
-    grid->fitHeight = true;  // the list scrolls as far as its last row
-    manager->scrollViewContent = &content->transform();
-    menu.skinContentTransform = &content->transform();
-  }
-  manager->buildIcon = [manager](Transform* parent, int skinId) {
-    Button* frame = ui::MakeButton(
-        &parent->gameObject(), "", [manager, skinId] { manager->OnSkinIconClicked(skinId); },
-        Anchors::Centre({220, 220}), Palette::Field);
-    frame->gameObject().SetName("SkinIcon_" + std::to_string(skinId));
-    Image* icon = ui::Panel(frame, Anchors::Fill(18), Color::white(), 0);
-    icon->raycastTarget = false;
-    icon->shadow = false;
-    icon->preserveAspect = true;
-    return icon;
-  };
-  Button* close = TextButton(
-      &panel->gameObject(), kCloseText,
-      [&menu] {
-        menu.OnPopupClosed();
-        menu.OpenSkinMenu(false);
-      },
-      Anchors::At({0.5f, 0}, {480, 130}, {0, 95}), Palette::Accent);
-  close->gameObject().SetName("SkinCloseButton");
-  menu.skinPanel = &panel->gameObject();
-  menu.skinPanelManager = manager;
-}
 
 void BuildConfirmMenu(GameObject* canvas, MainMenuManager& menu) {
   Image* card = PopupCard(
@@ -72,12 +29,32 @@ void BuildConfirmMenu(GameObject* canvas, MainMenuManager& menu) {
       "ConfirmCloseButton");
   GameObject* coins =
       ui::Object("ConfirmCoins", &card->gameObject(), Anchors::Centre({600, 180}, {0, 40}));
-  CoinIcon(coins, Anchors::At({0, 0.5f}, {150, 150}, {90, 0}));
+  GameObject* coin = CoinIcon(coins, Anchors::At({0, 0.5f}, {150, 150}, {90, 0}));
   Text* amount = Headline(coins, "+0", 110, Anchors::Fill(), Palette::Accent);
   RectOf(amount)->SetOffsets({180, 0}, {0, 0});
   auto* manager = card->gameObject().AddComponent<ConfirmPanelManager>();
   manager->coinPanel = coins;
   manager->coinText = amount;
+  manager->mainMenuManager = &menu;
+  // A won skin shows in the same place as the coins.
+  Image* picture =
+      ui::Panel(&card->gameObject(), Anchors::Centre({300, 300}, {0, 40}), Color::white(), 0);
+  picture->gameObject().SetName("ConfirmSkin");
+  picture->raycastTarget = false;
+  picture->shadow = false;
+  picture->preserveAspect = true;
+  picture->gameObject().SetActive(false);
+  manager->skinPanel = &picture->gameObject();
+  manager->skinImage = picture;
+  // The coins burst from the pop-up's coin and fly to the counter.
+  manager->skinImageTransform = &coin->transform();
+  GameObject* burst = ui::Object("CoinGenerator", &card->gameObject(), Anchors::Centre({10, 10}));
+  auto* generator = burst->AddComponent<CoinGenerator>();
+  generator->spread = 55;
+  if (menu.coinManager)
+    if (Transform* counterCoin = menu.coinManager->transform().Find("CoinIcon"))
+      generator->coinPosition = counterCoin;
+  manager->coinGenerator = generator;
   menu.confirmPanelManager = manager;
   GameObject* dim =
       card->transform().parent() ? &card->transform().parent()->gameObject() : nullptr;
@@ -105,7 +82,7 @@ Image* PopupCard(GameObject* canvas, const char* name, int titleId, Vector2 size
 }
 
 void BuildMenuSidePanels(GameObject* canvas, MainMenuManager& menu) {
-  BuildSkinPanel(canvas, menu);
+  SkinPanelManager* skins = BuildSkinPanel(canvas, menu);
   const RewardTable rewards = RewardTable::Load();
   BuildMenuDailyPanel(canvas, menu, rewards);
   BuildMenuWheelPanel(canvas, menu, rewards);
@@ -113,7 +90,17 @@ void BuildMenuSidePanels(GameObject* canvas, MainMenuManager& menu) {
   CoinPanel* counter = BuildCoinCounter(canvas);
   menu.coinPanel = &counter->gameObject();
   menu.coinManager = counter;
+  BuildRandomSkinPanel(canvas, menu, *skins);
   BuildConfirmMenu(canvas, menu);
+  // Once every skin is owned, the daily gift and the wheel give coins instead.
+  Ref<DailyPanelManager> daily =
+      menu.dailyPanel ? menu.dailyPanel->GetComponent<DailyPanelManager>() : nullptr;
+  Ref<WheelPanelManager> wheel =
+      menu.wheelPanel ? menu.wheelPanel->GetComponent<WheelPanelManager>() : nullptr;
+  skins->onNoMoreSkinToUnlock.AddListener([daily, wheel] {
+    if (daily) daily->OnNoMoreSkinToUnlock();
+    if (wheel) wheel->OnNoMoreSkinToUnlock();
+  });
 }
 
 }  // namespace sprint

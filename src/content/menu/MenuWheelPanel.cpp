@@ -5,6 +5,7 @@
 #include "content/coins/CoinContent.h"
 #include "content/game/HudStyle.h"
 #include "content/menu/MenuBuild.h"
+#include "content/menu/WheelArt.h"
 #include "menus/MainMenuManager.h"
 #include "menus/RewardTable.h"
 #include "menus/WheelPanelManager.h"
@@ -26,124 +27,7 @@ constexpr int kSpinText = 29;
 constexpr int kSpinNowText = 32;
 constexpr float kWheelSize = 760;
 constexpr float kWheelY = 170;
-constexpr int kArtSize = 512;
-constexpr int kBulbs = 16;
-
 constexpr float kDegrees = 180.f / std::numbers::pi_v<float>;
-
-const Color kRim = Color::Hex(0x3B2A6B);
-const Color kBulb = Color::Hex(0xFFF3B0);
-const Color kPrizeColours[] = {Color::Hex(0xFF5A5F), Color::Hex(0x3FA7FF), Color::Hex(0xFFC93C),
-                               Color::Hex(0x8E6CFF)};
-
-float Wrap360(float degrees) {
-  float a = std::fmod(degrees, 360.f);
-  return a < 0 ? a + 360 : a;
-}
-
-// The wheel's parts lie between consecutive pointer angles (the last one wraps past 0); each
-// shows the prize whose resting arc lies inside it.
-struct WheelPart {
-  float from = 0, to = 0;  // wheel angles, to > from (to may pass 360)
-  int prize = -1;
-  float Centre() const { return Wrap360((from + to) / 2); }
-};
-
-std::vector<WheelPart> PartsOf(const WheelPrizeTable& table) {
-  std::vector<WheelPart> parts;
-  const std::vector<int>& a = table.triggerAngles;
-  for (size_t i = 0; i < a.size(); ++i) {
-    WheelPart part;
-    part.from = static_cast<float>(a[i]);
-    part.to = i + 1 < a.size() ? static_cast<float>(a[i + 1]) : static_cast<float>(a[0]) + 360;
-    for (size_t p = 0; p < table.prizes.size(); ++p) {
-      float mid = (table.prizes[p].fromAngle + table.prizes[p].toAngle) / 2;
-      if (mid < part.from) mid += 360;
-      if (mid >= part.from && mid < part.to) part.prize = static_cast<int>(p);
-    }
-    parts.push_back(part);
-  }
-  return parts;
-}
-
-// The part (index) under the pointer at wheel angle `angle`.
-int PartAt(const std::vector<WheelPart>& parts, float angle) {
-  for (size_t i = 0; i < parts.size(); ++i) {
-    float a = angle < parts[i].from ? angle + 360 : angle;
-    if (a >= parts[i].from && a < parts[i].to) return static_cast<int>(i);
-  }
-  return 0;
-}
-
-Color Blend(Color under, Color over, float coverage) {
-  coverage = std::clamp(coverage, 0.f, 1.f);
-  return Color(under.r + (over.r - under.r) * coverage, under.g + (over.g - under.g) * coverage,
-               under.b + (over.b - under.b) * coverage, under.a + (over.a - under.a) * coverage);
-}
-
-// The wheel's face: a coloured part per prize with white borders, a dark rim with lights. A
-// point of the face drawn at angle phi (counter-clockwise from the top) comes under the pointer
-// when the wheel has turned by -phi.
-TexturePtr PaintWheel(const std::vector<WheelPart>& parts) {
-  auto texture = std::make_shared<Texture2D>(kArtSize, kArtSize);
-  const float pixel = 2.f / kArtSize;
-  for (int y = 0; y < kArtSize; ++y)
-    for (int x = 0; x < kArtSize; ++x) {
-      float u = (static_cast<float>(x) + 0.5f) * pixel - 1;
-      float v = 1 - (static_cast<float>(y) + 0.5f) * pixel;
-      float r = std::hypot(u, v);
-      float phi = std::atan2(-u, v) * kDegrees;
-      float angle = Wrap360(-phi);
-      const WheelPart& part = parts[static_cast<size_t>(PartAt(parts, angle))];
-      Color face = part.prize >= 0 ? kPrizeColours[part.prize % 4] : Palette::Field;
-      // A gentle shade towards the rim.
-      face = Blend(face, face * 0.82f, (r - 0.3f) / 0.6f);
-      face.a = 1;
-      Color c = face;
-      // White borders between the parts.
-      float border = 1e9f;
-      for (const WheelPart& each : parts) {
-        float d = std::abs(std::sin((angle - each.from) / kDegrees)) * r;
-        if (std::cos((angle - each.from) / kDegrees) > 0) border = std::min(border, d);
-      }
-      c = Blend(c, Color::white(), (0.014f - border) / pixel + 0.5f);
-      // The rim and its lights.
-      c = Blend(c, kRim, (r - 0.89f) / pixel + 0.5f);
-      for (int b = 0; b < kBulbs; ++b) {
-        float t = (static_cast<float>(b) + 0.5f) * 2 * std::numbers::pi_v<float> / kBulbs;
-        float d = std::hypot(u - 0.945f * std::sin(t), v - 0.945f * std::cos(t));
-        c = Blend(c, kBulb, (0.03f - d) / pixel + 0.5f);
-      }
-      c.a = std::clamp((1 - r) / pixel + 0.5f, 0.f, 1.f);
-      texture->SetPixel(x, y, c);
-    }
-  texture->Apply();
-  return texture;
-}
-
-// A pointer: a red drop pointing down at the wheel.
-TexturePtr PaintPointer() {
-  constexpr int w = 96, h = 128;
-  auto texture = std::make_shared<Texture2D>(w, h);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      float u = (static_cast<float>(x) + 0.5f) / w * 2 - 1;  // -1..1
-      float v = 1 - (static_cast<float>(y) + 0.5f) / h * 2;  // -1 (tip) .. 1 (top)
-      // A disc on top and a triangle running down to the tip.
-      float disc = std::hypot(u, (v - 0.35f) * 1.33f) - 0.62f;
-      float half = 0.62f * (v + 1) / 1.35f;
-      float triangle = std::abs(u) - half;
-      float inside = std::min(disc, v > 0.35f ? 1.f : triangle);
-      float edge = 2.f / w;
-      float cover = std::clamp(0.5f - inside / edge, 0.f, 1.f);
-      float ring = std::clamp(0.5f - (inside + 0.14f) / edge, 0.f, 1.f);
-      Color c = Blend(Color::white(), Palette::Danger, ring);
-      c.a = cover;
-      texture->SetPixel(x, y, c);
-    }
-  texture->Apply();
-  return texture;
-}
 
 AnimatorControllerPtr PointerController() {
   auto controller = std::make_shared<AnimatorController>();
@@ -192,7 +76,7 @@ void BuildPrizeLabel(GameObject* wheel, const WheelPart& part, const WheelPrize&
 }
 
 GameObject* BuildWheel(GameObject* card, MainMenuManager& menu, WheelPanelManager& manager) {
-  std::vector<WheelPart> parts = PartsOf(manager.prizeTable);
+  std::vector<WheelPart> parts = WheelPartsOf(manager.prizeTable);
   // A soft ring behind the wheel, standing still.
   Image* halo = ui::Panel(card, Anchors::Centre({kWheelSize + 40, kWheelSize + 40}, {0, kWheelY}),
                           Color::Hex(0xFFD54F), (kWheelSize + 40) / 2);
@@ -200,7 +84,7 @@ GameObject* BuildWheel(GameObject* card, MainMenuManager& menu, WheelPanelManage
   Image* face =
       ui::Panel(card, Anchors::Centre({kWheelSize, kWheelSize}, {0, kWheelY}), Color::white(), 0);
   face->gameObject().SetName("Wheel");
-  face->texture = PaintWheel(parts);
+  face->texture = WheelFace(parts);
   face->raycastTarget = false;
   face->shadow = false;
   for (const WheelPart& part : parts)
@@ -218,7 +102,7 @@ GameObject* BuildWheel(GameObject* card, MainMenuManager& menu, WheelPanelManage
   pointerAt.pivot = {0.5f, 0.75f};
   Image* pointer = ui::Panel(card, pointerAt, Color::white(), 0);
   pointer->gameObject().SetName("WheelPointer");
-  pointer->texture = PaintPointer();
+  pointer->texture = PaintWheelPointer();
   pointer->raycastTarget = false;
   auto* animator = pointer->gameObject().AddComponent<Animator>(PointerController());
   pointer->gameObject().AddComponent<WheelTriangle>()->animator = animator;

@@ -1,5 +1,6 @@
 #include "content/racers/RacerModel.h"
 
+#include <cmath>
 #include <map>
 #include <memory>
 
@@ -128,6 +129,106 @@ void AddHeadAccessory(MeshBuilder& b, const RacerSkin& s) {
       for (float side : {-1.f, 1.f})
         Cone(b, {side * 0.1f, 0.25f, 0.02f}, 0.07f, 0.16f, a, Euler(0, 0, side * 90), 0.5f);
       Sphere(b, {0, 0.25f, 0.02f}, {0.07f, 0.07f, 0.06f}, t);
+      break;
+    case Accessory::PirateHat:
+      Cylinder(b, {0, 0.2f, 0.01f}, 0.34f, 0.04f, a, Euler(-10, 0, 0));
+      Cylinder(b, {0, 0.185f, 0.01f}, 0.345f, 0.02f, t, Euler(-10, 0, 0));
+      Sphere(b, {0, 0.27f, -0.01f}, {0.44f, 0.24f, 0.4f}, a);
+      Sphere(b, {0, 0.3f, 0.19f}, {0.08f, 0.08f, 0.03f}, Color::white());  // the skull badge
+      Sphere(b, {0.09f, 0.03f, 0.24f}, {0.11f, 0.11f, 0.04f}, a);          // eye patch
+      Cylinder(b, {0, 0.08f, 0}, r + 0.005f, 0.02f, a, Euler(0, 0, -14));
+      break;
+    case Accessory::ChefHat:
+      Cylinder(b, {0, 0.25f, 0}, 0.21f, 0.14f, t);
+      Sphere(b, {0, 0.42f, 0}, {0.52f, 0.3f, 0.5f}, a);
+      for (float side : {-1.f, 1.f})
+        Sphere(b, {side * 0.14f, 0.4f, 0.02f}, {0.24f, 0.22f, 0.24f}, a);
+      Sphere(b, {0, 0.48f, 0.06f}, {0.26f, 0.22f, 0.26f}, a);
+      break;
+    case Accessory::CowboyHat:
+      Cylinder(b, {0, 0.18f, 0}, 0.3f, 0.03f, a);
+      for (float side : {-1.f, 1.f})
+        Box(b, {side * 0.36f, 0.22f, 0}, {0.14f, 0.03f, 0.5f}, a, Euler(0, 0, side * 28));
+      Cylinder(b, {0, 0.3f, 0}, 0.19f, 0.22f, a);
+      Cylinder(b, {0, 0.23f, 0}, 0.195f, 0.05f, t);
+      Box(b, {0, 0.41f, 0}, {0.06f, 0.02f, 0.3f},
+          Color(a.r * 0.8f, a.g * 0.8f, a.b * 0.8f, 1));  // the dent in the crown
+      break;
+    case Accessory::Headphones:
+      for (int i = -2; i <= 2; ++i) {
+        float angle = 32.f * static_cast<float>(i), rad = angle * 3.14159265f / 180;
+        Box(b, {std::sin(rad) * 0.3f, std::cos(rad) * 0.3f, 0}, {0.13f, 0.05f, 0.08f}, a,
+            Euler(0, 0, -angle));
+      }
+      for (float side : {-1.f, 1.f}) {
+        Cylinder(b, {side * 0.27f, 0, 0}, 0.11f, 0.09f, a, Euler(0, 0, 90));
+        Cylinder(b, {side * 0.32f, 0, 0}, 0.075f, 0.02f, t, Euler(0, 0, 90));
+      }
+      break;
+    case Accessory::WizardHat:
+      Cylinder(b, {0, 0.2f, 0}, 0.36f, 0.03f, a);
+      Cylinder(b, {0, 0.23f, 0}, 0.2f, 0.04f, t);
+      Cone(b, {0.03f, 0.5f, -0.02f}, 0.2f, 0.56f, a, Euler(-10, 0, -12));
+      Sphere(b, {0.06f, 0.42f, 0.16f}, {0.07f, 0.07f, 0.03f}, t);
+      Sphere(b, {-0.07f, 0.33f, 0.17f}, {0.05f, 0.05f, 0.03f}, t);
+      break;
+    case Accessory::KnightHelmet:
+      Sphere(b, {0, 0.06f, -0.01f}, {r * 2.16f, r * 1.5f, r * 2.16f}, a);
+      for (float side : {-1.f, 1.f}) Box(b, {side * 0.24f, -0.05f, 0.04f}, {0.07f, 0.22f, 0.3f}, a);
+      Box(b, {0, 0.04f, 0.27f}, {0.04f, 0.16f, 0.03f}, a);  // nose guard
+      for (int i = 0; i < 4; ++i)
+        Sphere(b, {0, 0.32f + (i == 1 || i == 2 ? 0.04f : 0.f), 0.1f - 0.1f * i},
+               {0.1f, 0.15f, 0.14f}, t);
+      break;
+    case Accessory::PropellerCap:
+      Sphere(b, {0, 0.08f, 0}, {r * 2.08f, r * 1.3f, r * 2.08f}, a);
+      Sphere(b, {0, 0.09f, 0}, {r * 1.2f, r * 1.34f, r * 2.1f}, t);  // a stripe over the top
+      Cylinder(b, {0, 0.3f, 0}, 0.015f, 0.1f, Color::Hex(0x6c757d));
+      for (float side : {-1.f, 1.f})
+        Box(b, {side * 0.12f, 0.35f, 0}, {0.22f, 0.015f, 0.07f}, t, Euler(side * 12, 20, 0));
+      Sphere(b, {0, 0.355f, 0}, {0.05f, 0.05f, 0.05f}, a);
+      break;
+    case Accessory::Sunglasses:
+      Sphere(b, {0, 0.14f, 0.05f}, {r * 1.9f, r * 0.9f, r * 1.8f}, t);  // slick hair
+      Sphere(b, {-0.05f, 0.2f, 0.16f}, {0.2f, 0.12f, 0.14f}, t);
+      for (float side : {-1.f, 1.f}) {
+        Box(b, {side * 0.09f, 0.035f, 0.245f}, {0.14f, 0.09f, 0.03f}, a);
+        Box(b, {side * 0.2f, 0.05f, 0.12f}, {0.02f, 0.02f, 0.26f}, a, Euler(0, side * 28, 0));
+      }
+      Box(b, {0, 0.05f, 0.255f}, {0.06f, 0.02f, 0.02f}, a);
+      break;
+    case Accessory::BearEars:
+      for (float side : {-1.f, 1.f}) {
+        Sphere(b, {side * 0.17f, 0.22f, -0.02f}, {0.17f, 0.17f, 0.08f}, a);
+        Sphere(b, {side * 0.17f, 0.22f, 0.015f}, {0.1f, 0.1f, 0.03f}, t);
+      }
+      Sphere(b, {0, -0.07f, 0.22f}, {0.17f, 0.12f, 0.1f}, t);  // snout
+      Sphere(b, {0, -0.04f, 0.27f}, {0.06f, 0.045f, 0.03f}, kEyes);
+      break;
+    case Accessory::UnicornHorn: {
+      Cone(b, {0, 0.36f, 0.1f}, 0.06f, 0.3f, a, Euler(22, 0, 0));
+      Cylinder(b, {0, 0.32f, 0.085f}, 0.05f, 0.02f, t, Euler(22, 0, 0));
+      Cylinder(b, {0, 0.39f, 0.112f}, 0.035f, 0.02f, t, Euler(22, 0, 0));
+      const Color mane[] = {t, Color::Hex(0xb388eb), Color::Hex(0x8ecae6), t};
+      for (int i = 0; i < 4; ++i)
+        Sphere(b, {0, 0.24f - 0.08f * i, -0.12f - 0.05f * i}, {0.12f, 0.15f, 0.14f}, mane[i]);
+      Sphere(b, {-0.06f, 0.22f, 0.16f}, {0.12f, 0.09f, 0.1f}, t);  // forelock
+      break;
+    }
+    case Accessory::NinjaBand:
+      Cylinder(b, {0, 0.1f, 0}, r + 0.008f, 0.075f, a);
+      Box(b, {0, 0.1f, 0.265f}, {0.14f, 0.06f, 0.02f}, t);
+      Sphere(b, {0, 0.1f, -0.27f}, {0.08f, 0.08f, 0.06f}, a);
+      for (float side : {-1.f, 1.f})
+        Box(b, {side * 0.05f, 0.03f, -0.36f}, {0.05f, 0.02f, 0.22f}, a, Euler(-40, side * 15, 0));
+      break;
+    case Accessory::GraduationCap:
+      Sphere(b, {0, 0.1f, 0}, {r * 2.06f, r * 1.2f, r * 2.06f}, a);
+      Box(b, {0, 0.25f, 0}, {0.52f, 0.03f, 0.52f}, a, Euler(-6, 0, 0));
+      Sphere(b, {0, 0.27f, 0}, {0.05f, 0.03f, 0.05f}, t);
+      Box(b, {0.13f, 0.275f, 0}, {0.25f, 0.01f, 0.015f}, t);
+      Box(b, {0.255f, 0.18f, 0}, {0.015f, 0.18f, 0.015f}, t);  // the tassel hangs at the side
+      Sphere(b, {0.255f, 0.08f, 0}, {0.045f, 0.06f, 0.045f}, t);
       break;
     case Accessory::Backpack:
       break;

@@ -23,6 +23,18 @@ enum class Accessory {
   Beanie,
   VikingHelmet,
   Bow,
+  PirateHat,
+  ChefHat,
+  CowboyHat,
+  Headphones,
+  WizardHat,
+  KnightHelmet,
+  PropellerCap,
+  Sunglasses,
+  BearEars,
+  UnicornHorn,
+  NinjaBand,
+  GraduationCap,
 };
 
 struct RacerSkin {

@@ -60,7 +60,7 @@ double ScriptRunner::Frame() {
   else
     engine_.Step(kFrameSeconds);
   const TimeState& t = engine_.time();
-  return t.timeScale > 0 ? t.deltaTime : t.unscaledDeltaTime;
+  return t.timeScale > 0 && !engine_.sceneHeld() ? t.deltaTime : t.unscaledDeltaTime;
 }
 
 bool ScriptRunner::stopped() const {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/Engine.h"
+#include "platform/Random.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/particles/TrailRenderer.h"
 #include "platform/render/RenderSystem.h"
@@ -24,6 +25,14 @@ void Remove(std::vector<Ref<T>>& list, T* item, bool stepping) {
 
 EffectsSystem::EffectsSystem() = default;
 EffectsSystem::~EffectsSystem() = default;
+
+uint64_t EffectsSystem::NextEffectSeed() {
+  uint64_t seed = ++wokenInScene_ * 0x9e3779b97f4a7c15ULL;
+  if (Engine* engine = Engine::Current())
+    for (uint64_t word : engine->random().state())
+      seed ^= word + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2);
+  return seed;
+}
 
 void EffectsSystem::Register(ParticleSystem* system) {
   Add(systems_, system);

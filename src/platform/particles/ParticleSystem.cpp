@@ -15,8 +15,7 @@ namespace sprint {
 void ParticleSystem::Awake() {
   // Each system draws from its own source, so effects never shift the game's random sequence.
   Engine* engine = Engine::Current();
-  uint64_t seed = engine ? engine->config().seed : 1;
-  rng_.Seed(seed ^ (id() * 0x9e3779b97f4a7c15ULL));
+  rng_.Seed(engine ? engine->GetOrAddSystem<EffectsSystem>().NextEffectSeed() : 1);
 }
 
 void ParticleSystem::OnEnable() {

@@ -40,6 +40,10 @@ btVector3 AngularFactor(int flags) {
           flags & FreezeRotationZ ? 0.f : 1.f};
 }
 
+}  // namespace
+
+namespace physics_detail {
+
 Vector3 Abs(Vector3 v) {
   return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)};
 }
@@ -48,10 +52,6 @@ bool NearlyEqual(const btTransform& a, const btTransform& b) {
   return (a.getOrigin() - b.getOrigin()).length2() < 1e-12f &&
          std::fabs(std::fabs(a.getRotation().dot(b.getRotation())) - 1.f) < 1e-7f;
 }
-
-}  // namespace
-
-namespace physics_detail {
 
 btTransform TransformPose(const Transform& transform) {
   return btTransform(ToBt(transform.rotation()), ToBt(transform.position()));
@@ -209,6 +209,7 @@ void PhysicsWorld::Impl::Build(ColliderBinding& c) {
   c.builtLayer = col.gameObject().layer();
   c.shape.reset(col.CreateShape(c.builtScale));
   c.shape->setUserPointer(&col);
+  c.queryShape.reset();
   c.poseVersion = t.hierarchyVersion();
   c.parent = t.parent();
   c.needsBuild = false;

@@ -35,7 +35,8 @@ class PhysicsWorld : public EngineSystem {
   std::vector<Collider*> OverlapSphere(Vector3 center, float radius, int layerMask);
 
   // Brings the simulation up to date with the components (new, changed and moved ones).
-  // Runs before every step and every query.
+  // Runs before every step. Queries see the components as they are without it: they never
+  // change the simulation, so a race plays the same whoever looks at it.
   void Sync();
   size_t touchingPairCount() const;
   size_t bodyCount() const;

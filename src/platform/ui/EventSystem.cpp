@@ -81,6 +81,10 @@ void EventSystem::OnFrameStart() {
   Engine* engine = Engine::Current();
   InputSystem* input = engine ? engine->GetSystem<InputSystem>() : nullptr;
   if (!input || !readsInput) return;
+  if (engine->inHeldFrame()) {
+    HeldFrame(*input);
+    return;
+  }
   UiSystem* ui = UiSystem::Current();
   bool typing = ui && ui->wantsTextInput();
   // The input system turns Space into a finger at the screen's centre (the run button); while
@@ -110,6 +114,22 @@ void EventSystem::OnFrameStart() {
   if (input->GetKeyDown(KeyCode::Backspace)) UiSystem::FeedKey(UiKey::Backspace);
   if (input->GetKeyDown(KeyCode::Return)) UiSystem::FeedKey(UiKey::Enter);
   if (input->GetKeyDown(KeyCode::Escape)) UiSystem::FeedKey(UiKey::Escape);
+}
+
+void EventSystem::HeldFrame(const InputSystem& input) {
+  for (const Touch& t : input.touches()) {
+    auto ignored = std::find(ignoredFingers_.begin(), ignoredFingers_.end(), t.fingerId);
+    if (t.phase == TouchPhase::Began && ignored == ignoredFingers_.end()) {
+      ignoredFingers_.push_back(t.fingerId);
+    } else if (t.phase == TouchPhase::Ended) {
+      if (ignored != ignoredFingers_.end()) {
+        ignoredFingers_.erase(ignored);
+      } else if (auto held = pointers_.find(t.fingerId);
+                 held != pointers_.end() && held->second.down) {
+        Release(held->second, t.position, false);
+      }
+    }
+  }
 }
 
 Selectable* EventSystem::keyboardFocus() const {
@@ -326,14 +346,14 @@ void EventSystem::Move(Pointer& p, Vector2 position) {
   if (p.data.dragging) Send<IDragHandler>(p.drag, [&](IDragHandler& h) { h.OnDrag(p.data); });
 }
 
-void EventSystem::Release(Pointer& p, Vector2 position) {
+void EventSystem::Release(Pointer& p, Vector2 position, bool clicks) {
   p.data.delta = position - p.data.position;
   p.data.position = position;
   p.down = false;
   Ref<GameObject> press = p.press, click = p.click, drag = p.drag;
   p.press = p.click = p.drag = nullptr;
   Send<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(p.data); });
-  if (!p.data.dragging && click) {
+  if (clicks && !p.data.dragging && click) {
     Ref<GameObject> clickNow = FindHandler<IPointerClickHandler>(RaycastAt(position));
     if (clickNow == click)
       Send<IPointerClickHandler>(click, [&](IPointerClickHandler& h) { h.OnPointerClick(p.data); });

@@ -14,6 +14,8 @@
 // A text field that Tab reaches starts editing with its text selected, so typing replaces it, and
 // Tab in a field being edited ends the edit and goes on to the next control.
 // The arrows only move a focus the keyboard already has, so in a race they keep steering.
+// While the scene is held (Engine::HoldScene) nothing is pressed: fingers that go down then are
+// ignored until they lift, and fingers held from before lift as ever but click nothing.
 #include <map>
 #include <vector>
 
@@ -70,7 +72,8 @@ class EventSystem : public EngineSystem {
   };
   void Press(Pointer& p, Vector2 position);
   void Move(Pointer& p, Vector2 position);
-  void Release(Pointer& p, Vector2 position);
+  void Release(Pointer& p, Vector2 position, bool clicks = true);
+  void HeldFrame(const InputSystem& input);
   void KeyboardFocus(InputSystem& input);
   // Tab's step from the control in focus (or from the field being edited) to the next.
   void TabOn(const std::vector<Reachable>& controls, Selectable* current, bool back);

@@ -48,11 +48,17 @@ void UiSystem::Unregister(Canvas* canvas) {
   std::erase_if(canvases_, [canvas](const Ref<Canvas>& c) { return !c || c == canvas; });
 }
 
+void UiSystem::SetSoloOverlay(Canvas* canvas) {
+  soloOverlay_ = canvas;
+}
+
 std::vector<Canvas*> UiSystem::rootCanvases() const {
   std::vector<Canvas*> out;
   for (auto& ref : canvases_) {
     Canvas* c = ref.get();
-    if (c && c->isActiveAndEnabled() && c->isRootCanvas()) out.push_back(c);
+    if (!c || !c->isActiveAndEnabled() || !c->isRootCanvas()) continue;
+    if (soloOverlay_ && c != soloOverlay_.get()) continue;
+    out.push_back(c);
   }
   // World-space canvases first (drawn with the scene), then overlays by sorting order.
   std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) {

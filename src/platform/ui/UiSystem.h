@@ -37,6 +37,9 @@ class UiSystem : public EngineSystem {
   void Unregister(Canvas* canvas);
   // Root canvases that are on, overlay ones by sorting order.
   std::vector<Canvas*> rootCanvases() const;
+  // While set, this is the only canvas shown and laid out: an interlude covers the game's
+  // interface (name tags too) without switching anything of it off. Null: all are shown.
+  void SetSoloOverlay(Canvas* canvas);
 
   // Lays out every canvas: canvas rectangles from the screen, layout groups, then positions.
   void Layout();
@@ -71,6 +74,7 @@ class UiSystem : public EngineSystem {
   Vector2 screenSize_ = kDefaultScreenSize;
   bool screenSizePinned_ = false;
   std::vector<Ref<Canvas>> canvases_;
+  Ref<Canvas> soloOverlay_;
   std::vector<std::unique_ptr<DrawList2D>> lists_;
   Ref<Component> focusOwner_;
   TextInputSink* focusSink_ = nullptr;

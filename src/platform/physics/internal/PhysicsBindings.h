@@ -43,7 +43,8 @@ struct ProxyInfo {
   Collider* collider = nullptr;  // the collider of a Static or Trigger object
   uint32_t layerBits = 0;        // one bit per layer of the colliders in the object
   bool trigger = false;
-  bool dynamic = false;  // a body that is simulated (not kinematic)
+  bool dynamic = false;     // a body that is simulated (not kinematic)
+  bool queryStale = false;  // changed since the last sync, as of the last query
 };
 
 struct BodyBinding {
@@ -71,6 +72,9 @@ struct ColliderBinding {
   const Transform* parent = nullptr;  // when it changes, the owning body may have too
   Vector3 builtScale;
   int builtLayer = -1;
+  // What queries test while the built shape no longer fits (until the next sync builds anew).
+  std::unique_ptr<btCollisionShape> queryShape;
+  Vector3 queryShapeScale;
   size_t index = 0;
 };
 
@@ -79,5 +83,8 @@ btTransform ColliderPose(const Collider& collider);
 btTransform TransformPose(const Transform& transform);
 // The collider that a contact or ray hit on an object means (child index for compounds).
 Collider* ResolveCollider(const btCollisionObject* object, int childIndex);
+// Whether two poses are the same up to rounding (a child that did not really move).
+bool NearlyEqual(const btTransform& a, const btTransform& b);
+Vector3 Abs(Vector3 v);
 
 }  // namespace sprint::physics_detail

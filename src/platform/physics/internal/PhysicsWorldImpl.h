@@ -20,6 +20,15 @@ struct TouchRecord {
   bool trigger = false;
 };
 
+// A collider that changed since the last sync, as a query sees it: its shape at the pose the next
+// sync will give it, and the box around that.
+struct PendingShape {
+  Collider* collider = nullptr;
+  const btCollisionShape* shape = nullptr;
+  btTransform pose;
+  btVector3 aabbMin, aabbMax;
+};
+
 struct PhysicsWorld::Impl : public btOverlapFilterCallback {
   Impl();
   ~Impl() override;
@@ -40,6 +49,15 @@ struct PhysicsWorld::Impl : public btOverlapFilterCallback {
   void RefreshLayers(uint32_t layerBits);
   void DropPairsOf(const Collider* collider);
 
+  // Queries leave Bullet as the last step left it, so that asking never changes what the next
+  // step does. Instead they mark the objects that changed since (ProxyInfo::queryStale), skip
+  // them in Bullet and test the changed colliders on their own, from this list (sorted by
+  // collider).
+  const std::vector<PendingShape>& MarkPending();
+  // Whether the collider changed since the last sync, and if so how a query sees it.
+  bool PendingOf(physics_detail::ColliderBinding& c, PendingShape& out);
+  static bool BodyMoved(const physics_detail::BodyBinding& b);
+
   // After a step: the touching pairs, the diff against the last step, and the callbacks.
   void CollectAndDispatchContacts();
   // A body's velocity before the last step (after it, a landing has already stopped it).
@@ -57,6 +75,7 @@ struct PhysicsWorld::Impl : public btOverlapFilterCallback {
   bool resolveAll = false;
   float fixedDeltaTime = 0.02f;
   std::vector<TouchRecord> touching;  // sorted by key
+  std::vector<PendingShape> pending;  // the last query's, kept for its storage
 };
 
 // The world whose layer matrix the compound child filter reads while Bullet runs.
