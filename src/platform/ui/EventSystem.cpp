@@ -197,9 +197,10 @@ bool EventSystem::CloseChoiceList() {
 
 namespace {
 
-// The control an arrow leads to: the nearest one ahead in its direction, where the gap to the
-// side between the two rectangles counts twice (so a control in the same column or row, even a
-// wide one off-centre, comes before a diagonal one).
+// The control an arrow leads to: the nearest one ahead in its direction. One that does not
+// share the focused control's column (or row) counts its distance twice and the gap to the side
+// between the two rectangles twice more, so the same column or row comes first, even a wide
+// control off-centre, and then the nearest diagonal.
 Selectable* NearestAhead(const std::vector<EventSystem::Reachable>& controls,
                          const EventSystem::Reachable& from, Vector2 direction) {
   Selectable* best = nullptr;
@@ -212,7 +213,8 @@ Selectable* NearestAhead(const std::vector<EventSystem::Reachable>& controls,
     float aside = std::abs(offset.x * direction.y - offset.y * direction.x);
     float reach = std::abs(direction.y) * (c.half.x + from.half.x) +
                   std::abs(direction.x) * (c.half.y + from.half.y);
-    float score = ahead + 2 * std::max(0.f, aside - reach) + 0.01f * aside;
+    float outside = std::max(0.f, aside - reach);
+    float score = (outside > 0 ? 2 * ahead : ahead) + 2 * outside + 0.01f * aside;
     if (!best || score < bestScore) best = c.control, bestScore = score;
   }
   return best;
