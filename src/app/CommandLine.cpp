@@ -147,6 +147,13 @@ const std::vector<OptionRow>& Rows() {
          o.exportSoundsDir = v;
          return std::string();
        }},
+      {"--startup-report", nullptr,
+       "in a window, print one JSON line when the first frame is shown: milliseconds from the "
+       "start to the window, the renderer, the loaded scene and that frame",
+       [](AppOptions& o, const std::string&) {
+         o.startupReport = true;
+         return std::string();
+       }},
       {"--script", "FILE",
        "run the steps of a script (taps, waits, checks; see the README), then exit: 0 when "
        "every step passed, 1 at the first that failed, 2 when the script does not parse",

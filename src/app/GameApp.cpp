@@ -13,6 +13,7 @@
 #include "app/RaceReplays.h"
 #include "app/RequestedFramesDevice.h"
 #include "app/ScriptedRun.h"
+#include "app/StartupReport.h"
 #include "content/GameContent.h"
 #include "content/level/TrackPieces.h"
 #include "content/sounds/SoundExport.h"
@@ -105,7 +106,7 @@ int ReportReplay(const std::string& file, const RaceRecord& race, const std::str
 // Watching a replay, the player's own input is left out, and the result line is printed (and
 // checked) when the end screen is ready; the window stays until it is closed.
 int RunWindowed(Engine& engine, SdlPlatform& platform, const AppOptions& options,
-                const RaceRecord* replay = nullptr) {
+                StartupReport& startup, const RaceRecord* replay = nullptr) {
   int code = 0;
   bool reported = false;
   auto& input = *engine.GetSystem<InputSystem>();
@@ -125,6 +126,11 @@ int RunWindowed(Engine& engine, SdlPlatform& platform, const AppOptions& options
       code = ReportReplay(options.replayPath, *replay, session.lastRace()->result.dump());
     }
     platform.Present();
+    if (frame == 0 && options.startupReport) {
+      startup.Mark("firstFrameMs");
+      std::printf("%s\n", startup.Line().c_str());
+      std::fflush(stdout);
+    }
     nextFrame += period;
     auto after = Clock::now();
     if (nextFrame > after)
@@ -225,6 +231,7 @@ int PlayBackRace(Engine& engine, const std::string& file, const RaceRecord& race
 }  // namespace
 
 int RunGame(const AppOptions& options) {
+  StartupReport startup;
   if (options.validateContent) return RunContentValidation(options);
   InstallQuitSignalHandlers();
   // A folder the player named must work: better to stop now than to play and lose the progress.
@@ -312,6 +319,7 @@ int RunGame(const AppOptions& options) {
       std::fprintf(stderr, "spotlight-sprint: %s\n", error.c_str());
       return 1;
     }
+    startup.Mark("windowMs");
     // Multisampling is the smoothest edge, but a CPU rasteriser cannot afford it at 60 fps;
     // a screenshot is a single frame, so it always gets it.
     int samples = hiddenWindow || !platform.softwareRenderer() ? 4 : 0;
@@ -321,6 +329,7 @@ int RunGame(const AppOptions& options) {
                    error.c_str());
       return 1;
     }
+    startup.Mark("rendererMs");
     if (hiddenWindow) {
       auto wrapped = std::make_unique<RequestedFramesDevice>(std::move(device));
       framesOnRequest = wrapped.get();
@@ -358,11 +367,12 @@ int RunGame(const AppOptions& options) {
     std::fprintf(stderr, ")\n");
     return 2;
   }
+  startup.Mark("sceneMs");
 
   int code = 0;
   if (options.autoplay && !replaying) AttachAutoplayPilot(engine);
   if (replaying && windowed) {
-    code = RunWindowed(engine, platform, options, &replay);
+    code = RunWindowed(engine, platform, options, startup, &replay);
   } else if (replaying) {
     code = PlayBackRace(engine, options.replayPath, replay);
   } else if (scripted) {
@@ -376,7 +386,7 @@ int RunGame(const AppOptions& options) {
   } else if (screenshot) {
     code = RunScreenshot(engine, platform, *framesOnRequest, options);
   } else if (windowed) {
-    RunWindowed(engine, platform, options);
+    RunWindowed(engine, platform, options, startup);
   } else {
     int frames = options.frames.value_or(-1);
     for (int frame = 0; frames < 0 || frame < frames; ++frame) {

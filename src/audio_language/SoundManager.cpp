@@ -46,15 +46,16 @@ void SoundManager::Awake() {
 }
 
 void SoundManager::Start() {
-  // The scene's sources are in place by now. Getting every clip ready at once keeps the first
-  // jump or knock-out of a race from costing a frame.
+  // The scene's sources are in place by now. Asking for every effect now gets them made in the
+  // background, ready before the first jump or knock-out of a race. Music is made when a scene
+  // plays it: the menu never holds the race's loop.
   if (AudioSystem* audio = AudioSystem::Current()) {
     for (const AudioClipPtr& clip : jumpSounds) audio->Preload(clip);
     for (const AudioClipPtr& clip :
          {coinCollectedSound, playerDyingSound, aiDyingSound, redSeenSound})
       audio->Preload(clip);
     for (AudioSource* source : Sources())
-      if (source) audio->Preload(source->clip, source->pitch);
+      if (source && source->bus != AudioBus::Music) audio->Preload(source->clip, source->pitch);
   }
   PlaySceneMusic();
 }

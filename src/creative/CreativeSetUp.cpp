@@ -37,22 +37,22 @@ void CreativeSetUp::Update() {
   if (GameObject* panel = creativePanel.get()) ShowPanel(!panel->activeSelf());
 }
 
-void CreativeSetUp::FitPanel() {
-  RectTransform* card = panelCard.get();
-  Canvas* canvas = card ? card->GetComponentInParent<Canvas>() : nullptr;
-  UiSystem* ui = UiSystem::Current();
-  if (!canvas || !ui) return;
-  // The screen in canvas units, as the coming layout will measure it.
-  const float factor = canvas->scaleFactor();
-  const float room = (factor > 0 ? ui->screenSize().y / factor : 0) - 2 * panelMargin;
-  const float height = card->sizeDelta().y;
+void CreativeSetUp::FitHeight(RectTransform& card, float room) {
+  const float height = card.sizeDelta().y;
   const float scale = height > 0 && room > 0 ? std::min(1.f, room / height) : 1.f;
-  if (card->localScale().x != scale) card->SetLocalScale({scale, scale, 1});
+  if (card.localScale().x != scale) card.SetLocalScale({scale, scale, 1});
 }
 
 void CreativeSetUp::LateUpdate() {
   if (!isComposing()) return;
-  FitPanel();
+  UiSystem* ui = UiSystem::Current();
+  Canvas* canvas = panelCard ? panelCard->GetComponentInParent<Canvas>() : nullptr;
+  if (ui && canvas && canvas->scaleFactor() > 0) {
+    // The screen in canvas units, as the coming layout will measure it.
+    const float screen = ui->screenSize().y / canvas->scaleFactor();
+    FitHeight(*panelCard, screen - 2 * panelMargin);
+    if (pickerCard) FitHeight(*pickerCard, screen * pickerHeightShare);
+  }
   if (!cameraTransform) return;
   const std::vector<GameObject*>& racers = levelInitializer->characters;
   if (racers.empty() || !racers[0]) return;

@@ -22,6 +22,10 @@ class CreativeSetUp : public Behaviour {
   // shrinks to fit the height, keeping a margin above and below.
   Ref<RectTransform> panelCard;
   float panelMargin = 24;
+  // The ground colour picker's card: at most this share of the screen's height, so that the
+  // ground it colours stays in view below it on any screen.
+  Ref<RectTransform> pickerCard;
+  float pickerHeightShare = 0.58f;
   Ref<Transform> cameraTransform;
   // The race's own interface (title, bubble, progress) is empty before the race: off until then.
   Ref<Canvas> raceCanvas;
@@ -37,7 +41,8 @@ class CreativeSetUp : public Behaviour {
   void LateUpdate() override;
 
  private:
-  void FitPanel();
+  // Shrinks the card (never grows it) to at most `room` canvas units of height.
+  static void FitHeight(RectTransform& card, float room);
 };
 
 }  // namespace sprint

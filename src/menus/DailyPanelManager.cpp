@@ -51,7 +51,11 @@ void DailyPanelManager::Start() {
   DateTime now = DateTimeNow::UtcNow();
   lastCollectedTime = kDailyCooldown.LoadLastClaim(now);
   nextCollectedTime = lastCollectedTime + kDailyCooldown.wait;
-  StartRoutine(PollRewardedVideo(doubleRewardButton, videoPollSeconds));
+  // Doubling means nothing for a skin, so the video is not offered on a skin day.
+  StartRoutine(PollRewardedVideo(doubleRewardButton, videoPollSeconds, [this] {
+    DailyButton* tile = Tile(currentDay);
+    return !tile || !tile->isSkin || noMoreSkinToUnlock;
+  }));
   if (!(now < nextCollectedTime)) {
     SetCurrentDailyReady();
     // At most one reward panel opens by itself, and the wheel wins when the race asked for it.

@@ -23,9 +23,10 @@ Routine RewardCountdown::Run(RewardCountdown countdown) {
   }
 }
 
-Routine PollRewardedVideo(Ref<GameObject> button, float seconds) {
+Routine PollRewardedVideo(Ref<GameObject> button, float seconds, std::function<bool()> wanted) {
   for (;;) {
-    if (button) button->SetActive(Publisher::Get().IsRewardedVideoAvailable());
+    if (button)
+      button->SetActive(Publisher::Get().IsRewardedVideoAvailable() && (!wanted || wanted()));
     co_await Seconds(seconds);
   }
 }

@@ -24,7 +24,8 @@ struct RewardCountdown {
   static Routine Run(RewardCountdown countdown);
 };
 
-// Forever: shows `button` exactly while a rewarded video is available, looking every `seconds`.
-Routine PollRewardedVideo(Ref<GameObject> button, float seconds);
+// Forever: shows `button` exactly while a rewarded video is available (and `wanted`, when given,
+// says the video would pay something), looking every `seconds`.
+Routine PollRewardedVideo(Ref<GameObject> button, float seconds, std::function<bool()> wanted = {});
 
 }  // namespace sprint

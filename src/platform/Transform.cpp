@@ -129,6 +129,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   }
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
+  ++hierarchyChanges_;
   if (worldPositionStays) {
     SetPosition(worldPos);
     SetRotation(worldRot);
@@ -159,6 +160,7 @@ void Transform::SetSiblingIndex(int index) {
   s.erase(std::remove(s.begin(), s.end(), this), s.end());
   index = std::clamp(index, 0, static_cast<int>(s.size()));
   s.insert(s.begin() + index, this);
+  ++hierarchyChanges_;
 }
 
 void Transform::SetAsLastSibling() {

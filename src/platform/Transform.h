@@ -72,6 +72,10 @@ class Transform : public Component {
   Transform* Find(std::string_view path) const;
   bool IsChildOf(const Transform* other) const;
 
+  // Increases whenever any transform gets a new parent or a new place among its siblings (what
+  // UI layout, which stacks children in order, watches).
+  static uint64_t hierarchyChanges() { return hierarchyChanges_; }
+
   // Increases whenever this transform's local values are written; max over the parent chain.
   uint64_t version() const { return version_; }
   uint64_t hierarchyVersion() const { return World().hierarchyVersion; }
@@ -105,6 +109,7 @@ class Transform : public Component {
   Vector3 localPosition_;
   Quaternion localRotation_;
   Vector3 localScale_ = Vector3::one();
+  static inline uint64_t hierarchyChanges_ = 0;
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
   uint64_t version_ = 0;

@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
+#include <cstring>
+#include <thread>
 
 #include "TestEngine.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/Synth.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlAudioBackend.h"
+#include "platform/sdl/SdlClipConverter.h"
 
 namespace sprint {
 namespace {
@@ -31,6 +36,73 @@ TEST(SdlAudioTest, MixerBackendPlaysConvertedChunks) {
   audio.backend().Stop(voice);
   EXPECT_FALSE(audio.backend().IsPlaying(voice));
   EXPECT_FALSE(audio.backend().IsPlaying(voice + 100));
+}
+
+// Run frames until every clip asked for is made and converted (a few seconds at most).
+bool Settle(Engine& engine, SdlAudioBackend& backend) {
+  for (int i = 0; i < 500 && !backend.Settled(); ++i) {
+    engine.Step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  engine.Step();
+  return backend.Settled();
+}
+
+// Clips are made in the background once the first frame is over; a voice asked for before its
+// clip is ready counts as playing at once and starts when the clip is; a voice stopped while it
+// waits never starts. Once converted, a lazy clip's own samples are let go.
+TEST(SdlAudioTest, VoicesWaitForClipsMadeInTheBackground) {
+  ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+  Engine engine{test::QuietConfig()};
+  if (!InstallSdlAudio(engine)) GTEST_SKIP() << "no audio device";
+  auto& audio = engine.GetOrAddSystem<AudioSystem>();
+  auto& backend = *audio.GetBackend<SdlAudioBackend>();
+  std::atomic<int> renders = 0;
+  auto lazy = [&renders](const char* name) {
+    return std::make_shared<AudioClip>(name, 4410, 44100, [&renders] {
+      ++renders;
+      return Synth().Tone(Waveform::Sine, 440, 0.1f).Render();
+    });
+  };
+  AudioClipPtr music = lazy("Music"), effect = lazy("Effect"), dropped = lazy("Dropped");
+  audio.Preload(effect, 1.5f);
+  VoiceId playing = audio.Play({music, 0.5f, 1, true, AudioBus::Music});
+  VoiceId stopped = audio.Play({dropped, 0.5f, 1, true, AudioBus::Effects});
+  ASSERT_NE(playing, 0u);
+  ASSERT_NE(stopped, 0u);
+  EXPECT_TRUE(backend.IsPlaying(playing));
+  backend.Stop(stopped);
+  EXPECT_FALSE(backend.IsPlaying(stopped));
+  EXPECT_EQ(renders, 0) << "nothing is made before the first frame is over";
+
+  ASSERT_TRUE(Settle(engine, backend));
+  EXPECT_TRUE(backend.IsPlaying(playing));
+  EXPECT_FALSE(backend.IsPlaying(stopped));
+  EXPECT_EQ(renders, 3);
+  for (const AudioClipPtr& clip : {music, effect, dropped}) EXPECT_FALSE(clip->isRendered());
+  // A clip made once plays at once the next time.
+  VoiceId again = audio.Play({effect, 1, 1.5f, false, AudioBus::Effects});
+  EXPECT_TRUE(backend.IsPlaying(again));
+  EXPECT_EQ(renders, 3);
+}
+
+// The device's copy is the clip's 16-bit samples, in the device's channels (SDL goes through
+// floats on the way, so a sample may move by one step).
+TEST(SdlAudioTest, ConversionKeepsTheSamplesInEachChannel) {
+  auto clip = Synth().Tone(Waveform::Square, 300, 0.05f).Build("Square");
+  auto result = SdlClipConverter::Convert(clip, 100, DeviceFormat::Requested());
+  ASSERT_TRUE(result.error.empty()) << result.error;
+  std::vector<int16_t> expected = clip->ToInt16();
+  ASSERT_EQ(result.bytes, expected.size() * 4);
+  std::vector<int16_t> stereo(expected.size() * 2);
+  std::memcpy(stereo.data(), result.pcm.data(), result.bytes);
+  for (size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_NEAR(stereo[2 * i], expected[i], 1) << i;
+    EXPECT_EQ(stereo[2 * i + 1], stereo[2 * i]) << i;
+  }
+  // Pitch resamples: half the speed, twice the frames.
+  auto slow = SdlClipConverter::Convert(clip, 50, DeviceFormat::Requested());
+  EXPECT_NEAR(static_cast<double>(slow.bytes), 2.0 * result.bytes, 64.0);
 }
 
 }  // namespace

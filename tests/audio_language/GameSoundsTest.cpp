@@ -33,6 +33,19 @@ TEST(GameSoundsTest, EffectsStartAndEndSilentAndNeverClip) {
   EXPECT_EQ(sounds.jumps.size(), 3u);
 }
 
+// A sound device lets a clip's samples go once it holds its own copy; reading them again must
+// give the very same sound, or a second pitch of a clip would differ from the first.
+TEST(GameSoundsTest, ReleasedClipsRenderTheSameSamplesAgain) {
+  const GameSounds& sounds = GetGameSounds();
+  for (const AudioClipPtr& clip : {sounds.running, sounds.firework, sounds.jumps[1]}) {
+    SCOPED_TRACE(clip->name());
+    std::vector<float> first = clip->samples();
+    clip->ReleaseSamples();
+    EXPECT_FALSE(clip->isRendered());
+    EXPECT_EQ(clip->samples(), first);
+  }
+}
+
 TEST(GameSoundsTest, LoopsJoinWithoutASeam) {
   for (const AudioClipPtr& loop : GetGameSounds().Loops()) {
     ASSERT_NE(loop, nullptr);

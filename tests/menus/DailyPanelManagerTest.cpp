@@ -26,6 +26,8 @@ class DailyPanelTest : public RewardPanelTest {
       }
       daily->claimButtonPanel = GameObject::Create("Claim", &panel->transform());
       daily->waitingPanel = GameObject::Create("Waiting", &panel->transform());
+      daily->doubleRewardButton =
+          GameObject::Create("Double", &daily->claimButtonPanel->transform());
       daily->timerText = ui::Label(panel, "", 30);
       daily->timerButton = ui::Label(panel, "", 30);
     });
@@ -144,6 +146,20 @@ TEST_F(DailyPanelTest, WithEverySkinOwnedTheSeventhDayPaysFiveThousandDoubledByV
   ASSERT_TRUE(sdk->CompleteRewardedVideo(true));
   EXPECT_EQ(menu->coins, 10000);
   EXPECT_EQ(SavedKeys::RewardDay.Get(), 1);
+}
+
+// A video cannot double a skin, so it is offered on the seventh day only once it pays coins; and
+// never while no video is available.
+TEST_F(DailyPanelTest, TheDoubleClaimIsOfferedOnlyWhenAVideoWouldPayMore) {
+  SavedKeys::RewardDay.Set(7);
+  Build();
+  EXPECT_FALSE(daily->doubleRewardButton->activeSelf());
+  daily->OnNoMoreSkinToUnlock();
+  StepSeconds(2.1);
+  EXPECT_TRUE(daily->doubleRewardButton->activeSelf());
+  sdk->rewardedAvailable = false;
+  StepSeconds(2.1);
+  EXPECT_FALSE(daily->doubleRewardButton->activeSelf());
 }
 
 // The countdown shows whole hours beyond a day: a stamp an hour ahead (the clock set back)

@@ -245,20 +245,28 @@ TEST_F(UiRenderTest, ScreenSpaceUiDrawsOnTopAndHonoursTheClip) {
 
 TEST_F(UiRenderTest, GlyphMasksTakeTheirColourFromTheVertices) {
   BuildScene();
-  // A glyph atlas texel: black, fully covered. As a mask it paints the text colour.
-  auto atlas = std::make_shared<Texture2D>(1, 1);
-  atlas->SetPixel(0, 0, Color(0, 0, 0, 1));
-  atlas->Apply();
-  Quad(0, 0, 100, 100, 255, 255, 255);
-  Quad(100, 0, 200, 100, 255, 255, 255);
-  UiDrawCommand mask{atlas, 0, 6};
-  mask.alphaIsCoverage = true;
-  list.commands.push_back(mask);
-  list.commands.push_back({atlas, 6, 6});
+  // A black, fully covered texel, drawn as a mask and as a plain texture side by side, from x.
+  auto maskAndPlain = [&](Texture2D::Format format, float x) {
+    auto texture = std::make_shared<Texture2D>(1, 1, format);
+    texture->SetPixel(0, 0, Color(0, 0, 0, 1));
+    texture->Apply();
+    auto first = static_cast<uint32_t>(list.indices.size());
+    Quad(x, 0, x + 100, 100, 255, 255, 255);
+    Quad(x + 100, 0, x + 200, 100, 255, 255, 255);
+    UiDrawCommand mask{texture, first, 6};
+    mask.alphaIsCoverage = true;
+    list.commands.push_back(mask);
+    list.commands.push_back({texture, first + 6, 6});
+  };
+  maskAndPlain(Texture2D::Format::Rgba8, 0);
+  // The font atlas keeps coverage alone, which reads as white with that alpha.
+  maskAndPlain(Texture2D::Format::Alpha8, 200);
   SubmitEachFrame();
   Capture();
-  EXPECT_GT(At(50, 50).luminance(), 240);
+  EXPECT_GT(At(50, 50).luminance(), 240) << "as a mask it paints the text colour";
   EXPECT_LT(At(150, 50).luminance(), 15) << "a plain texture multiplies";
+  EXPECT_GT(At(250, 50).luminance(), 240);
+  EXPECT_GT(At(350, 50).luminance(), 240);
 }
 
 int RunGameExe(const std::string& args) {

@@ -237,3 +237,81 @@ TEST_F(LayoutTest, HigherSortingOrderCanvasIsOnTopForDrawingAndPointer) {
 
 }  // namespace
 }  // namespace sprint::test
+
+namespace sprint::test {
+namespace {
+
+// The layout pass runs again only after a change it reads; each case makes one change and says
+// whether a pass must follow, and either way the UI must stand where a pass from scratch puts it.
+struct LayoutChange {
+  const char* what;
+  std::function<void()> apply;
+  bool laysOut;
+};
+
+class LayoutOnChangeTest : public LayoutTest {
+ protected:
+  GameObject* column = ui::Object("Column", canvas, ui::Anchors::Top(0, 100));
+  GameObject* grid = ui::Object("Grid", canvas, ui::Anchors::Centre({700, 10}));
+  VerticalLayoutGroup* stack = column->AddComponent<VerticalLayoutGroup>();
+  GridLayoutGroup* cells = grid->AddComponent<GridLayoutGroup>();
+  std::vector<RectTransform*> rows, tiles;
+
+  void SetUp() override {
+    stack->fitHeight = true;
+    cells->fitHeight = true;
+    for (float h : {100.f, 60.f, 80.f})
+      rows.push_back(RectOf(ui::Panel(column, ui::Anchors::Centre({10, h}), Color::white(), 0)));
+    for (int i = 0; i < 4; ++i) tiles.push_back(RectOf(UiObject("tile", grid)));
+  }
+  std::vector<Vector3> Placements() {
+    std::vector<Vector3> out;
+    for (RectTransform* rt : {RectOf(column), RectOf(grid)})
+      out.push_back({rt->localPosition().x, rt->localPosition().y, rt->rect().height});
+    for (auto* list : {&rows, &tiles})
+      for (RectTransform* rt : *list)
+        out.push_back({rt->localPosition().x, rt->localPosition().y, rt->rect().height});
+    return out;
+  }
+};
+
+TEST_F(LayoutOnChangeTest, LaysOutAgainOnlyAfterAChangeItReads) {
+  const std::vector<LayoutChange> changes = {
+      {"nothing", [] {}, false},
+      {"an image colour",
+       [&] { rows[0]->gameObject().GetComponent<Image>()->color = Color::red(); }, false},
+      {"group spacing", [&] { stack->spacing = 35; }, true},
+      {"grid columns", [&] { cells->constraintCount = 2; }, true},
+      {"row hidden", [&] { rows[1]->gameObject().SetActive(false); }, true},
+      {"row taller",
+       [&] {
+         rows[0]->SetSizeDelta({10, 150});
+       },
+       true},
+      {"same size again", [&] { rows[0]->SetSizeDelta(rows[0]->sizeDelta()); }, false},
+      {"rows reordered", [&] { rows[2]->SetAsFirstSibling(); }, true},
+      {"tile moved to the column", [&] { tiles[3]->SetParent(RectOf(column), false); }, true},
+      {"same shape of screen", [&] { ui.SetScreenSize(720, 1280); }, false},
+      {"other shape of screen", [&] { ui.SetScreenSize(960, 540); }, true},
+  };
+  engine.Step();
+  engine.Step();
+  for (const LayoutChange& change : changes) {
+    SCOPED_TRACE(change.what);
+    change.apply();
+    uint64_t passes = ui.layoutPasses();
+    engine.Step();
+    EXPECT_EQ(ui.layoutPasses() > passes, change.laysOut);
+    std::vector<Vector3> kept = Placements();
+    ui.MarkLayoutDirty();
+    ui.Layout();
+    EXPECT_EQ(kept, Placements()) << "a pass from scratch moves nothing";
+    passes = ui.layoutPasses();
+    engine.Step();
+    engine.Step();
+    EXPECT_LE(ui.layoutPasses(), passes + 1) << "the layout settles";
+  }
+}
+
+}  // namespace
+}  // namespace sprint::test

@@ -20,6 +20,8 @@ void BuildCreativeScene() {
   setUp->creativePanel = panel;
   if (Transform* card = panel->transform().Find("CreativePanel"))
     setUp->panelCard = dynamic_cast<RectTransform*>(card);
+  if (Transform* card = panel->transform().Find("GroundPicker"))
+    setUp->pickerCard = dynamic_cast<RectTransform*>(card);
   if (level->bubble) setUp->raceCanvas = level->bubble->GetComponentInParent<Canvas>();
   if (CameraManager* camera = level->cameraManager) {
     setUp->cameraTransform = &camera->transform();

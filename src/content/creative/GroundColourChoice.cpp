@@ -36,8 +36,9 @@ struct QuickMarks {
 // The picker on a card of its own with a title and Done; hidden until asked for.
 ColorPickerSystem* PickerCard(GameObject* canvas, LevelInitializer& level, GameObject** cardOut) {
   const Vector2 size{kColorPickerSize.x + 40, kColorPickerSize.y + 240};
+  // Top right: over the far end of the course, clear of the racers on a short screen.
   Image* card =
-      ui::Panel(canvas, {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -24}, size}, ui::Palette::Panel, 40);
+      ui::Panel(canvas, {{1, 1}, {1, 1}, {1, 1}, {-24, -24}, size}, ui::Palette::Panel, 40);
   card->gameObject().SetName("GroundPicker");
   Text* title =
       ui::Label(card, "Ground colour", 56, Anchors::Top(110, 20), ui::Palette::Primary, true);

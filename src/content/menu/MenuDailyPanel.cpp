@@ -122,6 +122,20 @@ void BuildTiles(GameObject* card, MainMenuManager& menu, DailyPanelManager& mana
   manager.dailyButtons.emplace_back(BuildTile(card, 7, seventh, 0, menu, manager));
 }
 
+// The claim button stands in the middle while the double-claim button is hidden (no video, or a
+// skin day), and on the left beside it otherwise.
+class ClaimButtonPlacement : public Behaviour {
+ public:
+  Ref<RectTransform> claim;
+  Ref<GameObject> partner;
+  Vector2 beside, alone;
+  void LateUpdate() override {
+    if (!claim) return;
+    Vector2 want = partner && partner->activeSelf() ? beside : alone;
+    if (claim->anchoredPosition() != want) claim->SetAnchoredPosition(want);
+  }
+};
+
 // Claim, and claim double through a video (shown while one is available).
 void BuildClaimButtons(GameObject* card, MainMenuManager& menu, DailyPanelManager& manager) {
   GameObject* panel = ui::Object("DailyClaimPanel", card, Anchors::Centre({820, 150}, {0, -400}));
@@ -150,6 +164,11 @@ void BuildClaimButtons(GameObject* card, MainMenuManager& menu, DailyPanelManage
   manager.doubleRewardText = label;
   manager.doubleRewardButton = &twice->gameObject();
   manager.claimButtonPanel = panel;
+  auto* placement = panel->AddComponent<ClaimButtonPlacement>();
+  placement->claim = RectOf(claim);
+  placement->partner = &twice->gameObject();
+  placement->beside = {190, 0};
+  placement->alone = {410, 0};
 }
 
 void BuildWaiting(GameObject* card, DailyPanelManager& manager) {
@@ -167,7 +186,7 @@ void BuildWaiting(GameObject* card, DailyPanelManager& manager) {
 
 // A small dark pill over the lower edge of a menu button: a countdown or "Ready!".
 Text* ButtonTimer(GameObject* button, const char* name) {
-  Image* pill = ui::Panel(button, Anchors::At({0.5f, 0}, {190, 54}, {0, 14}),
+  Image* pill = ui::Panel(button, Anchors::At({0.5f, 0}, {190, 54}, {0, 28}),
                           Color(0.08f, 0.12f, 0.22f, 0.82f), 27);
   pill->gameObject().SetName(name);
   pill->raycastTarget = false;

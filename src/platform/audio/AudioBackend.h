@@ -31,8 +31,8 @@ class AudioBackend {
   virtual void SetVolume(VoiceId voice, float volume) = 0;
   virtual bool IsPlaying(VoiceId voice) const = 0;  // paused voices count as playing
   virtual void SetBusVolume(AudioBus bus, float volume) = 0;
-  // Gets a clip ready to play at that pitch (a device converts it now rather than on its first
-  // play, mid-game); backends that play nothing need nothing.
+  // Gets a clip ready to play at that pitch ahead of its first play, mid-game (a device makes and
+  // converts it in the background); backends that play nothing need nothing.
   virtual void Preload(const AudioClipPtr& /*clip*/, float /*pitch*/) {}
   // Once a frame, with the real time that passed.
   virtual void Update(double /*realDeltaSeconds*/) {}

@@ -8,23 +8,33 @@ namespace sprint {
 AudioClip::AudioClip(std::string name, std::vector<float> samples, int sampleRate)
     : name_(std::move(name)),
       samples_(std::move(samples)),
+      rendered_(true),
       sampleCount_(samples_.size()),
       sampleRate_(std::max(1, sampleRate)) {}
 
 AudioClip::AudioClip(std::string name, size_t sampleCount, int sampleRate, Renderer render)
     : name_(std::move(name)),
       render_(std::move(render)),
+      rendered_(!render_),
       sampleCount_(sampleCount),
       sampleRate_(std::max(1, sampleRate)) {}
 
 const std::vector<float>& AudioClip::samples() const {
-  if (render_) {
-    Renderer render = std::move(render_);
-    render_ = nullptr;
-    samples_ = render();
+  if (rendered_.load(std::memory_order_acquire)) return samples_;
+  std::lock_guard lock(renderMutex_);
+  if (!rendered_.load(std::memory_order_relaxed)) {
+    samples_ = render_();
     samples_.resize(sampleCount_, 0.f);
+    rendered_.store(true, std::memory_order_release);
   }
   return samples_;
+}
+
+void AudioClip::ReleaseSamples() const {
+  if (!render_) return;
+  std::lock_guard lock(renderMutex_);
+  rendered_.store(false, std::memory_order_release);
+  std::vector<float>().swap(samples_);
 }
 
 std::shared_ptr<AudioClip> AudioClip::FromInt16(std::string name, const std::vector<int16_t>& pcm,

@@ -9,11 +9,12 @@ static uint64_t NextTextureId() {
   return next++;
 }
 
-Texture2D::Texture2D(int width, int height)
+Texture2D::Texture2D(int width, int height, Format format)
     : width_(std::max(1, width)),
       height_(std::max(1, height)),
+      format_(format),
       id_(NextTextureId()),
-      pixels_(static_cast<size_t>(width_) * height_ * 4, 255) {}
+      pixels_(static_cast<size_t>(width_) * height_ * bytesPerPixel(), 255) {}
 
 static uint8_t ToByte(float v) {
   return static_cast<uint8_t>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f);
@@ -21,7 +22,12 @@ static uint8_t ToByte(float v) {
 
 void Texture2D::SetPixel(int x, int y, Color c) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-  uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
+  const size_t at = static_cast<size_t>(y) * width_ + x;
+  if (format_ == Format::Alpha8) {
+    pixels_[at] = ToByte(c.a);
+    return;
+  }
+  uint8_t* p = &pixels_[at * 4];
   p[0] = ToByte(c.r);
   p[1] = ToByte(c.g);
   p[2] = ToByte(c.b);
@@ -31,7 +37,9 @@ void Texture2D::SetPixel(int x, int y, Color c) {
 Color Texture2D::GetPixel(int x, int y) const {
   x = std::clamp(x, 0, width_ - 1);
   y = std::clamp(y, 0, height_ - 1);
-  const uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
+  const size_t at = static_cast<size_t>(y) * width_ + x;
+  if (format_ == Format::Alpha8) return {1, 1, 1, pixels_[at] / 255.f};
+  const uint8_t* p = &pixels_[at * 4];
   return {p[0] / 255.f, p[1] / 255.f, p[2] / 255.f, p[3] / 255.f};
 }
 
@@ -43,7 +51,7 @@ void Texture2D::Fill(Color c) {
 void Texture2D::Resize(int width, int height) {
   width_ = std::max(1, width);
   height_ = std::max(1, height);
-  pixels_.assign(static_cast<size_t>(width_) * height_ * 4, 255);
+  pixels_.assign(static_cast<size_t>(width_) * height_ * bytesPerPixel(), 255);
   ++version_;
 }
 

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "platform/Log.h"
 
@@ -21,7 +20,8 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open() {
     Log::Warning(std::string("Audio: no audio subsystem (") + SDL_GetError() + "), sound is off");
     return nullptr;
   }
-  if (Mix_OpenAudio(AudioClip::kDefaultSampleRate, AUDIO_S16SYS, 2, 1024) != 0) {
+  const DeviceFormat requested = DeviceFormat::Requested();
+  if (Mix_OpenAudio(requested.frequency, requested.format, requested.channels, 1024) != 0) {
     Log::Warning(std::string("Audio: cannot open the device (") + Mix_GetError() +
                  "), sound is off");
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -35,9 +35,14 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open() {
 }
 
 SdlAudioBackend::SdlAudioBackend(int frequency, unsigned short format, int channels)
-    : frequency_(frequency), format_(format), deviceChannels_(channels), channels_(kMixChannels) {}
+    : frequency_(frequency),
+      format_(format),
+      deviceChannels_(channels),
+      channels_(kMixChannels),
+      converter_({frequency, format, channels}) {}
 
 SdlAudioBackend::~SdlAudioBackend() {
+  converter_.Stop();
   Mix_HaltChannel(-1);
   for (auto& [key, chunk] : chunks_) Mix_FreeChunk(chunk->chunk);
   chunks_.clear();
@@ -45,37 +50,49 @@ SdlAudioBackend::~SdlAudioBackend() {
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-Mix_Chunk* SdlAudioBackend::ChunkFor(const AudioClipPtr& clip, float pitch) {
+int SdlAudioBackend::PitchKey(float pitch) {
   // Pitch is made by resampling: the clip is read as if it had been recorded faster or slower.
-  int pitchKey = static_cast<int>(std::lround(std::clamp(pitch, 0.1f, 4.f) * 100));
-  auto key = std::make_pair(clip.get(), pitchKey);
-  if (auto it = chunks_.find(key); it != chunks_.end()) return it->second->chunk;
+  return static_cast<int>(std::lround(std::clamp(pitch, 0.1f, 4.f) * 100));
+}
 
-  std::vector<int16_t> pcm = clip->ToInt16();
-  int sourceRate = std::max(1, clip->sampleRate() * pitchKey / 100);
-  SDL_AudioCVT cvt;
-  if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, sourceRate, format_, deviceChannels_, frequency_) <
-      0) {
-    Log::Warning(std::string("Audio: cannot convert \"") + clip->name() + "\": " + SDL_GetError());
-    return nullptr;
+Mix_Chunk* SdlAudioBackend::ReadyChunk(const ChunkKey& key) const {
+  auto it = chunks_.find(key);
+  return it != chunks_.end() ? it->second->chunk : nullptr;
+}
+
+void SdlAudioBackend::Store(SdlClipConverter::Result result) {
+  const ChunkKey key{result.clip.get(), result.pitchKey};
+  if (!result.error.empty()) {
+    Log::Warning("Audio: " + result.error);
+    std::erase_if(waiting_, [&](const WaitingVoice& w) { return w.key == key; });
+    return;
   }
+  if (chunks_.count(key)) return;
   auto chunk = std::make_unique<Chunk>();
-  chunk->clip = clip;
-  size_t bytes = pcm.size() * sizeof(int16_t);
-  cvt.len = static_cast<int>(bytes);
-  chunk->data.resize(bytes * static_cast<size_t>(std::max(1, cvt.len_mult)));
-  std::memcpy(chunk->data.data(), pcm.data(), bytes);
-  cvt.buf = chunk->data.data();
-  if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) {
-    Log::Warning(std::string("Audio: cannot convert \"") + clip->name() + "\": " + SDL_GetError());
-    return nullptr;
+  chunk->clip = std::move(result.clip);
+  chunk->data = std::move(result.pcm);
+  chunk->chunk = Mix_QuickLoad_RAW(chunk->data.data(), result.bytes);
+  if (chunk->chunk) chunks_[key] = std::move(chunk);
+}
+
+void SdlAudioBackend::Update(double /*realDeltaSeconds*/) {
+  // The first frame is on screen: clips may now be made.
+  converter_.Start();
+  for (SdlClipConverter::Result& result : converter_.TakeFinished()) Store(std::move(result));
+  for (size_t i = 0; i < waiting_.size();) {
+    Mix_Chunk* chunk = ReadyChunk(waiting_[i].key);
+    if (!chunk) {
+      ++i;
+      continue;
+    }
+    WaitingVoice w = std::move(waiting_[i]);
+    waiting_.erase(waiting_.begin() + static_cast<std::ptrdiff_t>(i));
+    if (StartVoice(w.voice, chunk, w.request) && w.paused) Mix_Pause(ChannelOf(w.voice));
   }
-  Uint32 length = static_cast<Uint32>(cvt.needed ? cvt.len_cvt : cvt.len);
-  chunk->chunk = Mix_QuickLoad_RAW(chunk->data.data(), length);
-  if (!chunk->chunk) return nullptr;
-  Mix_Chunk* raw = chunk->chunk;
-  chunks_[key] = std::move(chunk);
-  return raw;
+}
+
+bool SdlAudioBackend::Settled() const {
+  return converter_.Idle() && waiting_.empty();
 }
 
 int SdlAudioBackend::ChannelOf(VoiceId voice) const {
@@ -93,7 +110,9 @@ void SdlAudioBackend::ApplyVolume(int channel) {
 }
 
 void SdlAudioBackend::Preload(const AudioClipPtr& clip, float pitch) {
-  if (clip && clip->sampleCount() > 0) ChunkFor(clip, pitch);
+  if (!clip || clip->sampleCount() == 0) return;
+  const int pitchKey = PitchKey(pitch);
+  if (!ReadyChunk({clip.get(), pitchKey})) converter_.Request(clip, pitchKey, false);
 }
 
 void SdlAudioBackend::ApplyPan(int channel, float pan) {
@@ -108,19 +127,33 @@ void SdlAudioBackend::ApplyPan(int channel, float pan) {
 
 VoiceId SdlAudioBackend::Play(const AudioPlayRequest& request) {
   if (!request.clip || request.clip->sampleCount() == 0) return 0;
-  Mix_Chunk* chunk = ChunkFor(request.clip, request.pitch);
-  if (!chunk) return 0;
+  const ChunkKey key{request.clip.get(), PitchKey(request.pitch)};
+  const VoiceId voice = next_++;
+  if (Mix_Chunk* chunk = ReadyChunk(key)) return StartVoice(voice, chunk, request) ? voice : 0;
+  converter_.Request(request.clip, key.second, true);
+  waiting_.push_back({voice, key, request});
+  return voice;
+}
+
+bool SdlAudioBackend::StartVoice(VoiceId voice, Mix_Chunk* chunk, const AudioPlayRequest& request) {
   // The channel is chosen first so that its panning is in place before the first sample mixes.
   int channel = Mix_GroupAvailable(-1);
-  if (channel < 0 || channel >= static_cast<int>(channels_.size())) return 0;
+  if (channel < 0 || channel >= static_cast<int>(channels_.size())) return false;
   ApplyPan(channel, request.pan);
-  if (Mix_PlayChannel(channel, chunk, request.loop ? -1 : 0) != channel) return 0;
-  channels_[channel] = {next_++, request.volume, request.bus};
+  if (Mix_PlayChannel(channel, chunk, request.loop ? -1 : 0) != channel) return false;
+  channels_[channel] = {voice, request.volume, request.bus};
   ApplyVolume(channel);
-  return channels_[channel].voice;
+  return true;
+}
+
+SdlAudioBackend::WaitingVoice* SdlAudioBackend::Waiting(VoiceId voice) {
+  for (WaitingVoice& w : waiting_)
+    if (w.voice == voice) return &w;
+  return nullptr;
 }
 
 void SdlAudioBackend::Stop(VoiceId voice) {
+  std::erase_if(waiting_, [voice](const WaitingVoice& w) { return w.voice == voice; });
   if (int channel = ChannelOf(voice); channel >= 0) {
     // A few milliseconds of fade: cutting a wave mid-swing clicks. A paused channel would never
     // finish its fade, and it is silent anyway.
@@ -133,6 +166,7 @@ void SdlAudioBackend::Stop(VoiceId voice) {
 }
 
 void SdlAudioBackend::SetPaused(VoiceId voice, bool paused) {
+  if (WaitingVoice* w = Waiting(voice)) w->paused = paused;
   if (int channel = ChannelOf(voice); channel >= 0) {
     if (paused)
       Mix_Pause(channel);
@@ -142,6 +176,7 @@ void SdlAudioBackend::SetPaused(VoiceId voice, bool paused) {
 }
 
 void SdlAudioBackend::SetVolume(VoiceId voice, float volume) {
+  if (WaitingVoice* w = Waiting(voice)) w->request.volume = volume;
   if (int channel = ChannelOf(voice); channel >= 0) {
     channels_[channel].volume = volume;
     ApplyVolume(channel);
@@ -149,6 +184,8 @@ void SdlAudioBackend::SetVolume(VoiceId voice, float volume) {
 }
 
 bool SdlAudioBackend::IsPlaying(VoiceId voice) const {
+  for (const WaitingVoice& w : waiting_)
+    if (w.voice == voice) return true;
   int channel = ChannelOf(voice);
   return channel >= 0 && Mix_Playing(channel) != 0;
 }

@@ -2,12 +2,16 @@
 // The sound device through SDL_mixer: each clip (at each pitch) becomes a chunk in the device's
 // format, converted once and cached; voices are mixer channels. Music and effects volumes are
 // applied per channel on top of the voice's own volume; a voice's pan is the channel's panning.
+// Clips are synthesised and converted on a thread of its own (SdlClipConverter), which starts
+// after the first frame: a voice whose chunk is not ready yet waits (and counts as playing), and
+// starts from its beginning in the first frame after its chunk is.
 #include <map>
 #include <memory>
 #include <utility>
 #include <vector>
 
 #include "platform/audio/AudioBackend.h"
+#include "platform/sdl/SdlClipConverter.h"
 
 struct Mix_Chunk;
 
@@ -26,12 +30,22 @@ class SdlAudioBackend : public AudioBackend {
   bool IsPlaying(VoiceId voice) const override;
   void SetBusVolume(AudioBus bus, float volume) override;
   void Preload(const AudioClipPtr& clip, float pitch) override;
+  void Update(double realDeltaSeconds) override;
+  // Whether every clip asked for so far is converted and in the cache (tests wait for it).
+  bool Settled() const;
 
  private:
+  using ChunkKey = std::pair<const AudioClip*, int>;
   struct Chunk {
     AudioClipPtr clip;  // held so that the cache key stays unique
     std::vector<unsigned char> data;
     Mix_Chunk* chunk = nullptr;
+  };
+  struct WaitingVoice {  // asked to play before its chunk was ready
+    VoiceId voice;
+    ChunkKey key;
+    AudioPlayRequest request;
+    bool paused = false;
   };
   struct Channel {
     VoiceId voice = 0;
@@ -39,7 +53,12 @@ class SdlAudioBackend : public AudioBackend {
     AudioBus bus = AudioBus::Effects;
   };
   SdlAudioBackend(int frequency, unsigned short format, int channels);
-  Mix_Chunk* ChunkFor(const AudioClipPtr& clip, float pitch);
+  static int PitchKey(float pitch);
+  Mix_Chunk* ReadyChunk(const ChunkKey& key) const;
+  void Store(SdlClipConverter::Result result);
+  // Starts the voice on a free channel; false when none is free.
+  bool StartVoice(VoiceId voice, Mix_Chunk* chunk, const AudioPlayRequest& request);
+  WaitingVoice* Waiting(VoiceId voice);
   int ChannelOf(VoiceId voice) const;
   void ApplyVolume(int channel);
   void ApplyPan(int channel, float pan);
@@ -47,8 +66,10 @@ class SdlAudioBackend : public AudioBackend {
   int frequency_;
   unsigned short format_;
   int deviceChannels_;
-  std::map<std::pair<const AudioClip*, int>, std::unique_ptr<Chunk>> chunks_;
+  std::map<ChunkKey, std::unique_ptr<Chunk>> chunks_;
+  std::vector<WaitingVoice> waiting_;
   std::vector<Channel> channels_;
+  SdlClipConverter converter_;  // last: its thread stops before the chunks go
   VoiceId next_ = 1;
   float music_ = 1, effects_ = 1;
 };

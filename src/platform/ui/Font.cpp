@@ -99,7 +99,7 @@ Font::Font(const std::vector<std::vector<std::string>>& slots) {
     face->files = files;
     faces_.push_back(std::move(face));
   }
-  // The first atlas page (4 MiB) comes with the first glyph: a style never drawn costs nothing.
+  // The first atlas page (1 MiB) comes with the first glyph: a style never drawn costs nothing.
 }
 
 Font::~Font() = default;
@@ -117,9 +117,8 @@ bool Font::loaded() const {
 }
 
 void Font::NewPage() {
-  auto page = std::make_shared<Texture2D>(kPageSize, kPageSize);
-  uint8_t* p = page->data();
-  for (size_t i = 0; i < static_cast<size_t>(kPageSize) * kPageSize; ++i) p[i * 4 + 3] = 0;
+  auto page = std::make_shared<Texture2D>(kPageSize, kPageSize, Texture2D::Format::Alpha8);
+  std::fill_n(page->data(), static_cast<size_t>(kPageSize) * kPageSize, uint8_t{0});
   page->Apply();
   pages_.push_back(std::move(page));
   shelfX_ = shelfY_ = shelfHeight_ = 0;
@@ -235,14 +234,10 @@ GlyphInfo Font::Rasterise(char32_t cp, int px) {
   int w = x1 - x0, h = y1 - y0;
   int ax = 0, ay = 0;
   if (w <= 0 || h <= 0 || !Reserve(w, h, ax, ay)) return g;
-  // Rasterise into a scratch buffer, then spread the coverage into the page's alpha channel.
-  std::vector<unsigned char> coverage(static_cast<size_t>(w) * h);
-  stbtt_MakeGlyphBitmap(&face->info, coverage.data(), w, h, w, scale, scale, glyph);
+  // The page holds coverage alone: the glyph is rasterised straight into it.
   Texture2D& page = *pages_.back();
-  for (int row = 0; row < h; ++row)
-    for (int col = 0; col < w; ++col)
-      page.data()[(static_cast<size_t>(ay + row) * kPageSize + ax + col) * 4 + 3] =
-          coverage[static_cast<size_t>(row) * w + col];
+  stbtt_MakeGlyphBitmap(&face->info, page.data() + static_cast<size_t>(ay) * kPageSize + ax, w, h,
+                        kPageSize, scale, scale, glyph);
   page.Apply();
   g.page = static_cast<int>(pages_.size()) - 1;
   g.uv = {static_cast<float>(ax) / kPageSize, static_cast<float>(ay) / kPageSize,
@@ -267,7 +262,7 @@ GlyphInfo Font::MissingBox(int px) {
   for (int row = 0; row < h; ++row)
     for (int col = 0; col < w; ++col) {
       bool edge = row < stroke || col < stroke || row >= h - stroke || col >= w - stroke;
-      page.data()[(static_cast<size_t>(ay + row) * kPageSize + ax + col) * 4 + 3] = edge ? 255 : 0;
+      page.data()[static_cast<size_t>(ay + row) * kPageSize + ax + col] = edge ? 255 : 0;
     }
   page.Apply();
   g.page = static_cast<int>(pages_.size()) - 1;

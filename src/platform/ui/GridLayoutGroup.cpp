@@ -23,6 +23,7 @@ float GridLayoutGroup::contentHeight() const {
 }
 
 void GridLayoutGroup::ApplyLayout() {
+  laidOutWith_ = Settings();
   auto* self = RectOf(this);
   if (!self) return;
   if (fitHeight) {

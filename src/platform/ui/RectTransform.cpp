@@ -6,37 +6,42 @@
 
 namespace sprint {
 
-void RectTransform::SetAnchorMin(Vector2 v) {
-  anchorMin_ = v;
+void RectTransform::Write(Vector2& field, Vector2 v) {
+  if (field != v) ++rectChanges_;
+  field = v;
   ApplyLayout();
+}
+
+void RectTransform::SetAnchorMin(Vector2 v) {
+  Write(anchorMin_, v);
 }
 void RectTransform::SetAnchorMax(Vector2 v) {
-  anchorMax_ = v;
-  ApplyLayout();
+  Write(anchorMax_, v);
 }
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
+  if (anchorMin_ != min || anchorMax_ != max) ++rectChanges_;
   anchorMin_ = min;
   anchorMax_ = max;
   ApplyLayout();
 }
 void RectTransform::SetPivot(Vector2 v) {
-  pivot_ = v;
-  ApplyLayout();
+  Write(pivot_, v);
 }
 void RectTransform::SetAnchoredPosition(Vector2 v) {
-  anchoredPosition_ = v;
-  ApplyLayout();
+  Write(anchoredPosition_, v);
 }
 void RectTransform::SetSizeDelta(Vector2 v) {
-  sizeDelta_ = v;
-  ApplyLayout();
+  Write(sizeDelta_, v);
 }
 
 void RectTransform::SetOffsets(Vector2 offsetMin, Vector2 offsetMax) {
-  sizeDelta_ = offsetMax - offsetMin;
   // The pivot sits at the lerp of the two offsets.
-  anchoredPosition_ = {offsetMin.x + (offsetMax.x - offsetMin.x) * pivot_.x,
-                       offsetMin.y + (offsetMax.y - offsetMin.y) * pivot_.y};
+  Vector2 size = offsetMax - offsetMin;
+  Vector2 at{offsetMin.x + (offsetMax.x - offsetMin.x) * pivot_.x,
+             offsetMin.y + (offsetMax.y - offsetMin.y) * pivot_.y};
+  if (sizeDelta_ != size || anchoredPosition_ != at) ++rectChanges_;
+  sizeDelta_ = size;
+  anchoredPosition_ = at;
   ApplyLayout();
 }
 

@@ -4,6 +4,8 @@
 // is the pivot's offset from the anchors' reference point (the anchors lerped by the pivot).
 // Units are canvas units with y up. Writing any value lays out this subtree at once, so
 // localPosition, rect() and world corners are always current.
+// Every write that changes a value is counted (rectChanges), so the UI system's layout pass,
+// which stacks children by their sizes, runs only when something it reads has changed.
 #include <array>
 #include <cstddef>
 #include <string>
@@ -53,7 +55,12 @@ class RectTransform : public Transform {
   // Recomputes localPosition from the parent's rectangle, then does the same for the children.
   void ApplyLayout();
 
+  static uint64_t rectChanges() { return rectChanges_; }
+
  private:
+  // Stores v (counting a change) and lays out the subtree.
+  void Write(Vector2& field, Vector2 v);
+  static inline uint64_t rectChanges_ = 0;
   Vector2 anchorMin_{0.5f, 0.5f};
   Vector2 anchorMax_{0.5f, 0.5f};
   Vector2 pivot_{0.5f, 0.5f};

@@ -81,7 +81,7 @@ void RunLayoutGroups(Transform& t) {
 }
 }  // namespace
 
-void UiSystem::LayoutCanvas(Canvas& canvas) {
+void UiSystem::PlaceRoot(Canvas& canvas) {
   auto* root = RectOf(&canvas);
   if (!root) return;
   if (canvas.renderMode == Canvas::RenderMode::ScreenSpaceOverlay) {
@@ -95,12 +95,36 @@ void UiSystem::LayoutCanvas(Canvas& canvas) {
     if (root->localRotation() != Quaternion::identity())
       root->SetLocalRotation(Quaternion::identity());
   }
-  RunLayoutGroups(*root);
-  root->ApplyLayout();
+}
+
+bool UiSystem::LayoutInputsChanged() {
+  Engine* engine = Engine::Current();
+  if (!engine) return true;
+  LayoutStamp stamp{engine->sceneVersion(), Transform::hierarchyChanges(),
+                    RectTransform::rectChanges()};
+  bool changed = !laidOut_ || !(stamp == laidOutFor_);
+  auto settings = [&changed](auto* group) { changed = changed || group->SettingsChanged(); };
+  engine->ForEachObjectOfType<GridLayoutGroup>(settings);
+  engine->ForEachObjectOfType<VerticalLayoutGroup>(settings);
+  // Taken before the pass: a pass that still moves something is followed by another, until the
+  // layout settles, as when it ran every frame.
+  laidOutFor_ = stamp;
+  laidOut_ = true;
+  return changed;
 }
 
 void UiSystem::Layout() {
-  for (Canvas* c : rootCanvases()) LayoutCanvas(*c);
+  std::vector<Canvas*> canvases = rootCanvases();
+  // The canvases' own rectangles follow the screen; a change there counts as a rectangle edit.
+  for (Canvas* c : canvases) PlaceRoot(*c);
+  if (!LayoutInputsChanged()) return;
+  ++layoutPasses_;
+  for (Canvas* c : canvases) {
+    if (auto* root = RectOf(c)) {
+      RunLayoutGroups(*root);
+      root->ApplyLayout();
+    }
+  }
 }
 
 void UiSystem::VisitObject(GameObject& object, UiInherited inherited, bool overlay,

@@ -41,8 +41,14 @@ class UiSystem : public EngineSystem {
   // interface (name tags too) without switching anything of it off. Null: all are shown.
   void SetSoloOverlay(Canvas* canvas);
 
-  // Lays out every canvas: canvas rectangles from the screen, layout groups, then positions.
+  // Lays out every canvas: canvas rectangles from the screen, layout groups, then positions. The
+  // full pass runs only when something it reads may have changed since the last one: the screen,
+  // a rectangle, the hierarchy, what is switched on, a layout group's settings.
   void Layout();
+  // The next Layout runs the full pass (after a change the UI system cannot see).
+  void MarkLayoutDirty() { laidOut_ = false; }
+  // How many full layout passes ran (tests check that an unchanged UI is not laid out again).
+  uint64_t layoutPasses() const { return layoutPasses_; }
   // Rebuilds the draw lists (one per root canvas, in rootCanvases() order).
   void Build();
   const std::vector<std::unique_ptr<DrawList2D>>& drawLists() const { return lists_; }
@@ -69,13 +75,21 @@ class UiSystem : public EngineSystem {
  private:
   void VisitObject(GameObject& object, UiInherited inherited, bool overlay,
                    const std::function<void(Graphic&, const UiInherited&)>& fn) const;
-  void LayoutCanvas(Canvas& canvas);
+  void PlaceRoot(Canvas& canvas);
+  bool LayoutInputsChanged();
+  struct LayoutStamp {
+    uint64_t scene = 0, hierarchy = 0, rects = 0;
+    bool operator==(const LayoutStamp&) const = default;
+  };
 
   Vector2 screenSize_ = kDefaultScreenSize;
   bool screenSizePinned_ = false;
   std::vector<Ref<Canvas>> canvases_;
   Ref<Canvas> soloOverlay_;
   std::vector<std::unique_ptr<DrawList2D>> lists_;
+  LayoutStamp laidOutFor_;
+  bool laidOut_ = false;
+  uint64_t layoutPasses_ = 0;
   Ref<Component> focusOwner_;
   TextInputSink* focusSink_ = nullptr;
 };

@@ -18,6 +18,7 @@ float VerticalLayoutGroup::contentHeight() const {
 }
 
 void VerticalLayoutGroup::ApplyLayout() {
+  laidOutWith_ = Settings();
   auto* self = RectOf(this);
   if (!self) return;
   float y = -paddingTop;

@@ -1,0 +1,135 @@
+// The game as a player starts it: a whole process, in a window (SDL's offscreen video, which on a
+// machine without a GPU draws with Mesa llvmpipe, and the dummy audio device, which still makes
+// and converts every sound). Timed from the process's start to the line --startup-report prints
+// once the first frame is on screen; the peak memory is the process's largest resident size.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+struct GameRun {
+  double toFirstFrameMs = 0;  // process start to the report line
+  nlohmann::json report;      // the game's own marks
+  double peakMiB = 0;         // largest resident size of the process
+  bool ok = false;
+};
+
+// Runs the game with these arguments; with --startup-report, waits for its line.
+GameRun RunGame(const std::vector<std::string>& args) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  static const std::string data =
+      (std::filesystem::temp_directory_path() / ("spotlight-bench-" + std::to_string(getpid())))
+          .string();
+  std::vector<std::string> all = {SPOTLIGHT_GAME_EXE, "--data-dir", data};
+  all.insert(all.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& a : all) argv.push_back(a.data());
+  argv.push_back(nullptr);
+
+  GameRun run;
+  int out[2];
+  if (pipe(out) != 0) return run;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addclose(&actions, out[0]);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  const auto start = std::chrono::steady_clock::now();
+  pid_t pid = 0;
+  int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(out[1]);
+  if (spawned != 0) {
+    close(out[0]);
+    return run;
+  }
+  std::string line;
+  char c = 0;
+  while (read(out[0], &c, 1) == 1 && c != '\n') line += c;
+  run.toFirstFrameMs =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  char rest[256];
+  while (read(out[0], rest, sizeof rest) > 0) {
+  }
+  close(out[0]);
+  int status = 0;
+  rusage usage{};
+  wait4(pid, &status, 0, &usage);
+  run.peakMiB = static_cast<double>(usage.ru_maxrss) / 1024.0;
+  run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  run.report = nlohmann::json::parse(line, nullptr, false);
+  return run;
+}
+
+// Start to the first frame of the menu, and where the time went (the game's own marks).
+void BM_ColdStartToFirstFrame(benchmark::State& state) {
+  std::vector<double> window, renderer, scene, peak;
+  for (auto _ : state) {
+    GameRun run = RunGame({"--frames", "1", "--startup-report"});
+    if (!run.ok || !run.report.is_object()) {
+      state.SkipWithError("the game did not report its first frame");
+      return;
+    }
+    state.SetIterationTime(run.toFirstFrameMs / 1000);
+    window.push_back(run.report.value("windowMs", 0.0));
+    renderer.push_back(run.report.value("rendererMs", 0.0));
+    scene.push_back(run.report.value("sceneMs", 0.0));
+    peak.push_back(run.peakMiB);
+  }
+  auto mean = [](const std::vector<double>& v) {
+    double sum = 0;
+    for (double x : v) sum += x;
+    return v.empty() ? 0 : sum / static_cast<double>(v.size());
+  };
+  state.counters["window ms"] = mean(window);
+  state.counters["renderer ms"] = mean(renderer);
+  state.counters["scene ms"] = mean(scene);
+  state.counters["peak MiB"] = mean(peak);
+}
+BENCHMARK(BM_ColdStartToFirstFrame)
+    ->UseManualTime()
+    ->Iterations(10)
+    ->Repetitions(1)
+    ->Unit(benchmark::kMillisecond);
+
+// Peak memory of a windowed run: the menu for two seconds, or a race played by the pilot for
+// five (its start, the countdown and running).
+void BM_WindowedPeakMemory(benchmark::State& state) {
+  const bool race = state.range(0) == 1;
+  double peak = 0;
+  for (auto _ : state) {
+    std::vector<std::string> args = {"--frames", race ? "300" : "120"};
+    if (race) args.insert(args.end(), {"--autoplay", "--level", "5"});
+    GameRun run = RunGame(args);
+    if (!run.ok) {
+      state.SkipWithError("the game did not run");
+      return;
+    }
+    peak = std::max(peak, run.peakMiB);
+  }
+  state.counters["peak MiB"] = peak;
+}
+BENCHMARK(BM_WindowedPeakMemory)
+    ->ArgName("race")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(3)
+    ->Unit(benchmark::kSecond);
+
+}  // namespace

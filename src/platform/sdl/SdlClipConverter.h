@@ -1,0 +1,73 @@
+#pragma once
+// Turns clips into the sound device's format on a thread of its own: synthesising a clip and
+// resampling it (pitch is made by resampling) never holds up a frame. Jobs run in the order they
+// were asked for, except that one asked for urgently (a clip about to play) goes first. Work
+// starts with Start(), so a game can keep the machine to itself until its first frame is shown.
+// Once a clip has no job left, its float samples are let go: the device's copy is what plays.
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/audio/AudioClip.h"
+
+namespace sprint {
+
+struct DeviceFormat {
+  int frequency = AudioClip::kDefaultSampleRate;
+  uint16_t format = 0;  // an SDL audio format
+  int channels = 2;
+  // What the game asks the device for: 16-bit stereo at the clips' rate.
+  static DeviceFormat Requested();
+};
+
+class SdlClipConverter {
+ public:
+  struct Result {
+    AudioClipPtr clip;
+    int pitchKey = 100;              // pitch in hundredths
+    std::vector<unsigned char> pcm;  // in the device's format; may be longer than `bytes`
+    uint32_t bytes = 0;
+    std::string error;  // empty when the conversion worked
+  };
+
+  explicit SdlClipConverter(DeviceFormat format);
+  ~SdlClipConverter();  // finishes the job at hand, drops the rest
+  SdlClipConverter(const SdlClipConverter&) = delete;
+  SdlClipConverter& operator=(const SdlClipConverter&) = delete;
+
+  // Queues (clip, pitch) unless it is queued or being converted; urgent moves it to the front.
+  void Request(const AudioClipPtr& clip, int pitchKey, bool urgent);
+  void Start();
+  // Conversions finished since the last call, in the order they finished.
+  std::vector<Result> TakeFinished();
+  // Whether nothing is queued or being converted.
+  bool Idle() const;
+  // Finishes the job at hand and drops the rest; no work is done after it.
+  void Stop();
+
+  // The conversion itself, on the calling thread.
+  static Result Convert(const AudioClipPtr& clip, int pitchKey, DeviceFormat format);
+
+ private:
+  struct Job {
+    AudioClipPtr clip;
+    int pitchKey;
+  };
+  void Run();
+  bool QueuedLocked(const AudioClip* clip) const;
+
+  const DeviceFormat format_;
+  mutable std::mutex mutex_;
+  std::condition_variable wake_;
+  std::deque<Job> queue_;
+  std::vector<Result> finished_;
+  Job current_{};  // being converted (clip null when none)
+  bool started_ = false, stopping_ = false;
+  std::thread worker_;
+};
+
+}  // namespace sprint

@@ -1,0 +1,86 @@
+// The daily gift and the wheel in the real menu scene at level 3: their skin prizes go through
+// the reveal and are saved with the claim, and once every skin is owned they pay coins.
+#include <gtest/gtest.h>
+
+#include "TestEngine.h"
+#include "content/menu/MenuScene.h"
+#include "core/SavedKeys.h"
+#include "menus/DailyPanelManager.h"
+#include "menus/MainMenuManager.h"
+#include "menus/RandomSkinPanel.h"
+#include "menus/SkinPanelManager.h"
+#include "menus/WheelPanelManager.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/PlayerPrefs.h"
+#include "racers/MainMenuCharacter.h"
+
+namespace sprint::test {
+namespace {
+
+class RewardMenuSceneTest : public ::testing::Test {
+ protected:
+  RewardMenuSceneTest() : engine(QuietConfig()) {
+    SavedKeys::Name.Set("Ann");
+    SavedKeys::Level.Set(3);
+    SavedKeys::SkinUpdate.Set(1);
+  }
+  void Build() {
+    BuildMenuScene();
+    engine.Step();
+    menu = MainMenuManager::Instance;
+    daily = FindObjectOfType<DailyPanelManager>();
+    wheel = FindObjectOfType<WheelPanelManager>();
+    ASSERT_TRUE(menu && daily && wheel);
+  }
+  int OwnedSkins() const {
+    int owned = 0;
+    for (MainMenuCharacter* character : menu->mainMenuCharacters)
+      owned += SavedKeys::Skin(character->GetId()).Has() ? 1 : 0;
+    return owned;
+  }
+  RandomSkinPanel* Reveal() const { return menu->skinPanelManager->randomSkinPanel.get(); }
+
+  Engine engine;
+  MainMenuManager* menu = nullptr;
+  DailyPanelManager* daily = nullptr;
+  WheelPanelManager* wheel = nullptr;
+};
+
+TEST_F(RewardMenuSceneTest, TheSeventhDayOpensTheRevealAndSavesTheSkinWithTheClaim) {
+  SavedKeys::RewardDay.Set(7);
+  Build();
+  ASSERT_TRUE(daily->IsClaimReady());
+  int owned = OwnedSkins();
+  daily->ClaimReward(false);
+  EXPECT_TRUE(Reveal()->IsShown());
+  EXPECT_EQ(OwnedSkins(), owned + 1);
+  EXPECT_EQ(SavedKeys::RewardDay.Get(), 1);
+  EXPECT_FALSE(engine.prefs().hasPendingWrites());
+}
+
+TEST_F(RewardMenuSceneTest, TheWheelsSkinPrizeOpensTheReveal) {
+  Build();
+  for (size_t i = 0; i < wheel->prizeTable.prizes.size(); ++i)
+    wheel->prizeTable.prizes[i].weight = wheel->prizeTable.prizes[i].isSkin ? 1 : 0;
+  int owned = OwnedSkins();
+  wheel->Spin();
+  for (int frame = 0; frame < 3000 && wheel->IsSpinning(); ++frame) engine.Step();
+  EXPECT_TRUE(Reveal()->IsShown());
+  EXPECT_EQ(OwnedSkins(), owned + 1);
+  EXPECT_EQ(menu->coins, 0);
+}
+
+TEST_F(RewardMenuSceneTest, WithEverySkinOwnedBothPayCoinsInstead) {
+  for (int id = 0; id < 64; ++id) SavedKeys::Skin(id).Set(1);
+  SavedKeys::RewardDay.Set(7);
+  Build();
+  EXPECT_TRUE(daily->noMoreSkinToUnlock);
+  EXPECT_TRUE(wheel->noMoreSkinToUnlock);
+  daily->ClaimReward(false);
+  EXPECT_EQ(menu->coins, daily->coinsWithoutSkin);
+  EXPECT_FALSE(Reveal()->IsShown());
+}
+
+}  // namespace
+}  // namespace sprint::test
