@@ -353,6 +353,10 @@ int RunGame(const AppOptions& options) {
   RecordRaces(engine, !replaying);
   ReplaySession::In(engine).pilotFlies = options.autoplay;
   ReplaySession::In(engine).showsKnockouts = windowed;
+  if (windowed && !hiddenWindow && !replaying)
+    ReplaySession::In(engine).watch = [](const std::filesystem::path& file) {
+      WatchRaceInNewWindow(file);
+    };
   if (replaying) ReplaySession::In(engine).PlayBack(replay);
   if (options.level && !replaying) StartAtLevel(options);
   // The pilot races, and --level starts a race: without a scene named, they start in the game.

@@ -1,8 +1,15 @@
 #include "app/RaceReplays.h"
 
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <vector>
+
 #include "app/Autoplay.h"
+#include "audio_language/LanguageScript.h"
 #include "platform/Application.h"
 #include "platform/Engine.h"
+#include "platform/Log.h"
 #include "replay/ReplaySession.h"
 
 namespace sprint {
@@ -15,6 +22,34 @@ void RecordRaces(Engine& engine, bool withStore) {
   };
   if (withStore)
     session.store = ReplayStore::InDataFolder(engine.application().persistentDataPath());
+}
+
+bool WatchRaceInNewWindow(const std::filesystem::path& file) {
+  // Windows closed since the last one was opened leave no process behind.
+  static std::vector<pid_t> opened;
+  std::erase_if(opened, [](pid_t pid) { return waitpid(pid, nullptr, WNOHANG) != 0; });
+  std::error_code ec;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (ec) {
+    Log::Warning("the race cannot be shown: this game's own program is not found");
+    return false;
+  }
+  // Arguments straight to the program, no shell: nothing in the path can run as a command.
+  std::vector<std::string> words = {self.string(), "--replay", file.string()};
+  if (!LanguageScript::language.empty()) {
+    words.push_back("--language");
+    words.push_back(LanguageScript::language);
+  }
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  if (posix_spawn(&pid, self.c_str(), nullptr, nullptr, argv.data(), environ) != 0) {
+    Log::Warning("the race cannot be shown: its window does not start");
+    return false;
+  }
+  opened.push_back(pid);
+  return true;
 }
 
 std::string ReplayDivergence(const nlohmann::json& recorded, const nlohmann::json& replayed) {

@@ -450,6 +450,9 @@ bool MainMenuManager::CloseTopPanel() {
     if (!reveal->IsRevealing()) reveal->Close();
   } else if (confirmMenuOpened) {
     OpenConfirmMenu(false);
+  } else if (recordMenu && recordMenu->activeSelf()) {
+    OnPopupClosed();
+    recordMenu->SetActive(false);
   } else if (configurationMenuOpened) {
     OnPopupClosed();
     OpenConfigurationMenu(false);

@@ -71,6 +71,7 @@ class MainMenuManager : public Behaviour {
   Ref<Transform> skinContentTransform;
   Ref<SkinPanelManager> skinPanelManager;
   Ref<GameObject> confirmMenu;
+  Ref<GameObject> recordMenu;  // the record screen: shown and hidden by its own buttons
   Ref<ConfirmPanelManager> confirmPanelManager;
   Ref<Transform> mainMenuPanel;
   Ref<Animator> mainCameraAnimator;  // states "GoUp" and "Center"

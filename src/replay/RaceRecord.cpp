@@ -61,7 +61,8 @@ nlohmann::json Body(const RaceRecord& r) {
           {"screen", {r.screenWidth, r.screenHeight}},
           {"touches", touches},
           {"pointer", pointer},
-          {"result", r.result}};
+          {"result", r.result},
+          {"race", {r.goFrame, r.finishFrame}}};
 }
 
 bool IsWhole(const nlohmann::json& j) {
@@ -120,6 +121,12 @@ bool ReadBody(const nlohmann::json& j, long version, RaceRecord& r) {
   }
   if (!j.at("result").is_object()) return false;
   r.result = j.at("result");
+  if (auto race = j.find("race"); race != j.end()) {
+    if (!race->is_array() || race->size() != 2 || !IsWhole((*race)[0]) || !IsWhole((*race)[1]))
+      return false;
+    r.goFrame = (*race)[0].get<long>();
+    r.finishFrame = (*race)[1].get<long>();
+  }
   return true;
 }
 
@@ -157,6 +164,11 @@ int RaceRecord::place() const {
 long RaceRecord::frames() const {
   auto it = result.find("frames");
   return it != result.end() && it->is_number_integer() ? it->get<long>() : 0;
+}
+
+double RaceRecord::raceSeconds() const {
+  if (goFrame < 0 || finishFrame < goFrame) return -1;
+  return static_cast<double>(finishFrame - goFrame) / 60.0;
 }
 
 std::string RaceRecord::ToText() const {

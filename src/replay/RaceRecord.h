@@ -12,6 +12,8 @@
 //    "touches": [[frame, 1 | 0], ...],          the screen pressed / released, as the racer heard
 //    it "pointer": [[frames, x, y], ...],          the pointer position, run-length encoded
 //    "result": { the race's JSON result line },
+//    "race": [go frame, finish frame],          when the racers set off and the player finished
+//                                               (-1: not seen; older version-2 files lack it)
 //    "check": "<16 hex digits>"}                FNV-1a 64 of the object without "check"
 #include <optional>
 #include <string>
@@ -52,6 +54,7 @@ struct RaceRecord {
   std::vector<Touch> touches;
   std::vector<PointerRun> pointer;
   nlohmann::json result = nlohmann::json::object();
+  long goFrame = -1, finishFrame = -1;
 
   // Appends one frame's pointer position (runs of equal positions share one entry).
   void AddPointerFrame(float x, float y);
@@ -62,6 +65,8 @@ struct RaceRecord {
   int level() const;
   int place() const;
   long frames() const;
+  // Seconds from the start signal to the player's finish; negative when not both were seen.
+  double raceSeconds() const;
 
   std::string ToText() const;
   // Empty when the text is a record this game reads; otherwise why not, in a few words.

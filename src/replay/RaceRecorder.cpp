@@ -13,7 +13,10 @@ void RaceRecorder::Begin(RaceRecord start, uint64_t firstFrame) {
 
 void RaceRecorder::Awake() {
   eventManager_ = EventManager::Instance();
-  if (eventManager_) eventManager_->AddListener(this, &RaceRecorder::OnScreenTouched);
+  if (!eventManager_) return;
+  eventManager_->AddListener(this, &RaceRecorder::OnScreenTouched);
+  eventManager_->AddListener(this, &RaceRecorder::OnGameStarting);
+  eventManager_->AddListener(this, &RaceRecorder::OnPlayerWinning);
 }
 
 long RaceRecorder::FrameNow() const {
@@ -31,9 +34,22 @@ void RaceRecorder::OnScreenTouched(const ScreenTouchedEvent& e) {
   if (!stopped_) record_.touches.push_back({FrameNow(), e.isTouched});
 }
 
+void RaceRecorder::OnGameStarting(const GameStartedEvent&) {
+  if (!stopped_ && record_.goFrame < 0) record_.goFrame = FrameNow();
+}
+
+void RaceRecorder::OnPlayerWinning(const PlayerHasWonEvent& e) {
+  if (!stopped_ && e.playerId == 0 && record_.finishFrame < 0) record_.finishFrame = FrameNow();
+}
+
 void RaceRecorder::OnDestroy() {
-  if (eventManager_ && eventManager_->HasListener(this, &RaceRecorder::OnScreenTouched))
+  if (!eventManager_) return;
+  if (eventManager_->HasListener(this, &RaceRecorder::OnScreenTouched))
     eventManager_->RemoveListener(this, &RaceRecorder::OnScreenTouched);
+  if (eventManager_->HasListener(this, &RaceRecorder::OnGameStarting))
+    eventManager_->RemoveListener(this, &RaceRecorder::OnGameStarting);
+  if (eventManager_->HasListener(this, &RaceRecorder::OnPlayerWinning))
+    eventManager_->RemoveListener(this, &RaceRecorder::OnPlayerWinning);
 }
 
 }  // namespace sprint

@@ -22,6 +22,8 @@ class RaceRecorder : public Behaviour {
   void Update() override;
   void OnDestroy() override;
   void OnScreenTouched(const ScreenTouchedEvent& e);
+  void OnGameStarting(const GameStartedEvent& e);
+  void OnPlayerWinning(const PlayerHasWonEvent& e);
 
  private:
   long FrameNow() const;

@@ -9,6 +9,7 @@
 #include "platform/input/InputSystem.h"
 #include "platform/services/PublisherSdk.h"
 #include "race/GameManager.h"
+#include "replay/PlayerRecord.h"
 #include "replay/RacePlayback.h"
 
 namespace sprint {
@@ -133,7 +134,9 @@ void ReplaySession::OnFrameEnd() {
     race.result =
         readResult(frames, race.ProfileValue(SavedKeys::Coins.key).value_or(0), soundsBeforeBuild_);
   last_ = race;
-  if (store && !playingBack_) store->Add(race);
+  if (playingBack_) return;
+  PlayerRecord::Count(race);
+  if (store) store->Add(race);
 }
 
 }  // namespace sprint

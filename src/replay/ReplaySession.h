@@ -5,6 +5,7 @@
 // screen is ready, when the race goes to the store. A session given a race to play back first
 // restores that race's facts (random state, profile, screen size), then feeds its input back.
 // Creative-mode races are not recorded: they are staged, not played.
+#include <filesystem>
 #include <functional>
 #include <optional>
 
@@ -35,6 +36,9 @@ class ReplaySession : public EngineSystem {
   bool pilotFlies = false;
   // The game is seen (a window, or screenshots): a catch of the player is shown again.
   bool showsKnockouts = false;
+  // Plays a stored race again for the player to watch (the record screen's "watch"); none: the
+  // game cannot show one (headless).
+  std::function<void(const std::filesystem::path& file)> watch;
 
   // The next game scene plays this race back instead of listening to the player.
   void PlayBack(RaceRecord record) { playback_ = std::move(record); }

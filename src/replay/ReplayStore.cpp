@@ -40,15 +40,14 @@ std::map<long, fs::path> StoreFiles(const fs::path& folder) {
   return files;
 }
 
-// Whether a is a better race of its level than b.
-bool Better(const RaceRecord& a, const RaceRecord& b) {
+}  // namespace
+
+bool ReplayStore::Better(const RaceRecord& a, const RaceRecord& b) {
   int pa = a.place(), pb = b.place();
   if ((pa > 0) != (pb > 0)) return pa > 0;
   if (pa != pb) return pa < pb;
   return a.frames() < b.frames();
 }
-
-}  // namespace
 
 ReplayStore ReplayStore::InDataFolder(const std::string& dataFolder) {
   return ReplayStore(fs::path(dataFolder) / "replays");

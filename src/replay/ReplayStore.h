@@ -33,6 +33,8 @@ class ReplayStore {
   std::vector<Entry> Races() const;
   // Reads one file; empty when it is a race, otherwise the one line that says why not.
   static std::string Load(const std::filesystem::path& file, RaceRecord& out);
+  // Whether a is a better race of its level than b (the one the store keeps).
+  static bool Better(const RaceRecord& a, const RaceRecord& b);
 
   const std::filesystem::path& folder() const { return folder_; }
 

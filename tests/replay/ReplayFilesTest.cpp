@@ -28,6 +28,8 @@ RaceRecord SampleRace(int level, int place, long frames) {
   race.screenWidth = 540;
   race.screenHeight = 960;
   race.touches = {{120, true}, {300, false}, {300, true}};
+  race.goFrame = 240;
+  race.finishFrame = 1999;
   for (long f = 0; f < 10; ++f) race.AddPointerFrame(270, 300);
   race.AddPointerFrame(271.75f, 300);
   race.result = {{"finished", place > 0}, {"playerPlace", place}, {"frames", frames}};
@@ -45,6 +47,8 @@ TEST(RaceRecordTest, WrittenRaceReadsBackTheSame) {
   EXPECT_EQ(back.name, race.name);
   EXPECT_EQ(back.cohort, race.cohort);
   EXPECT_EQ(back.touches, race.touches);
+  EXPECT_EQ(back.goFrame, 240);
+  EXPECT_EQ(back.finishFrame, 1999);
   // Equal positions share a run: ten frames at one place, then one elsewhere.
   ASSERT_EQ(back.pointer.size(), 2u);
   EXPECT_EQ(back.pointer[0], (RaceRecord::PointerRun{10, 270, 300}));

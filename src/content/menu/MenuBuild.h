@@ -18,6 +18,8 @@ void BuildMenuSidePanels(GameObject* canvas, MainMenuManager& menu);
 // The daily gift's seven days and the wheel of chance (each with its timer on its menu button).
 void BuildMenuDailyPanel(GameObject* canvas, MainMenuManager& menu, const RewardTable& rewards);
 void BuildMenuWheelPanel(GameObject* canvas, MainMenuManager& menu, const RewardTable& rewards);
+// The record screen and its round button (src/content/menu/MenuRecordPanel.cpp).
+void BuildMenuRecordPanel(GameObject* canvas, MainMenuManager& menu);
 // A small dark pill over the lower edge of a menu button, for a countdown or "Ready!".
 Text* ButtonTimer(GameObject* button, const char* name);
 

@@ -159,6 +159,7 @@ void BuildMenuScene() {
   GameObject* canvas = ui::MakeCanvas("MenuCanvas");
   BuildMenuMainPanel(canvas, *menu);
   BuildMenuSidePanels(canvas, *menu);
+  BuildMenuRecordPanel(canvas, *menu);
   BuildMenuSettings(canvas, *menu);
   managerObject->SetActive(true);
 }
