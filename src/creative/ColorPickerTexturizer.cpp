@@ -47,17 +47,35 @@ void ColorPickerTexturizer::GenerateTexture(ColorViewMode m, float value) {
 
 void ColorPickerTexturizer::SelectColor(Vector2 screen) {
   RectTransform* field = rectTransform.get();
-  ColorPickerSystem* picker = colorPickerSystem.get();
-  if (!field || !picker || mode() == ColorViewMode::NONE) return;
+  if (!field) return;
   auto corners = field->GetWorldCorners();  // bottom-left, top-left, top-right, bottom-right
   float width = corners[2].x - corners[0].x, height = corners[2].y - corners[0].y;
   if (width <= 0 || height <= 0) return;
-  auto cell = [](float t) {
-    return ColorConverter::Nearest(std::clamp(t, 0.f, 1.f) * (kColorSteps - 1));
-  };
-  PlaceCursor(
-      Vector2{cell((screen.x - corners[0].x) / width), cell((screen.y - corners[0].y) / height)});
+  auto cell = [](float t) { return ColorConverter::Nearest(t * (kColorSteps - 1)); };
+  SelectCell({cell((screen.x - corners[0].x) / width), cell((screen.y - corners[0].y) / height)});
+}
+
+void ColorPickerTexturizer::SelectCell(Vector2 cell) {
+  ColorPickerSystem* picker = colorPickerSystem.get();
+  if (!picker || mode() == ColorViewMode::NONE) return;
+  constexpr float kLast = kColorSteps - 1;
+  PlaceCursor(Vector2{std::clamp(cell.x, 0.f, kLast), std::clamp(cell.y, 0.f, kLast)});
   picker->SetColorFromXYPicker(ColorUnderCursor(picker->currentRGBHSL.A));
+}
+
+void ColorPickerTexturizer::OnPointerDown(const PointerEventData& event) {
+  Selectable::OnPointerDown(event);
+  SelectColor(event.position);
+}
+
+void ColorPickerTexturizer::OnKeyboardMove(int x, int y) {
+  SelectCell({cursorCell_.x + static_cast<float>(x * kKeyboardStep),
+              cursorCell_.y + static_cast<float>(y * kKeyboardStep)});
+}
+
+void ColorPickerTexturizer::LateUpdate() {
+  Selectable::LateUpdate();
+  if (Graphic* ring = focusRing.get()) ring->SetEnabled(hasKeyboardFocus());
 }
 
 RGBHSL ColorPickerTexturizer::ColorUnderCursor(uint8_t alpha) const {

@@ -1,5 +1,6 @@
 #include "menus/RandomSkinPanel.h"
 
+#include "audio_language/SoundManager.h"
 #include "core/SavedKeys.h"
 #include "menus/MainMenuManager.h"
 #include "menus/SkinIcon.h"
@@ -49,10 +50,12 @@ Routine RandomSkinPanel::Reveal(std::vector<Ref<SkinIcon>> pictures) {
   for (const Ref<SkinIcon>& picture : pictures) {
     ShowPicture(picture.get());
     if (animator) animator->Play("Shuffle", 0, 0);
+    if (SoundManager::Instance) SoundManager::Instance->OnWheelTick();
     co_await Seconds(secondsPerPicture);
   }
   HandOverPrize();
   if (animator) animator->Play("Reveal", 0, 0);
+  if (SoundManager::Instance) SoundManager::Instance->OnPopupOpened();
   DisplayButtons();
 }
 

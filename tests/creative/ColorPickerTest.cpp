@@ -206,24 +206,37 @@ TEST_F(ColorPickerTest, KeyboardWalksEveryControlAndTypingReplacesTheNumbers) {
   key(KeyCode::Tab);  // applies S 100 and moves on
   ExpectColor(0, 76, 153);
   std::vector<std::string> walked = {focused()};
-  for (int i = 0; i < 13; ++i) {
+  for (int i = 0; i < 14; ++i) {
     key(KeyCode::Tab);
     walked.push_back(focused());
   }
-  EXPECT_EQ(walked, (std::vector<std::string>{"ModeV", "FieldV", "ModeR", "FieldR", "ModeG",
-                                              "FieldG", "ModeB", "FieldB", "ColorStrip", "HexField",
-                                              "AlphaSlider", "AlphaField", "ModeH", "FieldH"}));
+  // In reading order of the controls' centres: the field's lies between the S and V rows.
+  EXPECT_EQ(walked,
+            (std::vector<std::string>{"ColorField", "ModeV", "FieldV", "ModeR", "FieldR", "ModeG",
+                                      "FieldG", "ModeB", "FieldB", "ColorStrip", "HexField",
+                                      "AlphaSlider", "AlphaField", "ModeH", "FieldH"}));
   ExpectColor(0, 76, 153);  // walking through without typing changes nothing
-  // Return on a radio button chooses its mode; Left and Right move a focused strip.
+  // The arrows move the field's cursor; Return on a radio button chooses its mode; Left and
+  // Right move a focused strip.
   key(KeyCode::Escape);
-  for (int i = 0; i < 5; ++i) key(KeyCode::Tab);
+  for (int i = 0; i < 3; ++i) key(KeyCode::Tab);
+  ASSERT_EQ(focused(), "ColorField");
+  EXPECT_TRUE(picker->colorPickerTwoD->focusRing->enabled());
+  Vector2 cell = picker->colorPickerTwoD->cursorCell();  // (255, 153): S 100, V 60
+  key(KeyCode::UpArrow);
+  key(KeyCode::RightArrow);  // already at the edge
+  EXPECT_EQ(picker->colorPickerTwoD->cursorCell(), cell + Vector2(0, 8));
+  EXPECT_EQ(focused(), "ColorField");
+  EXPECT_EQ(Text(ColorProperty::Lightness), "63");
+  for (int i = 0; i < 3; ++i) key(KeyCode::Tab);
   ASSERT_EQ(focused(), "ModeR");
+  EXPECT_FALSE(picker->colorPickerTwoD->focusRing->enabled());
   key(KeyCode::Return);
   EXPECT_EQ(picker->CurrentMode, ColorViewMode::Red);
   for (int i = 0; i < 6; ++i) key(KeyCode::Tab);
   ASSERT_EQ(focused(), "ColorStrip");
   key(KeyCode::RightArrow);
-  ExpectColor(26, 76, 153);  // red a tenth of the way up
+  ExpectColor(26, 80, 161);  // red a tenth of the way up
 }
 
 TEST_F(ColorPickerTest, HexFieldTakesGoodTextAndRestoresBadText) {

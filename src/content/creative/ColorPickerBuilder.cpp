@@ -147,6 +147,8 @@ constexpr PropertyRow kRows[] = {
 };
 
 void BuildField(GameObject* root, ColorPickerSystem* picker) {
+  Image* focus = Flat(root, "FocusRing", TopLeft(kPad - 9, kPad - 9, kField + 18, kField + 18),
+                      Palette::Accent, 14);
   Frame(root, kPad, kPad, kField, kField);
   GameObject* go = ui::Object("ColorField", root, TopLeft(kPad, kPad, kField, kField));
   auto* image = go->AddComponent<Image>();
@@ -161,6 +163,9 @@ void BuildField(GameObject* root, ColorPickerSystem* picker) {
   field->colorPickerCursor = RectOf(cursor);
   field->rectTransform = RectOf(go);
   field->colorPickerSystem = picker;
+  field->targetGraphic = focus;  // the field keeps its colours; the ring shows the focus
+  field->focusRing = focus;
+  focus->SetEnabled(false);
   picker->colorPickerTwoD = field;
   TintWithColor(picker, dot);
 }

@@ -166,13 +166,22 @@ SkinPanelManager* BuildSkinPanel(GameObject* canvas, MainMenuManager& menu) {
 
   GameObject* content = nullptr;
   ui::MakeScrollView(&panel->gameObject(), Anchors::Fill(), &content);
-  if (content && content->transform().parent())
-    RectOf(&content->transform().parent()->gameObject())->SetOffsets({28, 220}, {-28, -170});
+  Ref<RectTransform> view = content && content->transform().parent()
+                                ? RectOf(&content->transform().parent()->gameObject())
+                                : nullptr;
+  if (view) view->SetOffsets({28, 220}, {-28, -170});
+  // With every skin owned the buttons go, and the grid takes their place.
+  manager->onNoMoreSkinToUnlock.AddListener([view] {
+    if (view) view->SetOffsets({28, 40}, {-28, -170});
+  });
   if (content) {
     auto* grid = content->AddComponent<GridLayoutGroup>();
     grid->cellSize = {kCell, kCell};
     grid->spacing = {26, 26};
     grid->constraintCount = kIconColumns;
+    grid->fitHeight = true;  // the list scrolls over every row
+    grid->paddingTop = 8;
+    grid->paddingBottom = 16;
     manager->scrollViewContent = &content->transform();
     menu.skinContentTransform = &content->transform();
   }

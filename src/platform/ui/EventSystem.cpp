@@ -208,6 +208,10 @@ void EventSystem::KeyboardFocus(InputSystem& input) {
     StepSlider(*slider, across);
     return;
   }
+  if (auto* pad = dynamic_cast<IKeyboardMoveHandler*>(keyboardFocus()); pad && (across || upDown)) {
+    pad->OnKeyboardMove(across, upDown);
+    return;
+  }
   const int horizontal = horizontalNavigation ? across : 0;
   const bool arrow = horizontal != 0 || upDown != 0;
   if (!tab && !enter && !(arrow && current)) return;

@@ -13,7 +13,8 @@
 // focuses the first), Left/Right change a focused slider, and Escape closes an open choice list.
 // A text field that Tab reaches starts editing with its text selected, so typing replaces it, and
 // Tab in a field being edited ends the edit and goes on to the next control.
-// The arrows only move a focus the keyboard already has, so in a race they keep steering.
+// The arrows only move a focus the keyboard already has, so in a race they keep steering; a
+// focused control that takes arrows itself (IKeyboardMoveHandler) gets them instead.
 // While the scene is held (Engine::HoldScene) nothing is pressed: fingers that go down then are
 // ignored until they lift, and fingers held from before lift as ever but click nothing.
 #include <map>

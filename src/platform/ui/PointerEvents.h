@@ -55,6 +55,14 @@ class IEndDragHandler {
   virtual void OnEndDrag(const PointerEventData& event) = 0;
 };
 
+// A control that the arrow keys adjust while it has the keyboard's focus (a two-way pad), instead
+// of moving the focus on: x and y are -1, 0 or 1.
+class IKeyboardMoveHandler {
+ public:
+  virtual ~IKeyboardMoveHandler() = default;
+  virtual void OnKeyboardMove(int x, int y) = 0;
+};
+
 // Keys that text fields react to; the input backend forwards them with the typed text.
 enum class UiKey { Backspace, Enter, Escape };
 
