@@ -121,6 +121,9 @@ SdlClipConverter::Result SdlClipConverter::Convert(const AudioClipPtr& clip, int
     return result;
   }
   result.bytes = static_cast<uint32_t>(cvt.needed ? cvt.len_cvt : cvt.len);
+  // The conversion needs room for its widest step (len_mult); the device keeps only the result.
+  result.pcm.resize(result.bytes);
+  result.pcm.shrink_to_fit();
   return result;
 }
 

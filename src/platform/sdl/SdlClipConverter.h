@@ -29,9 +29,9 @@ class SdlClipConverter {
   struct Result {
     AudioClipPtr clip;
     int pitchKey = 100;              // pitch in hundredths
-    std::vector<unsigned char> pcm;  // in the device's format; may be longer than `bytes`
-    uint32_t bytes = 0;
-    std::string error;  // empty when the conversion worked
+    std::vector<unsigned char> pcm;  // in the device's format
+    uint32_t bytes = 0;              // pcm's size
+    std::string error;               // empty when the conversion worked
   };
 
   explicit SdlClipConverter(DeviceFormat format);
