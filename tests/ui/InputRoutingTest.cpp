@@ -112,9 +112,9 @@ TEST_F(InputRoutingTest, TabMovesTheKeyboardFocusOverReachableButtonsAndReturnPr
 //   D   E
 //     F
 TEST_F(InputRoutingTest, ArrowsMoveAKeyboardFocusToTheNearestControlAhead) {
-  auto make = [&](const char* name, Vector2 at) {
+  auto make = [&](const char* name, Vector2 at, Vector2 size = {200, 120}) {
     return ui::MakeButton(
-        canvas, name, [] {}, ui::Anchors::Centre({200, 120}, at));
+        canvas, name, [] {}, ui::Anchors::Centre(size, at));
   };
   Button* a = make("A", {-300, 400});
   Button* b = make("B", {0, 400});
@@ -129,10 +129,11 @@ TEST_F(InputRoutingTest, ArrowsMoveAKeyboardFocusToTheNearestControlAhead) {
       << "arrows steer a race until the keyboard has a focus";
   key(KeyCode::Tab);
   ASSERT_EQ(events->keyboardFocus(), a);
-  const std::pair<KeyCode, Button*> walk[] = {
-      {KeyCode::DownArrow, d}, {KeyCode::RightArrow, e}, {KeyCode::UpArrow, c},
-      {KeyCode::LeftArrow, b}, {KeyCode::DownArrow, f},  {KeyCode::DownArrow, f},
-      {KeyCode::UpArrow, b},   {KeyCode::RightArrow, c}, {KeyCode::RightArrow, c}};
+  const std::pair<KeyCode, Button*> walk[] = {{KeyCode::DownArrow, d},  {KeyCode::RightArrow, e},
+                                              {KeyCode::UpArrow, c},    {KeyCode::LeftArrow, b},
+                                              {KeyCode::LeftArrow, a},  {KeyCode::DownArrow, d},
+                                              {KeyCode::DownArrow, f},  {KeyCode::DownArrow, f},
+                                              {KeyCode::RightArrow, e}, {KeyCode::RightArrow, e}};
   for (auto [k, expected] : walk) {
     key(k);
     EXPECT_EQ(events->keyboardFocus(), expected) << "key " << static_cast<int>(k);
@@ -140,9 +141,77 @@ TEST_F(InputRoutingTest, ArrowsMoveAKeyboardFocusToTheNearestControlAhead) {
   // A screen with its own use for Left/Right keeps them.
   events->horizontalNavigation = false;
   key(KeyCode::LeftArrow);
-  EXPECT_EQ(events->keyboardFocus(), c);
-  key(KeyCode::DownArrow);
   EXPECT_EQ(events->keyboardFocus(), e);
+  key(KeyCode::UpArrow);
+  EXPECT_EQ(events->keyboardFocus(), c);
+}
+
+// A settings column: a small switch, a wide slider below it reaching under the switch, another
+// switch further down straight under the first. Down goes to the slider, not past it.
+TEST_F(InputRoutingTest, ArrowsTakeAWideControlUnderTheFocusBeforeOneFurtherOn) {
+  Button* top = ui::MakeButton(
+      canvas, "Top", [] {}, ui::Anchors::Centre({100, 100}, {200, 300}));
+  Slider* wide = ui::MakeSlider(canvas, ui::Anchors::Centre({500, 60}, {50, 180}));
+  Button* bottom = ui::MakeButton(
+      canvas, "Bottom", [] {}, ui::Anchors::Centre({100, 100}, {200, 60}));
+  engine.Step();
+  auto* events = engine.GetSystem<EventSystem>();
+  events->SetKeyboardFocus(top);
+  key(KeyCode::DownArrow);
+  EXPECT_EQ(events->keyboardFocus(), wide);
+  key(KeyCode::DownArrow);
+  EXPECT_EQ(events->keyboardFocus(), bottom);
+  key(KeyCode::UpArrow);
+  EXPECT_EQ(events->keyboardFocus(), wide);
+}
+
+TEST_F(InputRoutingTest, ControlsOnAPanelMovedOffScreenAreOutOfReach) {
+  // The menu moves its start screen out of the way while a side panel shows.
+  GameObject* away = ui::Object("StartScreen", canvas, ui::Anchors::Fill());
+  Button* play = ui::MakeButton(
+      away, "Play", [] {}, ui::Anchors::Centre({400, 150}, {0, -600}));
+  Button* close = ui::MakeButton(
+      canvas, "Close", [] {}, ui::Anchors::Centre({400, 150}, {0, -800}));
+  auto* events = engine.GetSystem<EventSystem>();
+  events->SetKeyboardFocus(play);
+  RectOf(away)->SetAnchoredPosition({2000, -2000});
+  engine.Step();
+  key(KeyCode::DownArrow);
+  EXPECT_EQ(events->keyboardFocus(), close);
+  key(KeyCode::Tab);
+  EXPECT_EQ(events->keyboardFocus(), close) << "the only control on screen";
+}
+
+TEST_F(InputRoutingTest, ArrowsWalkAScrolledListAndScrollEachControlIntoView) {
+  // Six rows of 200 in a view of 500: rows 3 to 6 start out of sight.
+  GameObject* content = nullptr;
+  ScrollRect* list = ui::MakeScrollView(canvas, ui::Anchors::Centre({400, 500}), &content);
+  RectOf(content)->SetSizeDelta({0, 1200});
+  std::vector<Button*> rows;
+  for (int i = 0; i < 6; ++i)
+    rows.push_back(ui::MakeButton(
+        content, "Row " + std::to_string(i), [] {},
+        ui::Anchors::At({0.5f, 1}, {300, 180}, {0, -100 - 200.f * static_cast<float>(i)})));
+  engine.Step();
+  auto shown = [&](Button* b) {
+    auto view = RectOf(list)->GetWorldCorners();
+    auto k = RectOf(b)->GetWorldCorners();
+    return k[0].y >= view[0].y - 0.5f && k[2].y <= view[2].y + 0.5f;
+  };
+  auto* events = engine.GetSystem<EventSystem>();
+  key(KeyCode::Tab);
+  ASSERT_EQ(events->keyboardFocus(), rows[0]);
+  for (int i = 1; i < 6; ++i) {
+    key(KeyCode::DownArrow);
+    ASSERT_EQ(events->keyboardFocus(), rows[i]) << "row " << i;
+    EXPECT_TRUE(shown(rows[i])) << "row " << i;
+  }
+  // Scrolled the least: the last row's bottom margin of 10 (of a range of 700) stays out of view.
+  EXPECT_NEAR(list->verticalNormalizedPosition(), 10.f / 700, 1e-3) << "at the list's bottom";
+  for (int i = 4; i >= 0; --i) key(KeyCode::UpArrow);
+  EXPECT_EQ(events->keyboardFocus(), rows[0]);
+  EXPECT_NEAR(list->verticalNormalizedPosition(), 1 - 10.f / 700, 1e-3) << "back at the top";
+  EXPECT_TRUE(shown(rows[0]));
 }
 
 TEST_F(InputRoutingTest, KeyboardWorksTogglesSlidersAndChoiceLists) {

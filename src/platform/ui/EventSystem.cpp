@@ -9,6 +9,7 @@
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/UiSystem.h"
 
@@ -41,6 +42,25 @@ void Send(const Ref<GameObject>& target, Fn fn) {
     Component* c = ref.get();
     if (c && c->isActiveAndEnabled()) fn(*dynamic_cast<Handler*>(c));
   }
+}
+
+// The list a control scrolls in, if any.
+ScrollRect* ListOf(const Selectable& control) {
+  const Transform* parent = control.transform().parent();
+  return parent ? parent->gameObject().GetComponentInParent<ScrollRect>() : nullptr;
+}
+
+// A control scrolled out of its list's view still counts while the list itself could be
+// pressed: the focus scrolls it into view when it gets there.
+bool ScrolledOutOfReachableList(UiSystem& ui, const Selectable& control, Vector2 centre) {
+  ScrollRect* list = ListOf(control);
+  RectTransform* view = list ? (list->viewport ? list->viewport.get() : RectOf(list)) : nullptr;
+  if (!view) return false;
+  auto k = view->GetWorldCorners();
+  if (centre.x >= k[0].x && centre.x <= k[2].x && centre.y >= k[0].y && centre.y <= k[2].y)
+    return false;  // in view, so covered by something else
+  GameObject* hit = ui.Raycast({(k[0].x + k[2].x) / 2, (k[0].y + k[2].y) / 2});
+  return hit && (hit == &list->gameObject() || hit->transform().IsChildOf(&list->transform()));
 }
 
 }  // namespace
@@ -122,6 +142,7 @@ std::vector<EventSystem::Reachable> EventSystem::ReachableControls() {
   UiSystem* ui = UiSystem::Current();
   if (!ui) return {};
   ui->Layout();
+  const Vector2 screen = ui->screenSize();
   for (Canvas* canvas : ui->rootCanvases()) {
     ui->VisitGraphics(*canvas, [&](Graphic& g, const UiInherited&) {
       auto* control = g.GetComponent<Selectable>();
@@ -129,10 +150,16 @@ std::vector<EventSystem::Reachable> EventSystem::ReachableControls() {
       if (!control || !rect || !control->navigable || !control->IsInteractable()) return;
       auto k = rect->GetWorldCorners();
       Vector2 centre{(k[0].x + k[2].x) / 2, (k[0].y + k[2].y) / 2};
-      // Only what a finger could press: not covered by a card or a dimmed backdrop.
-      GameObject* hit = ui->Raycast(centre);
-      if (hit && hit->GetComponentInParent<Selectable>() == control)
-        found.push_back({centre, control});
+      Vector2 half{std::abs(k[2].x - k[0].x) / 2, std::abs(k[2].y - k[0].y) / 2};
+      // Only what a finger could press: on screen (not on a panel moved out of the way) and not
+      // covered by a card or a dimmed backdrop; or a list's entry scrolled out of its view,
+      // while the list itself can be pressed.
+      bool onScreen =
+          centre.x >= 0 && centre.y >= 0 && centre.x <= screen.x && centre.y <= screen.y;
+      GameObject* hit = onScreen ? ui->Raycast(centre) : nullptr;
+      if ((hit && hit->GetComponentInParent<Selectable>() == control) ||
+          ScrolledOutOfReachableList(*ui, *control, centre))
+        found.push_back({centre, half, control});
     });
   }
   std::stable_sort(found.begin(), found.end(), [](const Reachable& a, const Reachable& b) {
@@ -150,7 +177,10 @@ std::vector<EventSystem::Reachable> EventSystem::ReachableControls() {
 void EventSystem::Focus(Selectable* control) {
   if (Selectable* old = focused_.get(); old && old != control) old->SetKeyboardFocus(false);
   focused_ = control;
-  if (control) control->SetKeyboardFocus(true);
+  if (!control) return;
+  control->SetKeyboardFocus(true);
+  if (ScrollRect* list = ListOf(*control))
+    if (RectTransform* rect = RectOf(control)) list->ScrollIntoView(*rect);
 }
 
 bool EventSystem::CloseChoiceList() {
@@ -167,8 +197,10 @@ bool EventSystem::CloseChoiceList() {
 
 namespace {
 
-// The control an arrow leads to: the nearest one ahead in its direction, where a control off to
-// the side counts as twice as far as it is (so a column or a row is followed before a diagonal).
+// The control an arrow leads to: the nearest one ahead in its direction. One that does not
+// share the focused control's column (or row) counts its distance twice and the gap to the side
+// between the two rectangles twice more, so the same column or row comes first, even a wide
+// control off-centre, and then the nearest diagonal.
 Selectable* NearestAhead(const std::vector<EventSystem::Reachable>& controls,
                          const EventSystem::Reachable& from, Vector2 direction) {
   Selectable* best = nullptr;
@@ -179,7 +211,10 @@ Selectable* NearestAhead(const std::vector<EventSystem::Reachable>& controls,
     float ahead = offset.x * direction.x + offset.y * direction.y;
     if (ahead <= 1) continue;
     float aside = std::abs(offset.x * direction.y - offset.y * direction.x);
-    float score = ahead + 2 * aside;
+    float reach = std::abs(direction.y) * (c.half.x + from.half.x) +
+                  std::abs(direction.x) * (c.half.y + from.half.y);
+    float outside = std::max(0.f, aside - reach);
+    float score = (outside > 0 ? 2 * ahead : ahead) + 2 * outside + 0.01f * aside;
     if (!best || score < bestScore) best = c.control, bestScore = score;
   }
   return best;

@@ -51,9 +51,9 @@ class EventSystem : public EngineSystem {
   bool IsPointerOverUi(int pointerId) const;
   // The object under a screen point, as the next press would see it.
   GameObject* RaycastAt(Vector2 screenPosition);
-  // A control the keyboard's focus can reach now, and its centre on screen.
+  // A control the keyboard's focus can reach now, its centre and half size on screen.
   struct Reachable {
-    Vector2 centre;
+    Vector2 centre, half;
     Selectable* control;
   };
   // The control the keyboard's Return would press, if any.

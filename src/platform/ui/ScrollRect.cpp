@@ -41,6 +41,21 @@ void ScrollRect::SetVerticalNormalizedPosition(float t) {
   c->SetAnchoredPosition({c->anchoredPosition().x, (1 - std::clamp(t, 0.f, 1.f)) * ScrollRange()});
 }
 
+void ScrollRect::ScrollIntoView(const RectTransform& item) {
+  RectTransform* view = ViewRect();
+  if (!view || !content) return;
+  velocity_ = {};
+  // World corners: [0] bottom-left, [2] top-right, y up. Moving the content up shows what is below.
+  auto v = view->GetWorldCorners();
+  auto k = item.GetWorldCorners();
+  float delta = 0;
+  if (k[2].y > v[2].y)
+    delta = v[2].y - k[2].y;
+  else if (k[0].y < v[0].y)
+    delta = v[0].y - k[0].y;
+  if (delta != 0) MoveContent({0, delta / CanvasScale()});
+}
+
 void ScrollRect::MoveContent(Vector2 delta) {
   auto* c = content.get();
   if (!c) return;

@@ -26,6 +26,9 @@ class ScrollRect : public Behaviour,
   // 1 at the top of the content, 0 at the bottom.
   float verticalNormalizedPosition() const;
   void SetVerticalNormalizedPosition(float t);
+  // Scrolls the least that shows all of `item` (a rectangle in the content), as far as the
+  // content goes; a glide in progress stops.
+  void ScrollIntoView(const RectTransform& item);
   Vector2 velocity() const { return velocity_; }
   bool isDragging() const { return dragging_; }
 

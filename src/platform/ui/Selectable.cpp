@@ -1,5 +1,7 @@
 #include "platform/ui/Selectable.h"
 
+#include "platform/ui/Image.h"
+
 namespace sprint {
 
 void Selectable::Awake() {
@@ -24,6 +26,25 @@ void Selectable::OnPointerUp(const PointerEventData&) {
 void Selectable::SetKeyboardFocus(bool focused) {
   focused_ = focused;
   ApplyTint();
+  ShowFocusGlow(focused);
+}
+
+void Selectable::ShowFocusGlow(bool shown) {
+  auto* image = dynamic_cast<Image*>(targetGraphic.get());
+  if (!image || shown == glowing_) return;
+  glowing_ = shown;
+  if (shown) {
+    ownShadow_ = {image->shadow, image->shadowColor, image->shadowOffset, image->shadowBlur};
+    image->shadow = true;
+    image->shadowColor = focusGlowColor;
+    image->shadowOffset = {0, 0};
+    image->shadowBlur = 30;
+  } else {
+    image->shadow = ownShadow_.shown;
+    image->shadowColor = ownShadow_.color;
+    image->shadowOffset = ownShadow_.offset;
+    image->shadowBlur = ownShadow_.blur;
+  }
 }
 
 void Selectable::ApplyTint() {

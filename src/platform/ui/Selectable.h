@@ -17,6 +17,9 @@ class Selectable : public Behaviour, public IPointerDownHandler, public IPointer
   Color pressedColor{0.78f, 0.78f, 0.78f, 1};
   Color focusedColor{1, 0.86f, 0.55f, 1};
   Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
+  // The keyboard's focus also shows as a glow round an image target (a tint alone is hard to
+  // see on a coloured button).
+  Color focusGlowColor{1, 0.72f, 0.05f, 0.95f};
 
   bool isPressed() const { return pressed_; }
   bool hasKeyboardFocus() const { return focused_; }
@@ -31,8 +34,18 @@ class Selectable : public Behaviour, public IPointerDownHandler, public IPointer
   void ApplyTint();
 
  private:
+  void ShowFocusGlow(bool shown);
   bool pressed_ = false;
   bool focused_ = false;
+  // The image's own shadow, put back when the glow goes.
+  struct Shadow {
+    bool shown = false;
+    Color color;
+    Vector2 offset;
+    float blur = 0;
+  };
+  Shadow ownShadow_;
+  bool glowing_ = false;
 };
 
 }  // namespace sprint
