@@ -3,7 +3,9 @@
 #include "core/EventManager.h"
 #include "core/GameEvents.h"
 #include "platform/Engine.h"
+#include "platform/Time.h"
 #include "platform/input/InputSystem.h"
+#include "race/GameManager.h"
 
 namespace sprint {
 
@@ -17,8 +19,20 @@ void RacePlayback::LateUpdate() {
   Prepare(next_);
 }
 
+void RacePlayback::PauseFor(long frame) {
+  const std::vector<RaceRecord::Pause>& pauses = record_.pauses;
+  while (pause_ < pauses.size() && pauses[pause_].frame + pauses[pause_].frames <= frame) ++pause_;
+  const bool paused = pause_ < pauses.size() && pauses[pause_].frame <= frame;
+  if (paused == (Time::timeScale() == 0)) return;
+  // Set before the frame begins, as the race's pause was: the engine scales the frame's time
+  // as it starts. Through the race's own pause, so the card shows as it did.
+  if (GameManager* gm = GameManager::Instance) gm->PauseGame(paused);
+  if (paused != (Time::timeScale() == 0)) Time::SetTimeScale(paused ? 0.f : 1.f);
+}
+
 void RacePlayback::Prepare(long frame) {
   next_ = frame + 1;
+  PauseFor(frame);
   Vector2 pointer;
   bool havePointer = false;
   if (run_ < record_.pointer.size()) {

@@ -2,7 +2,8 @@
 // Plays a recorded race's input back: each frame's pointer position is fed to the input system
 // for the start of that frame, and each recorded press or release is queued on the event bus
 // at the end of the frame before, so that the bus delivers it in the frame it was delivered in
-// the race. Nothing else presses: the player's own input is left out.
+// the race. The game pauses and resumes for the frames it stood paused in the race. Nothing else
+// presses: the player's own input is left out.
 #include "platform/Component.h"
 #include "replay/RaceRecord.h"
 
@@ -18,9 +19,11 @@ class RacePlayback : public Behaviour {
  private:
   // Readies frame `frame`: its pointer position and its presses.
   void Prepare(long frame);
+  void PauseFor(long frame);
   RaceRecord record_;
   long next_ = 0;      // the frame Prepare readies next
   size_t touch_ = 0;   // next press or release
+  size_t pause_ = 0;   // the pause frame next_ is in or before
   size_t run_ = 0;     // pointer run of frame next_
   long runFrame_ = 0;  // frames of that run already fed
   Ref<EventManager> eventManager_;

@@ -50,6 +50,8 @@ nlohmann::json Body(const RaceRecord& r) {
   for (const auto& t : r.touches) touches.push_back({t.frame, t.touched ? 1 : 0});
   nlohmann::json pointer = nlohmann::json::array();
   for (const auto& run : r.pointer) pointer.push_back({run.frames, run.x, run.y});
+  nlohmann::json pauses = nlohmann::json::array();
+  for (const auto& pause : r.pauses) pauses.push_back({pause.frame, pause.frames});
   return {{"format", kFormat},
           {"version", RaceRecord::kVersion},
           {"random", random},
@@ -62,7 +64,8 @@ nlohmann::json Body(const RaceRecord& r) {
           {"touches", touches},
           {"pointer", pointer},
           {"result", r.result},
-          {"race", {r.goFrame, r.finishFrame}}};
+          {"race", {r.goFrame, r.finishFrame}},
+          {"pauses", pauses}};
 }
 
 bool IsWhole(const nlohmann::json& j) {
@@ -127,6 +130,18 @@ bool ReadBody(const nlohmann::json& j, long version, RaceRecord& r) {
     r.goFrame = (*race)[0].get<long>();
     r.finishFrame = (*race)[1].get<long>();
   }
+  if (version >= 3) {
+    const auto& pauses = j.at("pauses");
+    if (!pauses.is_array()) return false;
+    long nextFree = 0;
+    for (const auto& p : pauses) {
+      if (!p.is_array() || p.size() != 2 || !IsWhole(p[0]) || !IsWhole(p[1])) return false;
+      RaceRecord::Pause pause{p[0].get<long>(), p[1].get<long>()};
+      if (pause.frame < nextFree || pause.frames <= 0) return false;  // in order, apart
+      nextFree = pause.frame + pause.frames + 1;
+      r.pauses.push_back(pause);
+    }
+  }
   return true;
 }
 
@@ -143,6 +158,13 @@ long RaceRecord::pointerFrames() const {
   long total = 0;
   for (const auto& run : pointer) total += run.frames;
   return total;
+}
+
+void RaceRecord::AddPausedFrame(long frame) {
+  if (!pauses.empty() && pauses.back().frame + pauses.back().frames == frame)
+    ++pauses.back().frames;
+  else
+    pauses.push_back({frame, 1});
 }
 
 std::optional<int> RaceRecord::ProfileValue(const std::string& key) const {

@@ -5,7 +5,7 @@
 // with the game scene.
 //
 // The file is one JSON object (see the README, "Replays"):
-//   {"format": "spotlight-sprint race", "version": 2,
+//   {"format": "spotlight-sprint race", "version": 3,
 //    "random": ["<16 hex digits>" x4], "clock": [time, fixed time, fixed step remainder],
 //    "profile": {"Level": 3, "BonusLevel": null, ...},
 //    "name": "Player", "cohort": "", "pilot": false, "screen": [540, 960],
@@ -14,6 +14,7 @@
 //    "result": { the race's JSON result line },
 //    "race": [go frame, finish frame],          when the racers set off and the player finished
 //                                               (-1: not seen; older version-2 files lack it)
+//    "pauses": [[first frame, frames], ...],    spans the game stood paused (version 3)
 //    "check": "<16 hex digits>"}                FNV-1a 64 of the object without "check"
 #include <optional>
 #include <string>
@@ -27,13 +28,20 @@
 namespace sprint {
 
 struct RaceRecord {
-  // 2 added the clock; a version-1 race started it at zero (as a headless race does).
-  static constexpr int kVersion = 2;
+  // 2 added the clock; a version-1 race started it at zero (as a headless race does). 3 added
+  // the pauses: an older game would play such a race on through them and diverge.
+  static constexpr int kVersion = 3;
 
   struct Touch {
     long frame = 0;
     bool touched = false;
     bool operator==(const Touch&) const = default;
+  };
+  // Frames stepped with the game paused (time scale 0), counted like any other frame.
+  struct Pause {
+    long frame = 0;  // the first paused frame
+    long frames = 0;
+    bool operator==(const Pause&) const = default;
   };
   struct PointerRun {
     long frames = 0;
@@ -55,10 +63,13 @@ struct RaceRecord {
   std::vector<PointerRun> pointer;
   nlohmann::json result = nlohmann::json::object();
   long goFrame = -1, finishFrame = -1;
+  std::vector<Pause> pauses;  // in frame order, apart
 
   // Appends one frame's pointer position (runs of equal positions share one entry).
   void AddPointerFrame(float x, float y);
   long pointerFrames() const;
+  // Marks frame `frame` paused (frames come in order; next to the last span it extends it).
+  void AddPausedFrame(long frame);
 
   std::optional<int> ProfileValue(const std::string& key) const;
   // The level the race was played at, its place (0 when it did not finish) and its length.

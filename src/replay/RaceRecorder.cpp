@@ -28,6 +28,9 @@ void RaceRecorder::Update() {
   // One entry per frame; a frame without an Update (none, so far) repeats the last position.
   Vector3 pointer = Input::mousePosition();
   for (; sampled_ <= FrameNow(); ++sampled_) record_.AddPointerFrame(pointer.x, pointer.y);
+  // The engine scaled this frame's time as it began: none passed, the game stood paused (the
+  // pause card, or the window losing focus), whatever paused or resumed it since.
+  if (Time::deltaTime() == 0) record_.AddPausedFrame(FrameNow());
 }
 
 void RaceRecorder::OnScreenTouched(const ScreenTouchedEvent& e) {

@@ -1,7 +1,8 @@
 #pragma once
 // Writes down the player's input as the player's racer takes it: every press and release of the
 // screen in the frame the event bus delivers it, and the pointer position of every frame (the
-// racer steers by it). It listens from its creation, before any racer has started.
+// racer steers by it), and the frames the game stood paused. It listens from its creation, before
+// any racer has started.
 #include "core/GameEvents.h"
 #include "platform/Component.h"
 #include "replay/RaceRecord.h"

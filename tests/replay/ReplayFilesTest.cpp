@@ -30,10 +30,23 @@ RaceRecord SampleRace(int level, int place, long frames) {
   race.touches = {{120, true}, {300, false}, {300, true}};
   race.goFrame = 240;
   race.finishFrame = 1999;
+  for (long f : {400, 401, 402, 900}) race.AddPausedFrame(f);
   for (long f = 0; f < 10; ++f) race.AddPointerFrame(270, 300);
   race.AddPointerFrame(271.75f, 300);
   race.result = {{"finished", place > 0}, {"playerPlace", place}, {"frames", frames}};
   return race;
+}
+
+// The record's text with its check sum made anew (FNV-1a 64 over the text without "check").
+std::string Signed(const std::string& text) {
+  nlohmann::json j = nlohmann::json::parse(text);
+  j.erase("check");
+  uint64_t hash = 0xcbf29ce484222325ULL;
+  for (unsigned char c : j.dump()) hash = (hash ^ c) * 0x100000001b3ULL;
+  char check[17];
+  std::snprintf(check, sizeof check, "%016llx", static_cast<unsigned long long>(hash));
+  j["check"] = check;
+  return j.dump();
 }
 
 TEST(RaceRecordTest, WrittenRaceReadsBackTheSame) {
@@ -49,6 +62,7 @@ TEST(RaceRecordTest, WrittenRaceReadsBackTheSame) {
   EXPECT_EQ(back.touches, race.touches);
   EXPECT_EQ(back.goFrame, 240);
   EXPECT_EQ(back.finishFrame, 1999);
+  EXPECT_EQ(back.pauses, (std::vector<RaceRecord::Pause>{{400, 3}, {900, 1}}));
   // Equal positions share a run: ten frames at one place, then one elsewhere.
   ASSERT_EQ(back.pointer.size(), 2u);
   EXPECT_EQ(back.pointer[0], (RaceRecord::PointerRun{10, 270, 300}));
@@ -77,8 +91,10 @@ TEST(RaceRecordTest, DamagedOrForeignFilesAreRefusedWithTheirReason) {
       {"not JSON", "race " + good, "does not parse as JSON"},
       {"another file", R"({"format": "level", "version": 1})", "is not a recorded race"},
       {"a touch moved", replaced("[120,1]", "[121,1]"), "was changed after the game wrote it"},
-      {"a newer game's", replaced("\"version\":2", "\"version\":3"), "newer game (version 3"},
-      {"no version", replaced("\"version\":2", "\"version\":\"one\""), "has no version"},
+      {"a newer game's", replaced("\"version\":3", "\"version\":4"), "newer game (version 4"},
+      {"no version", replaced("\"version\":3", "\"version\":\"one\""), "has no version"},
+      {"pauses overlap", Signed(replaced("[900,1]", "[401,1]")), "has a field of the wrong kind"},
+      {"no pauses", Signed(replaced(",\"pauses\":[[400,3],[900,1]]", "")), "lacks a field"},
       {"no check", replaced("\"check\"", "\"checked\""), "has no check sum"},
   };
   for (const Case& c : cases) {
@@ -88,22 +104,22 @@ TEST(RaceRecordTest, DamagedOrForeignFilesAreRefusedWithTheirReason) {
   }
 }
 
-// A race written before the clock was recorded started at zero, as headless races do.
-TEST(RaceRecordTest, VersionOneRaceReadsWithTheClockAtZero) {
-  nlohmann::json old = nlohmann::json::parse(SampleRace(3, 2, 2000).ToText());
-  old.erase("check");
-  old.erase("clock");
-  old["version"] = 1;
-  uint64_t hash = 0xcbf29ce484222325ULL;  // the file's FNV-1a check sum
-  for (unsigned char c : old.dump()) hash = (hash ^ c) * 0x100000001b3ULL;
-  char check[17];
-  std::snprintf(check, sizeof check, "%016llx", static_cast<unsigned long long>(hash));
-  old["check"] = check;
-  RaceRecord back;
-  ASSERT_EQ(RaceRecord::FromText(old.dump(), back), "");
-  EXPECT_EQ(back.time, 0);
-  EXPECT_EQ(back.fixedAccumulator, 0);
-  EXPECT_EQ(back.level(), 3);
+// Older files: version 1 lacks the clock (a headless race started it at zero), versions 1 and 2
+// the pauses (none were kept: such a race plays on without any).
+TEST(RaceRecordTest, OlderVersionsReadWithoutWhatTheyLack) {
+  for (int version : {1, 2}) {
+    nlohmann::json old = nlohmann::json::parse(SampleRace(3, 2, 2000).ToText());
+    old.erase("check");
+    old.erase("pauses");
+    if (version == 1) old.erase("clock");
+    old["version"] = version;
+    RaceRecord back;
+    ASSERT_EQ(RaceRecord::FromText(Signed(old.dump()), back), "") << version;
+    EXPECT_EQ(back.time, version == 1 ? 0 : 12.345678901234567) << version;
+    EXPECT_EQ(back.fixedAccumulator, version == 1 ? 0 : 0.005678901234567) << version;
+    EXPECT_TRUE(back.pauses.empty()) << version;
+    EXPECT_EQ(back.level(), 3) << version;
+  }
 }
 
 class ReplayStoreTest : public ::testing::Test {

@@ -88,6 +88,26 @@ TEST_F(ReplayRunTest, RaceRunFromTheMenuReplaysTheSame) {
   EXPECT_EQ(replay.code, 0) << replay.out;
 }
 
+// Paused frames count in the race (the pause card, here two seconds of it): the replay stands
+// paused for the same frames and ends with the same line.
+TEST_F(ReplayRunTest, RacePausedOnTheWayReplaysTheSame) {
+  fs::create_directories(dir);
+  const fs::path script = dir / "paused-race.script";
+  std::ofstream(script) << "wait-for PauseButton\nautoplay on\nwait 2\nkey Escape\n"
+                           "expect Paused shown\nwait 2\nkey Escape\nexpect Paused hidden\n"
+                           "wait-for NextButton 120\n";
+  GameRun race = RunGame("--headless --seed 3 --level 1 --script " + script.string() +
+                         " --data-dir " + (dir / "data").string());
+  ASSERT_EQ(race.code, 0) << race.out;
+  RaceRecord recorded;
+  ASSERT_EQ(ReplayStore::Load(dir / "data/replays/race-1.json", recorded), "");
+  ASSERT_EQ(recorded.pauses.size(), 1u);
+  EXPECT_GE(recorded.pauses[0].frames, 120);
+  GameRun replay =
+      RunGame("--headless --replay " + (dir / "data/replays/race-1.json").string(), true);
+  EXPECT_EQ(replay.code, 0) << replay.out;
+}
+
 TEST_F(ReplayRunTest, FileThatIsNotARaceIsRefusedBeforeTheGameStarts) {
   fs::create_directories(dir);
   const fs::path file = dir / "race-1.json";
