@@ -15,6 +15,9 @@
 #include <vector>
 
 #include "content/GameContent.h"
+#include "content/menu/SkinIcons.h"
+#include "content/racers/RacerModel.h"
+#include "content/racers/RacerSkins.h"
 #include "core/SavedKeys.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -187,6 +190,54 @@ void BM_GatherSceneFrame(benchmark::State& state) {
   for (auto _ : state) engine.Step();
 }
 BENCHMARK(BM_GatherSceneFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace sprint
+
+namespace sprint {
+namespace {
+
+// One skin's icon rendered from its racer model on the GL device (the menu renders one per skin
+// as it starts): wall time per icon and the CPU time of all threads.
+void BM_SkinIcon(benchmark::State& state) {
+  SdlPlatform platform;
+  Engine engine(bench::BenchConfig());
+  auto& render = engine.AddSystem(std::make_unique<RenderSystem>());
+  if (!OpenDevice(state, platform, render, 0)) return;
+  const RacerSkin& skin = RacerSkins().at(2);
+  GameObject* racer = GameObject::Create("Racer");
+  BuildRacerModel(&racer->transform(), skin, 1.1f);
+  SkinIconStudio studio(static_cast<int>(state.range(0)));
+  studio.Render(*racer, skin);  // uploads
+  double cpuStart = ProcessCpuMs();
+  for (auto _ : state) benchmark::DoNotOptimize(studio.Render(*racer, skin));
+  state.counters["cpu_ms"] = (ProcessCpuMs() - cpuStart) / static_cast<double>(state.iterations());
+  render.SetDevice(nullptr);  // while the GL context is alive
+}
+BENCHMARK(BM_SkinIcon)->Arg(160)->Iterations(40)->Unit(benchmark::kMillisecond);
+
+// Building the menu scene, every skin's model and icon included, on the GL device (gl:1) and
+// headless on the null device (gl:0, where an icon is a plain disc): the difference is what
+// rendering the icons adds to the menu's start.
+void BM_MenuSceneBuild(benchmark::State& state) {
+  SdlPlatform platform;
+  Engine engine(bench::BenchConfig());
+  engine.GetOrAddSystem<DrawList2DQueue>();
+  RegisterGameContent(engine);
+  auto& render = engine.GetOrAddSystem<RenderSystem>();
+  if (state.range(0) && !OpenDevice(state, platform, render, 0)) return;
+  double cpuStart = ProcessCpuMs();
+  for (auto _ : state) engine.scenes().LoadNow("MenuScene");
+  state.counters["cpu_ms"] = (ProcessCpuMs() - cpuStart) / static_cast<double>(state.iterations());
+  state.counters["skins"] = static_cast<double>(RacerSkins().size());
+  render.SetDevice(nullptr);
+}
+BENCHMARK(BM_MenuSceneBuild)
+    ->ArgName("gl")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace sprint
