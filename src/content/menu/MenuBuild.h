@@ -9,6 +9,23 @@ class RandomSkinPanel;
 class SkinPanelManager;
 struct RewardTable;
 
+// Places of the menu's words in the string table (resources/Languages).
+inline constexpr int kStartText = 0;
+inline constexpr int kLevelText = 3;
+inline constexpr int kDailyText = 24;
+inline constexpr int kWheelText = 28;
+inline constexpr int kSpinText = 29;
+inline constexpr int kClaimText = 30;
+inline constexpr int kSpinNowText = 32;
+inline constexpr int kYouWinText = 34;
+inline constexpr int kNewSkinText = 35;
+inline constexpr int kCloseText = 36;
+inline constexpr int kUseText = 37;
+inline constexpr int kTaglineText = 38;
+inline constexpr int kSkinsText = 47;
+inline constexpr int kMusicText = 49;
+inline constexpr int kEffectsText = 50;
+
 // The start screen: top bar, name, model arrows, side buttons, Play.
 void BuildMenuMainPanel(GameObject* canvas, MainMenuManager& menu);
 // The settings panel behind the cog.

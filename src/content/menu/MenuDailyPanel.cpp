@@ -17,8 +17,6 @@ namespace Palette = ui::Palette;
 
 namespace {
 
-constexpr int kDailyText = 24;
-constexpr int kClaimText = 30;
 constexpr Vector2 kTileSize{250, 250};
 
 const Color kTileWaiting = Color::Hex(0xF1F4F9);

@@ -18,13 +18,6 @@ namespace Palette = ui::Palette;
 
 namespace {
 
-constexpr int kStartText = 0;
-constexpr int kLevelText = 3;
-constexpr int kSkinsText = 47;
-constexpr int kDailyText = 24;
-constexpr int kWheelText = 28;
-constexpr int kTaglineText = 38;
-
 void BuildLevelBar(GameObject* panel, MainMenuManager& menu) {
   GameObject* bar =
       ui::Object("LevelProgress", panel, Anchors::At({0.5f, 1}, {640, 150}, {0, -215}));

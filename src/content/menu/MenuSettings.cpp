@@ -17,8 +17,6 @@ namespace Palette = ui::Palette;
 
 namespace {
 
-constexpr int kMusicText = 49;
-constexpr int kEffectsText = 50;
 constexpr float kRowWidth = 700;
 
 // A row of the settings card: a word on the left, its control on the right.

@@ -20,9 +20,6 @@ namespace Palette = ui::Palette;
 
 namespace {
 
-constexpr int kYouWinText = 34;
-constexpr int kCloseText = 36;
-
 void BuildConfirmMenu(GameObject* canvas, MainMenuManager& menu) {
   Image* card = PopupCard(
       canvas, "ConfirmMenu", kYouWinText, {820, 760}, [&menu] { menu.OpenConfirmMenu(false); },

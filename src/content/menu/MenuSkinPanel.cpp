@@ -23,10 +23,6 @@ namespace Palette = ui::Palette;
 
 namespace {
 
-constexpr int kSkinsText = 47;
-constexpr int kNewSkinText = 35;
-constexpr int kCloseText = 36;
-constexpr int kUseText = 37;
 constexpr int kIconColumns = 4;
 constexpr float kCell = 220;
 

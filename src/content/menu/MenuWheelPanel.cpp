@@ -22,9 +22,6 @@ namespace Palette = ui::Palette;
 
 namespace {
 
-constexpr int kWheelText = 28;
-constexpr int kSpinText = 29;
-constexpr int kSpinNowText = 32;
 constexpr float kWheelSize = 760;
 constexpr float kWheelY = 170;
 constexpr float kDegrees = 180.f / std::numbers::pi_v<float>;
