@@ -34,22 +34,22 @@ bool SdlClipConverter::QueuedLocked(const AudioClip* clip) const {
                      [clip](const Job& job) { return job.clip.get() == clip; });
 }
 
-void SdlClipConverter::Request(const AudioClipPtr& clip, int pitchKey, bool urgent) {
+void SdlClipConverter::Request(const AudioClipPtr& clip, int pitchKey, bool urgent,
+                               bool firstChannel) {
   if (!clip) return;
   {
     std::lock_guard lock(mutex_);
-    if (stopping_ || (current_.clip == clip && current_.pitchKey == pitchKey)) return;
-    auto it = std::find_if(queue_.begin(), queue_.end(), [&](const Job& job) {
-      return job.clip == clip && job.pitchKey == pitchKey;
-    });
+    if (stopping_ || current_.Is(clip, pitchKey, firstChannel)) return;
+    auto it = std::find_if(queue_.begin(), queue_.end(),
+                           [&](const Job& job) { return job.Is(clip, pitchKey, firstChannel); });
     if (it != queue_.end()) {
       if (!urgent) return;
       queue_.erase(it);
     }
     if (urgent)
-      queue_.push_front({clip, pitchKey});
+      queue_.push_front({clip, pitchKey, firstChannel});
     else
-      queue_.push_back({clip, pitchKey});
+      queue_.push_back({clip, pitchKey, firstChannel});
     if (started_ && !worker_.joinable()) worker_ = std::thread([this] { Run(); });
   }
   wake_.notify_one();
@@ -82,7 +82,8 @@ void SdlClipConverter::Run() {
     current_ = std::move(queue_.front());
     queue_.pop_front();
     lock.unlock();
-    Result result = Convert(current_.clip, current_.pitchKey, format_);
+    Result result =
+        Convert(current_.clip, current_.pitchKey, format_, kPieceSamples, current_.firstChannel);
     lock.lock();
     // The device's copy is what plays from now on; a new pitch would render the clip again.
     if (!QueuedLocked(current_.clip.get())) current_.clip->ReleaseSamples();
@@ -106,10 +107,15 @@ void WriteInt16(const std::vector<float>& samples, size_t first, size_t count, u
 }  // namespace
 
 SdlClipConverter::Result SdlClipConverter::Convert(const AudioClipPtr& clip, int pitchKey,
-                                                   DeviceFormat format, size_t pieceSamples) {
+                                                   DeviceFormat format, size_t pieceSamples,
+                                                   bool firstChannel) {
   Result result;
   result.clip = clip;
   result.pitchKey = pitchKey;
+  // Keeping one channel is for 16-bit samples, at the clip's rate, in pieces.
+  firstChannel = firstChannel && format.format == AUDIO_S16SYS &&
+                 clip->sampleRate() * pitchKey / 100 == format.frequency;
+  result.firstChannel = firstChannel;
   const std::vector<float>& samples = clip->samples();
   const int sourceRate = std::max(1, clip->sampleRate() * pitchKey / 100);
   SDL_AudioCVT cvt;
@@ -124,15 +130,17 @@ SdlClipConverter::Result SdlClipConverter::Convert(const AudioClipPtr& clip, int
     return fail();
   const size_t bytes = samples.size() * sizeof(int16_t);
   const size_t mult = static_cast<size_t>(std::max(1, cvt.len_mult));
-  if (!cvt.needed) {
+  if (!cvt.needed && !firstChannel) {
     result.pcm.resize(bytes);
     WriteInt16(samples, 0, samples.size(), result.pcm.data());
     result.bytes = static_cast<uint32_t>(bytes);
     return result;
   }
   if (sourceRate == format.frequency && !samples.empty()) {
-    const size_t outBytesPerSample = static_cast<size_t>(std::lround(cvt.len_ratio * 2));
-    result.pcm.resize(samples.size() * outBytesPerSample);
+    const size_t frameBytes = static_cast<size_t>(std::lround(cvt.len_ratio * 2));
+    const size_t channels = static_cast<size_t>(std::max(1, format.channels));
+    const size_t keptBytes = firstChannel ? frameBytes / channels : frameBytes;
+    result.pcm.resize(samples.size() * keptBytes);
     pieceSamples = std::clamp<size_t>(pieceSamples, 1, samples.size());
     std::vector<unsigned char> piece(pieceSamples * 2 * mult);
     size_t written = 0;
@@ -140,12 +148,17 @@ SdlClipConverter::Result SdlClipConverter::Convert(const AudioClipPtr& clip, int
       const size_t count = std::min(pieceSamples, samples.size() - first);
       WriteInt16(samples, first, count, piece.data());
       cvt.buf = piece.data();
-      cvt.len = static_cast<int>(count * 2);
-      if (SDL_ConvertAudio(&cvt) != 0) return fail();
+      cvt.len = cvt.len_cvt = static_cast<int>(count * 2);
+      if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) return fail();
       const auto out = static_cast<size_t>(cvt.len_cvt);
-      if (written + out > result.pcm.size()) result.pcm.resize(written + out);
-      std::memcpy(result.pcm.data() + written, piece.data(), out);
-      written += out;
+      if (firstChannel) {  // every channels-th sample, in place at the piece's start
+        for (size_t i = 0; i < out / frameBytes; ++i)
+          std::memmove(piece.data() + i * keptBytes, piece.data() + i * frameBytes, keptBytes);
+      }
+      const size_t kept = firstChannel ? out / frameBytes * keptBytes : out;
+      if (written + kept > result.pcm.size()) result.pcm.resize(written + kept);
+      std::memcpy(result.pcm.data() + written, piece.data(), kept);
+      written += kept;
     }
     result.pcm.resize(written);
     result.bytes = static_cast<uint32_t>(written);
