@@ -49,8 +49,14 @@ class SdlClipConverter {
   // Finishes the job at hand and drops the rest; no work is done after it.
   void Stop();
 
+  // Samples converted at a time when the rate stays: each output sample depends on its own input
+  // sample only, so pieces give the same bytes as the whole clip, without the room the whole
+  // clip needs for the conversion's widest step (four times the device's copy for mono 16-bit to
+  // stereo: 15 MiB for the menu's music).
+  static constexpr size_t kPieceSamples = 16384;
   // The conversion itself, on the calling thread.
-  static Result Convert(const AudioClipPtr& clip, int pitchKey, DeviceFormat format);
+  static Result Convert(const AudioClipPtr& clip, int pitchKey, DeviceFormat format,
+                        size_t pieceSamples = kPieceSamples);
 
  private:
   struct Job {
