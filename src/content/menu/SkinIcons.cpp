@@ -84,6 +84,12 @@ SkinIconStudio::~SkinIconStudio() {
 
 TexturePtr SkinIconStudio::Render(const GameObject& racer, const RacerSkin& skin) {
   auto icon = std::make_shared<Texture2D>(size_, size_);
+  RenderInto(racer, skin, *icon);
+  return icon;
+}
+
+void SkinIconStudio::RenderInto(const GameObject& racer, const RacerSkin& skin, Texture2D& icon) {
+  if (icon.width() != size_ || icon.height() != size_) icon.Resize(size_, size_);
   const Transform& root = racer.transform();
   const Transform* model = root.Find(racer_paths::kModel);
   const Transform* head = root.Find(racer_paths::kHead);
@@ -100,9 +106,8 @@ TexturePtr SkinIconStudio::Render(const GameObject& racer, const RacerSkin& skin
   key_->transform().SetRotation(root.rotation() * Quaternion::Euler(38, 180 + kViewYaw - 40, 0));
   fill_->transform().SetPosition(aim + root.rotation() * Vector3{-1.6f, 0.2f, 1.4f} * scale);
   Snapshot shot{&racer, camera_, {key_, fill_}};
-  RenderSnapshot(shot, *icon);
-  Compose(*icon, skin.shirt);
-  return icon;
+  RenderSnapshot(shot, icon);
+  Compose(icon, skin.shirt);
 }
 
 }  // namespace sprint

@@ -22,6 +22,9 @@ class SkinIconStudio {
 
   // The icon of a racer model built by BuildRacerModel under `racer` (shown or hidden).
   TexturePtr Render(const GameObject& racer, const RacerSkin& skin);
+  // The same, drawn into an icon made earlier (resized to the studio's size if it differs).
+  void RenderInto(const GameObject& racer, const RacerSkin& skin, Texture2D& icon);
+  int size() const { return size_; }
 
  private:
   int size_;
