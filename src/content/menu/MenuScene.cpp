@@ -115,14 +115,19 @@ void BuildStage() {
   }
 }
 
-// A skin's icon: empty until the menu's art queue renders it (the studio goes with the last).
+// A skin's icon: empty until the menu's art queue renders it (the studio goes with the last),
+// in the pose the model was built in.
 TexturePtr QueueSkinIcon(MenuArtQueue& art, const std::shared_ptr<SkinIconStudio>& studio,
                          GameObject& racer, const RacerSkin& skin) {
   auto icon = std::make_shared<Texture2D>(1, 1);
   icon->Fill(Color(1, 1, 1, 0));
   art.Add(
-      [studio, model = Ref<GameObject>(&racer), skin, icon] {
-        if (model) studio->RenderInto(*model, skin, *icon);
+      [studio, model = Ref<GameObject>(&racer), built = ModelPose(racer), skin, icon] {
+        if (!model) return;
+        ModelPose now(*model);
+        built.Apply();
+        studio->RenderInto(*model, skin, *icon);
+        now.Apply();
       },
       icon.get());
   return icon;

@@ -56,6 +56,30 @@ void Compose(Texture2D& icon, Color shirt) {
 
 }  // namespace
 
+ModelPose::ModelPose(const GameObject& model) {
+  std::vector<const Transform*> open = {&model.transform()};
+  while (!open.empty()) {
+    const Transform* t = open.back();
+    open.pop_back();
+    for (int i = 0; i < t->childCount(); ++i) {
+      Transform* child = t->GetChild(i);
+      parts_.push_back({Ref<Transform>(child), child->localPosition(), child->localScale(),
+                        child->localRotation()});
+      open.push_back(child);
+    }
+  }
+}
+
+void ModelPose::Apply() const {
+  for (const Part& part : parts_) {
+    Transform* t = part.transform.get();
+    if (!t) continue;
+    t->SetLocalPosition(part.position);
+    t->SetLocalRotation(part.rotation);
+    t->SetLocalScale(part.scale);
+  }
+}
+
 SkinIconStudio::SkinIconStudio(int size) : size_(std::max(size, 8)) {
   // Hidden: the snapshot draws from it, the screen never does.
   GameObject* rig = GameObject::Create("SkinIconStudio");
