@@ -46,7 +46,11 @@ void ValueSanitizer::EndEdit() {
   InputField* field = input.get();
   if (!field) return;
   SanitizedNumber checked = SanitizeNumber(field->text(), minValue, maxValue, wraps, value_);
-  if (checked.wasWrong) Log::Error(RangeMessage(minValue, maxValue));
+  if (checked.wasWrong) {
+    std::string message = RangeMessage(minValue, maxValue);
+    Log::Error(message);
+    onWrongInput.Invoke(message);
+  }
   bool changed = checked.value != value_;
   Show(checked.value);
   ColorPickerSystem* picker = system.get();

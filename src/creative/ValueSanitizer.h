@@ -1,15 +1,16 @@
 #pragma once
 // Checks a numeric field of the colour picker when its edit ends. The text must be a whole
 // number in [minValue, maxValue]. Anything else logs "User input was wrong, must be between
-// {min} and {max}" and is corrected: a number out of range goes to the nearest end (a hue turns
-// round instead, so 370 is 10), text that is no number gives back the value the field showed.
-// The picker then takes the number, unless it is the one the field already showed: tabbing
-// through a field must not move the colour by a rounding.
+// {min} and {max}" (and tells onWrongInput, which shows it by the field) and is corrected: a number
+// out of range goes to the nearest end (a hue turns round instead, so 370 is 10), text that is no
+// number gives back the value the field showed. The picker then takes the number, unless it is the
+// one the field already showed: tabbing through a field must not move the colour by a rounding.
 #include <string>
 #include <string_view>
 
 #include "platform/Component.h"
 #include "platform/Object.h"
+#include "platform/ui/UiEvent.h"
 
 namespace sprint {
 
@@ -36,6 +37,8 @@ class ValueSanitizer : public Behaviour {
   int minValue = 0;
   int maxValue = 255;
   bool wraps = false;  // a hue: out-of-range numbers turn round
+  // Told the message whenever an edit had to be put right, so the player sees why.
+  UiEvent<const std::string&> onWrongInput;
 
   // Shows a value of the picker's colour; it is also what bad text falls back to.
   void Show(int value);

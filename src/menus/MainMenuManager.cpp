@@ -231,9 +231,19 @@ void MainMenuManager::SetCharacterModel() {
     if (characters[i] && static_cast<int>(i) != characterIndex) characters[i]->SetActive(false);
   if (!characters.empty() && characters[characterIndex])
     characters[characterIndex]->SetActive(true);
-  if (modelNumberText)
-    modelNumberText->SetText(std::to_string(characterIndex + 1) + " / " +
-                             std::to_string(characters.size()));
+  ShowModelNumber();
+}
+
+void MainMenuManager::ShowModelNumber() {
+  if (!modelNumberText) return;
+  int owned = 0, place = 0;
+  for (int i = 0; i < static_cast<int>(characters.size()); ++i) {
+    if (!IsSkinOwned(i)) continue;
+    ++owned;
+    if (i == characterIndex) place = owned;
+  }
+  modelNumberText->SetText((place > 0 ? std::to_string(place) : "-") + " / " +
+                           std::to_string(owned));
 }
 
 void MainMenuManager::SetCharacterModelWithIndex(int index) {
@@ -273,6 +283,7 @@ void MainMenuManager::SwitchOwnedCharacterModel(bool isRight) {
 void MainMenuManager::UnlockSkin(int skinId) {
   SavedKeys::Skin(skinId).Set(1);
   SavedKeys::SkinNotificationCleared.Delete();
+  ShowModelNumber();
 }
 
 void MainMenuManager::AddMoney(int moneyAmount) {

@@ -51,9 +51,10 @@ class MainMenuManager : public Behaviour {
 
   // Interface (scene).
   Ref<InputField> nameField;
-  Ref<Button> playButton;
-  Ref<Text> modelNumberText;  // "3 / 14": which model is shown  // holds the keyboard's focus
-                              // whenever no panel is open
+  Ref<Button> playButton;  // holds the keyboard's focus whenever no panel is open
+  // "2 / 5": the shown model's place among the owned skins, which the arrows walk ("- / 5" for
+  // a locked model a damaged store put on).
+  Ref<Text> modelNumberText;
   Ref<Image> screenShakeButton;
   std::vector<Color> screenShakeSprites;  // 0: off, 1: on
   Ref<Text> screenShakeLabel;             // "On" / "Off", so the setting reads without colour
@@ -139,6 +140,7 @@ class MainMenuManager : public Behaviour {
   void LoadProfile();
   void PrepareLevelSlider();
   void SetCharacterModel();
+  void ShowModelNumber();
   void SetScreenShakeImage();
   void OpenRequestedWheel();
   void FocusPlayButton();

@@ -61,10 +61,20 @@ void WheelPanelManager::Start() {
   nextSpinTime = lastSpinTime + kWheelCooldown.wait;
   StartRoutine(PollRewardedVideo(spinImmediatelyButton, videoPollSeconds));
   // The race's request to open the wheel on arrival is the main menu's to answer.
-  if (!(now < nextSpinTime))
+  ShowReadyOrWaiting();
+}
+
+int WheelPanelManager::SpinsOwed() {
+  return SavedKeys::WheelSpinsOwed.Get();
+}
+
+void WheelPanelManager::ShowReadyOrWaiting() {
+  if (SpinsOwed() > 0 || !(DateTimeNow::UtcNow() < nextSpinTime)) {
+    StopRoutine(timer_);  // a countdown from before a video spin would write over "Ready!"
     SetSpinReady();
-  else
+  } else {
     ShowWaiting();
+  }
 }
 
 void WheelPanelManager::SetSpinReady() {
@@ -91,9 +101,16 @@ void WheelPanelManager::SetButtonsInteractable(bool interactable) {
 }
 
 void WheelPanelManager::Spin() {
-  // One spin at a time: a press during a spin, or a video ending during one, gives no second.
+  // The spin button runs the free spin while its wait is over, else an owed one.
+  StartSpin(DateTimeNow::UtcNow() < nextSpinTime && SpinsOwed() > 0);
+}
+
+void WheelPanelManager::StartSpin(bool owed) {
+  // One spin at a time: a press during a spin gives no second; a video ending during one stays
+  // owed, and the spin button offers it once this spin ends.
   if (isSpinning_ || prizeTable.prizes.empty()) return;
   isSpinning_ = true;
+  spinIsOwed_ = owed;
   isReady_ = false;
   SetButtonsInteractable(false);
   StartRoutine(SpinSequence());
@@ -105,7 +122,9 @@ void WheelPanelManager::WatchRewardVideo() {
   Publisher::Get().ShowRewardedVideo([self](bool watchedToEnd) {
     if (!self || !self->watchingRewardVideo || !watchedToEnd) return;
     self->watchingRewardVideo = false;
-    self->Spin();
+    SavedKeys::WheelSpinsOwed.Set(SpinsOwed() + 1);
+    SavedKeys::Save();
+    self->StartSpin(true);
   });
 }
 
@@ -182,6 +201,8 @@ void WheelPanelManager::SpinEnd(int prize) {
   lastSpinTime = DateTimeNow::UtcNow();
   nextSpinTime = lastSpinTime + kWheelCooldown.wait;
   SavedKeys::LastSpinTime.Set(lastSpinTime);
+  if (spinIsOwed_) SavedKeys::WheelSpinsOwed.Set(std::max(0, SpinsOwed() - 1));
+  spinIsOwed_ = false;
   SavedKeys::WheelNotificationCleared.Delete();
   if (won.isSkin && !noMoreSkinToUnlock) {
     if (mainMenuManager) SkinPrize::Give(*mainMenuManager);
@@ -191,7 +212,7 @@ void WheelPanelManager::SpinEnd(int prize) {
   } else {
     SavedKeys::Save();
   }
-  ShowWaiting();
+  ShowReadyOrWaiting();
 }
 
 void WheelPanelManager::OnNoMoreSkinToUnlock() {

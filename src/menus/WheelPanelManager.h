@@ -8,7 +8,10 @@
 // is owned). The badge on the menu's wheel button shows while a spin is ready.
 //
 // The spin's end is saved in one flush with its payment, so a crash straight after it neither
-// loses the prize nor gives the free spin again.
+// loses the prize nor gives the free spin again. A spin bought with a video is saved as owed
+// ("WheelSpinsOwed") the moment the video ends and paid off only by that flush: leaving the menu
+// mid-spin, or a video that ends while another spin runs, leaves it ready for the next visit, as
+// an unfinished free spin stays ready by its wait.
 #include <vector>
 
 #include "menus/WheelPrize.h"
@@ -66,19 +69,24 @@ class WheelPanelManager : public Behaviour {
   void CheckIfTriangleShouldMove();
   bool IsSpinning() const { return isSpinning_; }
   bool IsSpinReady() const { return isReady_; }
+  // Video spins not yet run to their end.
+  static int SpinsOwed();
   // The wheel's turn, in [0, 360).
   float WheelAngle() const;
 
  private:
   void SetSpinReady();
   void ShowWaiting();
+  void ShowReadyOrWaiting();
   void SetButtonsInteractable(bool interactable);
+  void StartSpin(bool owed);
   void TurnWheel(float degrees);
   void SpinEnd(int prize);
   Routine SpinSequence();
 
   bool isReady_ = false;
   bool isSpinning_ = false;
+  bool spinIsOwed_ = false;  // the running spin pays off an owed one
   float angle_ = 0;
   RoutineHandle timer_;
 };

@@ -42,7 +42,8 @@ void GeneralManager::OnDestroy() {
 }
 
 bool GeneralManager::CheckIfWheelIsReady() {
-  return Cooldowns::Wheel.IsReady(DateTimeNow::UtcNow());
+  // A spin bought with a video and left unfinished is ready whatever the wait.
+  return SavedKeys::WheelSpinsOwed.Get() > 0 || Cooldowns::Wheel.IsReady(DateTimeNow::UtcNow());
 }
 
 }  // namespace sprint

@@ -19,7 +19,7 @@ class GeneralManager : public Behaviour {
   void OnDestroy() override;
 
   // The wheel may be spun: four hours have passed since "LastSpinTime" (a missing or unreadable
-  // value counts as the earliest time).
+  // value counts as the earliest time), or a spin bought with a video is still owed.
   static bool CheckIfWheelIsReady();
   bool HasGDPRBeenVerified() const { return gdprHasBeenVerified; }
   bool GetGDPRApplicability() const { return gdprApplicable; }

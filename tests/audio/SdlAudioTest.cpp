@@ -134,5 +134,21 @@ TEST(SdlAudioTest, StopLeavesTheClipBeingMadeToTheThread) {
   EXPECT_TRUE(watched.expired());
 }
 
+// Long clips convert piece by piece: the bytes are the same as converting the whole clip at once.
+TEST(SdlAudioTest, ConversionInPiecesMatchesConversionInOneGo) {
+  std::vector<float> samples(40000);  // two whole pieces and a part
+  for (size_t i = 0; i < samples.size(); ++i)
+    samples[i] = std::sin(static_cast<float>(i) * 0.01f) * (i % 7 == 0 ? 1.2f : 0.8f);
+  auto clip = std::make_shared<AudioClip>("Long", samples);
+  const DeviceFormat device = DeviceFormat::Requested();
+  auto result = SdlClipConverter::Convert(clip, 100, device);
+  ASSERT_TRUE(result.error.empty()) << result.error;
+
+  auto whole = SdlClipConverter::Convert(clip, 100, device, samples.size());
+  ASSERT_GT(samples.size(), 2 * SdlClipConverter::kPieceSamples);
+  ASSERT_EQ(result.bytes, whole.bytes);
+  EXPECT_TRUE(result.pcm == whole.pcm);
+}
+
 }  // namespace
 }  // namespace sprint

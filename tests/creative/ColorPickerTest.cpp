@@ -5,6 +5,7 @@
 #include "content/creative/ColorPickerScene.h"
 #include "creative/ColorPickerSlider.h"
 #include "creative/ColorPickerTexturizer.h"
+#include "creative/FieldNotice.h"
 #include "creative/HexSanitizer.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -174,6 +175,55 @@ TEST_F(ColorPickerTest, NumericFieldsCorrectBadInput) {
   Log::Sink().Clear();
   Type(Field(ColorProperty::Saturation), "101");
   EXPECT_TRUE(Log::Sink().Contains("must be between 0 and 100"));
+}
+
+// The reason for a correction shows by the field for a few seconds, not only in the log: under a
+// field of the right column, over the alpha field at the bottom, inside the picker either way.
+TEST_F(ColorPickerTest, ACorrectionShowsItsReasonByTheFieldForAFewSeconds) {
+  FieldNotice* notice = FindObjectOfType<FieldNotice>(true);
+  ASSERT_TRUE(notice);
+  EXPECT_FALSE(notice->IsShown());
+  Type(Field(ColorProperty::Lightness), "50");
+  EXPECT_FALSE(notice->IsShown());
+
+  auto corners = [](Component* c) {
+    auto k = RectOf(c)->GetWorldCorners();
+    return std::pair{k[0], k[2]};  // lower left, upper right: screen y is up
+  };
+  auto [pickerLow, pickerHigh] = corners(picker);
+  InputField* alpha = picker->inputAlpha->input.get();
+  const struct {
+    InputField* field;
+    const char* typed;
+    const char* message;
+    bool below;
+  } cases[] = {{Field(ColorProperty::Red), "300", "between 0 and 255", true},
+               {Field(ColorProperty::Saturation), "x", "between 0 and 100", true},
+               {alpha, "999", "between 0 and 255", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    Type(c.field, c.typed);
+    ASSERT_TRUE(notice->IsShown());
+    EXPECT_EQ(notice->text->text(), std::string("User input was wrong, must be ") + c.message);
+    ui.Layout();
+    auto [fieldLow, fieldHigh] = corners(c.field);
+    auto [noteLow, noteHigh] = corners(notice);
+    EXPECT_LT(noteLow.x, fieldHigh.x);  // overlaps the field's column
+    EXPECT_GT(noteHigh.x, fieldLow.x);
+    if (c.below) {
+      EXPECT_LE(noteHigh.y, fieldLow.y);
+      EXPECT_GT(noteHigh.y, fieldLow.y - 20);
+    } else {
+      EXPECT_GE(noteLow.y, fieldHigh.y);
+      EXPECT_LT(noteLow.y, fieldHigh.y + 20);
+    }
+    EXPECT_TRUE(noteLow.x >= pickerLow.x && noteLow.y >= pickerLow.y &&
+                noteHigh.x <= pickerHigh.x && noteHigh.y <= pickerHigh.y);
+  }
+  engine.RunFrames(2 * 60);
+  EXPECT_TRUE(notice->IsShown());
+  engine.RunFrames(90);
+  EXPECT_FALSE(notice->IsShown());
 }
 
 TEST_F(ColorPickerTest, LeavingAFieldUnchangedKeepsTheColour) {

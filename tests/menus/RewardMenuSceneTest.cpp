@@ -13,6 +13,9 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/PlayerPrefs.h"
+#include "platform/SceneManager.h"
+#include "platform/services/RecordingPublisherSdk.h"
+#include "platform/services/Services.h"
 #include "racers/MainMenuCharacter.h"
 
 namespace sprint::test {
@@ -80,6 +83,35 @@ TEST_F(RewardMenuSceneTest, WithEverySkinOwnedBothPayCoinsInstead) {
   daily->ClaimReward(false);
   EXPECT_EQ(menu->coins, daily->coinsWithoutSkin);
   EXPECT_FALSE(Reveal()->IsShown());
+}
+
+// Leaving the menu (here: for the menu again, as after a race) while a spin bought with a video
+// turns does not lose it: the next visit offers it although the free spin's wait runs.
+TEST_F(RewardMenuSceneTest, LeavingTheMenuMidSpinKeepsASpinBoughtWithAVideo) {
+  auto* sdk = &Services::Current().SetPublisher(std::make_unique<RecordingPublisherSdk>());
+  SavedKeys::LastSpinTime.Set(DateTimeNow::UtcNow());
+  engine.scenes().AddToBuild("MenuScene", [] { BuildMenuScene(); });
+  engine.scenes().LoadNow(0);
+  engine.Step();
+  wheel = FindObjectOfType<WheelPanelManager>();
+  ASSERT_TRUE(wheel);
+  ASSERT_FALSE(wheel->IsSpinReady());
+  wheel->WatchRewardVideo();
+  ASSERT_TRUE(sdk->CompleteRewardedVideo(true));
+  for (int frame = 0; frame < 30; ++frame) engine.Step();
+  ASSERT_TRUE(wheel->IsSpinning());
+
+  SceneManager::LoadScene("MenuScene");
+  engine.Step();
+  engine.Step();
+  wheel = FindObjectOfType<WheelPanelManager>();
+  ASSERT_TRUE(wheel);
+  EXPECT_FALSE(wheel->IsSpinning());
+  EXPECT_TRUE(wheel->IsSpinReady());
+  wheel->Spin();
+  for (int frame = 0; frame < 3000 && wheel->IsSpinning(); ++frame) engine.Step();
+  EXPECT_EQ(SavedKeys::WheelSpinsOwed.Get(), 0);
+  EXPECT_FALSE(wheel->IsSpinReady());
 }
 
 }  // namespace

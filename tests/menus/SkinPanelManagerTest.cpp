@@ -270,18 +270,27 @@ TEST_F(SkinPanelTest, OnlyOwnedSkinsCanBeChosenAndALockedStoredModelShowsNoMark)
   EXPECT_EQ(PlayerPrefs::GetInt("Model"), 1);
 }
 
+// The counter under the racer counts what the arrows walk: the owned skins.
 TEST_F(SkinPanelTest, ArrowsBesideTheRacerWalkOwnedSkinsOnly) {
   Profile(0, {0, 1, 4});
+  Text* number = GameObject::Create("ModelNumber")->AddComponent<Text>();
   Build();
-  menu->SwitchOwnedCharacterModel(true);
-  EXPECT_EQ(menu->characterIndex, 1);
-  menu->SwitchOwnedCharacterModel(true);
-  EXPECT_EQ(menu->characterIndex, 4);
-  menu->SwitchOwnedCharacterModel(true);
-  EXPECT_EQ(menu->characterIndex, 0);
-  menu->SwitchOwnedCharacterModel(false);
-  EXPECT_EQ(menu->characterIndex, 4);
+  menu->modelNumberText = number;
+  const struct {
+    bool right;
+    int model;
+    const char* shown;
+  } steps[] = {{true, 1, "2 / 3"}, {true, 4, "3 / 3"}, {true, 0, "1 / 3"}, {false, 4, "3 / 3"}};
+  for (const auto& step : steps) {
+    menu->SwitchOwnedCharacterModel(step.right);
+    EXPECT_EQ(menu->characterIndex, step.model);
+    EXPECT_EQ(number->text(), step.shown);
+  }
   EXPECT_EQ(PlayerPrefs::GetInt("Model"), 4);
+  menu->UnlockSkin(2);  // a new skin counts at once, in its place
+  EXPECT_EQ(number->text(), "4 / 4");
+  menu->SetCharacterModelWithIndex(5);  // a locked model (a damaged store) has no place
+  EXPECT_EQ(number->text(), "- / 4");
 }
 
 TEST_F(SkinPanelTest, CoinsWonBurstFromThePopUp) {

@@ -164,6 +164,36 @@ TEST_F(WheelPanelTest, AVideoSpinIgnoresTheWaitAndOneClosedEarlyGivesNoSpin) {
   EXPECT_GT(menu->coins, 0);
 }
 
+// A video spin is saved as owed the moment the video ends and paid off by the flush that pays
+// its prize; one that ends during another spin is offered by the spin button afterwards.
+TEST_F(WheelPanelTest, AVideoSpinStaysOwedUntilItHasRunToItsEnd) {
+  Build();
+  OnlyPrize(2);
+  wheel->Spin();  // the free spin
+  StepSeconds(0.5);
+  wheel->WatchRewardVideo();
+  ASSERT_TRUE(sdk->CompleteRewardedVideo(true));
+  EXPECT_EQ(SavedKeys::WheelSpinsOwed.Get(), 1);
+  EXPECT_TRUE(Flushed());
+  SpinToTheEnd();
+  EXPECT_EQ(SavedKeys::WheelSpinsOwed.Get(), 1);
+  engine.Step();
+  EXPECT_TRUE(wheel->IsSpinReady());
+  EXPECT_TRUE(wheel->spinButton->activeSelf());
+  EXPECT_EQ(wheel->timerButtonText->text(), "Ready!");
+
+  StepSeconds(1.1);  // no countdown left over to write over the ready text
+  EXPECT_EQ(wheel->timerButtonText->text(), "Ready!");
+  wheel->Spin();
+  SpinToTheEnd();
+  EXPECT_EQ(menu->coins, 200);
+  EXPECT_EQ(SavedKeys::WheelSpinsOwed.Get(), 0);
+  EXPECT_TRUE(Flushed());
+  engine.Step();
+  EXPECT_FALSE(wheel->IsSpinReady());
+  EXPECT_EQ(wheel->timerText->text(), "Spin again in: 04:00:00");
+}
+
 TEST_F(WheelPanelTest, TheSkinPrizeUnlocksASkinOrPaysAThousandOnceEveryOneIsOwned) {
   Build();
   OnlyPrize(3);

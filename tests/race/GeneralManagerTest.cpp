@@ -29,6 +29,7 @@ struct WheelCase {
   std::optional<double> hoursAgo;  // none: no spin saved
   const char* savedText;           // instead of a time stamp, when set
   bool ready;
+  int spinsOwed = 0;  // video spins left unfinished
 };
 
 class WheelReadinessTest : public GeneralManagerTest,
@@ -38,6 +39,7 @@ TEST_P(WheelReadinessTest, ReadyFourHoursAfterTheLastSpin) {
   WheelCase c = GetParam();
   if (c.hoursAgo) SavedKeys::LastSpinTime.Set(now + TimeSpan::FromHours(-*c.hoursAgo));
   if (c.savedText) PlayerPrefs::SetString("LastSpinTime", c.savedText);
+  if (c.spinsOwed) SavedKeys::WheelSpinsOwed.Set(c.spinsOwed);
   EXPECT_EQ(GeneralManager::CheckIfWheelIsReady(), c.ready) << c.name;
 }
 
@@ -47,6 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WheelCase{"3h59 ago", 3 + 59 / 60.0, nullptr, false},
                       WheelCase{"4h ago exactly", 4, nullptr, true},
                       WheelCase{"just now", 0, nullptr, false},
+                      WheelCase{"just now, a video spin owed", 0, nullptr, true, 1},
                       WheelCase{"garbage", std::nullopt, "yesterday-ish", true},
                       WheelCase{"empty", std::nullopt, "", true},
                       WheelCase{"past the calendar", std::nullopt, "9223372036854775807", true}));

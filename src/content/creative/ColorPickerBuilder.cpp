@@ -5,6 +5,8 @@
 
 #include "creative/ColorPickerSlider.h"
 #include "creative/ColorPickerTexturizer.h"
+#include "creative/ColorPropertyUI.h"
+#include "creative/FieldNotice.h"
 #include "creative/HexSanitizer.h"
 #include "creative/ValueSanitizer.h"
 #include "platform/GameObject.h"
@@ -273,6 +275,47 @@ void BuildHexAndAlpha(GameObject* root, ColorPickerSystem* picker) {
   picker->inputAlpha = Sanitize(alpha, picker, ValueSanitizer::Type::Alpha, 255);
 }
 
+constexpr Vector2 kNoticeSize{420, 84};
+
+// The note that says why a number was put right; made last, so it shows over the rest.
+FieldNotice* BuildNotice(GameObject* root) {
+  Image* pill =
+      Flat(root, "FieldNotice", Anchors::Centre(kNoticeSize), Palette::Ink.WithAlpha(0.9f), 18);
+  Text* text = ui::Label(pill, "", 28, Anchors::Fill(10), Color::white(), true);
+  text->bestFit = true;
+  text->raycastTarget = false;
+  auto* notice = pill->gameObject().AddComponent<FieldNotice>();
+  notice->text = text;
+  pill->gameObject().SetActive(false);
+  return notice;
+}
+
+// Where the note sits for a field, in the layout's units from its centre: just under the field
+// (over it when that would leave the picker), its right edge a little past the field's.
+Vector2 NoticeCentreFor(const RectTransform& field, const Transform& root) {
+  std::array<Vector3, 4> corners = field.GetWorldCorners();
+  Vector3 low = root.InverseTransformPoint(corners[0]),
+          high = root.InverseTransformPoint(corners[2]);
+  const Vector2 half = kColorPickerSize * 0.5f, size = kNoticeSize * 0.5f;
+  float x = std::min(high.x + 50, half.x - 10) - size.x;
+  float below = low.y - 6 - size.y;
+  float y = below - size.y >= -half.y + 10 ? below : high.y + 6 + size.y;
+  return {x, y};
+}
+
+void ShowWrongInputByItsField(ValueSanitizer* sanitizer, FieldNotice* notice,
+                              const Transform& root) {
+  RectTransform* field = sanitizer ? RectOf(sanitizer->input.get()) : nullptr;
+  if (!field) return;
+  Vector2 centre = NoticeCentreFor(*field, root);
+  sanitizer->onWrongInput.AddListener(
+      [n = Ref<FieldNotice>(notice), centre](const std::string& message) {
+        if (!n) return;
+        Anchors::Centre(kNoticeSize, centre).ApplyTo(*RectOf(n.get()));
+        n->Show(message);
+      });
+}
+
 }  // namespace
 
 ColorPickerSystem* BuildColorPicker(GameObject* parent, const ui::Anchors& anchors,
@@ -297,6 +340,10 @@ ColorPickerSystem* BuildColorPicker(GameObject* parent, const ui::Anchors& ancho
   BuildPreview(root, picker);
   BuildProperties(root, picker);
   BuildHexAndAlpha(root, picker);
+  FieldNotice* notice = BuildNotice(root);
+  for (const Ref<ColorPropertyUI>& property : picker->colorPropertiesList)
+    if (property) ShowWrongInputByItsField(property->sanitizer.get(), notice, root->transform());
+  ShowWrongInputByItsField(picker->inputAlpha.get(), notice, root->transform());
   picker->UpdateCurrentColorNotHSL(options.initial);  // every control shows it at once
   return picker;
 }

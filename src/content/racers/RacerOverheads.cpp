@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "camera_input/FollowTarget.h"
+#include "camera_input/NearCameraLimit.h"
 #include "platform/GameObject.h"
 #include "platform/animation/Animator.h"
 #include "platform/ui/UiBuilder.h"
@@ -22,6 +23,9 @@ GameObject* MakeNameTag(const std::string& name, bool isPlayer) {
   // sit over the racer ahead. The leader's crown floats over the tag.
   follow->offset = {0, 2.4f, 0};
   follow->shouldFaceCamera = true;
+  // Its size from the chase camera (about 7.5 m away) is the one to keep: a racer right in front
+  // of the camera would otherwise carry a tag a third of the screen wide.
+  canvas->AddComponent<NearCameraLimit>();
   return canvas;
 }
 

@@ -75,6 +75,13 @@ Collider* ResolveCollider(const btCollisionObject* object, int childIndex) {
 
 // --- Impl: setup ---
 
+btDefaultCollisionConstructionInfo PhysicsWorld::Impl::PoolSizes() {
+  btDefaultCollisionConstructionInfo info;
+  info.m_defaultMaxPersistentManifoldPoolSize = 256;
+  info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+  return info;
+}
+
 PhysicsWorld::Impl::Impl() {
   layerMeets.fill(~0u);
   world.setGravity(btVector3(0, -9.81f, 0));

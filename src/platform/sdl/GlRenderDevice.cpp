@@ -217,14 +217,16 @@ void GlRenderDevice::EnsureTargets(int width, int height, float renderScale) {
   int viewWidth = std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * scale)));
   int viewHeight = std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * scale)));
   if (viewWidth >= width && viewHeight >= height) viewWidth = width, viewHeight = height;
-  if (width == targetWidth_ && height == targetHeight_ && viewWidth == viewWidth_ &&
-      viewHeight == viewHeight_ && sceneFbo_)
-    return;
+  const bool fullSize = viewWidth == width && viewHeight == height;
+  targetWidth_ = width;
+  targetHeight_ = height;
+  // A scaled scene put together in the window needs no full-size target: at 540 x 960 that is
+  // 4 MiB of colour and depth never drawn into.
+  if (fullSize || !drewIntoWindow_) EnsureFullSizeTargets(width, height);
+  if (viewWidth == viewWidth_ && viewHeight == viewHeight_ && viewTarget_) return;
   viewWidth_ = viewWidth;
   viewHeight_ = viewHeight;
-  viewTarget_ = 0;
-  EnsureFullSizeTargets(width, height);
-  if (viewWidth == width && viewHeight == height) {
+  if (fullSize) {
     viewTarget_ = sceneTarget_;
     return;
   }
@@ -252,9 +254,10 @@ void GlRenderDevice::EnsureTargets(int width, int height, float renderScale) {
 }
 
 void GlRenderDevice::EnsureFullSizeTargets(int width, int height) {
-  if (width == targetWidth_ && height == targetHeight_ && sceneFbo_) return;
-  targetWidth_ = width;
-  targetHeight_ = height;
+  if (width == fullWidth_ && height == fullHeight_) return;
+  fullWidth_ = width;
+  fullHeight_ = height;
+  viewTarget_ = 0;  // a full-size view draws into the target made here
   if (!sceneFbo_) {
     glGenFramebuffers(1, &sceneFbo_);
     glGenFramebuffers(1, &resolveFbo_);
@@ -690,6 +693,10 @@ bool GlRenderDevice::WindowMatches(int width, int height) const {
 
 void GlRenderDevice::Render(const RenderFrame& frame) {
   ++frameNumber_;
+  // Without multisampling, and with the window at the frame's size, the picture is put
+  // together in the window itself: each full-screen copy costs a software rasteriser
+  // milliseconds.
+  drewIntoWindow_ = samples_ == 0 && WindowMatches(frame.width, frame.height);
   EnsureTargets(frame.width, frame.height, frame.settings.renderScale);
   if (frame.hasSun && frame.sunShadows) {
     DrawShadowMap(frame);
@@ -710,10 +717,6 @@ void GlRenderDevice::Render(const RenderFrame& frame) {
   }
   // Name tags hide behind the scene: they are drawn with the views' depth, at the views' size.
   DrawWorldUi(frame);
-  // Without multisampling, and with the window at the frame's size, the picture is put
-  // together in the window itself: each full-screen copy costs a software rasteriser
-  // milliseconds.
-  drewIntoWindow_ = samples_ == 0 && WindowMatches(frame.width, frame.height);
   const GLuint composite = drewIntoWindow_ ? 0 : sceneTarget_;
   if (viewTarget_ == scaledFbo_) {  // the scene, scaled up: drawn smaller
     glBindFramebuffer(GL_FRAMEBUFFER, composite);
@@ -768,7 +771,7 @@ bool GlRenderDevice::RenderToTexture(const RenderFrame& frame, Texture2D& target
 }
 
 bool GlRenderDevice::ReadPixels(int& width, int& height, std::vector<uint8_t>& rgba) {
-  if (!resolveFbo_) return false;
+  if (!drewIntoWindow_ && !resolveFbo_) return false;
   width = targetWidth_;
   height = targetHeight_;
   rgba.resize(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);

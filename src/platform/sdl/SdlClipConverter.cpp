@@ -118,34 +118,71 @@ void SdlClipConverter::Run(const std::shared_ptr<State>& state, DeviceFormat for
   }
 }
 
+namespace {
+
+// The clip as 16-bit samples, from `first`, `count` of them.
+void WriteInt16(const std::vector<float>& samples, size_t first, size_t count, unsigned char* out) {
+  for (size_t i = 0; i < count; ++i) {
+    auto s = static_cast<int16_t>(std::lround(std::clamp(samples[first + i], -1.f, 1.f) * 32767.f));
+    std::memcpy(out + i * sizeof s, &s, sizeof s);
+  }
+}
+
+}  // namespace
+
 SdlClipConverter::Result SdlClipConverter::Convert(const AudioClipPtr& clip, int pitchKey,
-                                                   DeviceFormat format) {
+                                                   DeviceFormat format, size_t pieceSamples) {
   Result result;
   result.clip = clip;
   result.pitchKey = pitchKey;
   const std::vector<float>& samples = clip->samples();
   const int sourceRate = std::max(1, clip->sampleRate() * pitchKey / 100);
   SDL_AudioCVT cvt;
-  if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, sourceRate, format.format,
-                        static_cast<Uint8>(format.channels), format.frequency) < 0) {
-    result.error = std::string("cannot convert \"") + clip->name() + "\": " + SDL_GetError();
-    return result;
-  }
-  // The clip as 16-bit samples, written straight into the buffer the conversion works in.
-  const size_t bytes = samples.size() * sizeof(int16_t);
-  result.pcm.resize(bytes * static_cast<size_t>(std::max(1, cvt.len_mult)));
-  for (size_t i = 0; i < samples.size(); ++i) {
-    auto s = static_cast<int16_t>(std::lround(std::clamp(samples[i], -1.f, 1.f) * 32767.f));
-    std::memcpy(result.pcm.data() + i * sizeof s, &s, sizeof s);
-  }
-  cvt.len = static_cast<int>(bytes);
-  cvt.buf = result.pcm.data();
-  if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) {
+  auto fail = [&] {
     result.error = std::string("cannot convert \"") + clip->name() + "\": " + SDL_GetError();
     result.pcm.clear();
+    result.bytes = 0;
+    return result;
+  };
+  if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, sourceRate, format.format,
+                        static_cast<Uint8>(format.channels), format.frequency) < 0)
+    return fail();
+  const size_t bytes = samples.size() * sizeof(int16_t);
+  const size_t mult = static_cast<size_t>(std::max(1, cvt.len_mult));
+  if (!cvt.needed) {
+    result.pcm.resize(bytes);
+    WriteInt16(samples, 0, samples.size(), result.pcm.data());
+    result.bytes = static_cast<uint32_t>(bytes);
     return result;
   }
-  result.bytes = static_cast<uint32_t>(cvt.needed ? cvt.len_cvt : cvt.len);
+  if (sourceRate == format.frequency && !samples.empty()) {
+    const size_t outBytesPerSample = static_cast<size_t>(std::lround(cvt.len_ratio * 2));
+    result.pcm.resize(samples.size() * outBytesPerSample);
+    pieceSamples = std::clamp<size_t>(pieceSamples, 1, samples.size());
+    std::vector<unsigned char> piece(pieceSamples * 2 * mult);
+    size_t written = 0;
+    for (size_t first = 0; first < samples.size(); first += pieceSamples) {
+      const size_t count = std::min(pieceSamples, samples.size() - first);
+      WriteInt16(samples, first, count, piece.data());
+      cvt.buf = piece.data();
+      cvt.len = static_cast<int>(count * 2);
+      if (SDL_ConvertAudio(&cvt) != 0) return fail();
+      const auto out = static_cast<size_t>(cvt.len_cvt);
+      if (written + out > result.pcm.size()) result.pcm.resize(written + out);
+      std::memcpy(result.pcm.data() + written, piece.data(), out);
+      written += out;
+    }
+    result.pcm.resize(written);
+    result.bytes = static_cast<uint32_t>(written);
+    return result;
+  }
+  // A new rate: the resampler reads across the whole clip, so it converts in one go.
+  result.pcm.resize(bytes * mult);
+  WriteInt16(samples, 0, samples.size(), result.pcm.data());
+  cvt.len = static_cast<int>(bytes);
+  cvt.buf = result.pcm.data();
+  if (SDL_ConvertAudio(&cvt) != 0) return fail();
+  result.bytes = static_cast<uint32_t>(cvt.len_cvt);
   // The conversion needs room for its widest step (len_mult); the device keeps only the result.
   result.pcm.resize(result.bytes);
   result.pcm.shrink_to_fit();

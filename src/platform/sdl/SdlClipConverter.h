@@ -52,8 +52,14 @@ class SdlClipConverter {
   // dropped; one in the device's conversion is waited for. Nothing is done after it.
   void Stop();
 
+  // Samples converted at a time when the rate stays: each output sample depends on its own input
+  // sample only, so pieces give the same bytes as the whole clip, without the room the whole
+  // clip needs for the conversion's widest step (four times the device's copy for mono 16-bit to
+  // stereo: 15 MiB for the menu's music).
+  static constexpr size_t kPieceSamples = 16384;
   // The conversion itself, on the calling thread.
-  static Result Convert(const AudioClipPtr& clip, int pitchKey, DeviceFormat format);
+  static Result Convert(const AudioClipPtr& clip, int pitchKey, DeviceFormat format,
+                        size_t pieceSamples = kPieceSamples);
 
  private:
   struct Job {

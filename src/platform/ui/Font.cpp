@@ -3,30 +3,24 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <fstream>
+#include <unordered_map>
 
 #define STB_TRUETYPE_IMPLEMENTATION
 #define STBTT_STATIC
 #include <stb_truetype.h>
 
 #include "platform/Log.h"
+#include "platform/MappedFile.h"
 
 namespace sprint {
 
 namespace {
 
-// Font files by path, read once for the process (both styles share the CJK fallback file).
-std::shared_ptr<const std::vector<unsigned char>> ReadFontFile(const std::string& path) {
-  static std::unordered_map<std::string, std::shared_ptr<const std::vector<unsigned char>>> files;
+// Font files by path, opened once for the process (both styles share the CJK fallback file).
+std::shared_ptr<const MappedFile> ReadFontFile(const std::string& path) {
+  static std::unordered_map<std::string, std::shared_ptr<const MappedFile>> files;
   if (auto it = files.find(path); it != files.end()) return it->second;
-  std::shared_ptr<std::vector<unsigned char>> data;
-  std::ifstream in(path, std::ios::binary | std::ios::ate);
-  if (in) {
-    data = std::make_shared<std::vector<unsigned char>>(static_cast<size_t>(in.tellg()));
-    in.seekg(0);
-    in.read(reinterpret_cast<char*>(data->data()), static_cast<std::streamsize>(data->size()));
-    if (!in) data.reset();
-  }
+  std::shared_ptr<const MappedFile> data = MappedFile::Open(path);
   files.emplace(path, data);
   return data;
 }
@@ -37,7 +31,7 @@ std::shared_ptr<const std::vector<unsigned char>> ReadFontFile(const std::string
 // English game never reads the CJK and Hangul faces (several megabytes each).
 struct Font::Face {
   std::vector<std::string> files;  // the same face in other places: the first one found is used
-  std::shared_ptr<const std::vector<unsigned char>> data;
+  std::shared_ptr<const MappedFile> data;
   stbtt_fontinfo info{};
   bool tried = false, ok = false;
 

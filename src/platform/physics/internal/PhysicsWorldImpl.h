@@ -63,7 +63,11 @@ struct PhysicsWorld::Impl : public btOverlapFilterCallback {
   // A body's velocity before the last step (after it, a landing has already stopped it).
   static Vector3 ApproachVelocity(const Rigidbody* body);
 
-  btDefaultCollisionConfiguration config;
+  // Bullet's default pools hold 4096 contact manifolds and as many pair algorithms (about 4 MiB)
+  // before the first body exists; a race keeps a few hundred alive, and a full pool grows on the
+  // heap, so a small one changes nothing but the memory it takes.
+  static btDefaultCollisionConstructionInfo PoolSizes();
+  btDefaultCollisionConfiguration config{PoolSizes()};
   btCollisionDispatcher dispatcher{&config};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
