@@ -98,8 +98,10 @@ inline const SavedInt RewardDay{"RewardDay", 1};
 inline const SavedTimeStamp LastRewardTime{"LastRewardTime"};
 inline const SavedTimeStamp LastSpinTime{"LastSpinTime"};
 // Spins paid for with a video and not yet run to their end (the menu was left mid-spin, or the
-// video ended during another spin); each is ready at once, whatever the wait.
-inline const SavedInt WheelSpinsOwed{"WheelSpinsOwed", 0, 0};
+// video ended during another spin); each is ready at once, whatever the wait. The bound keeps a
+// damaged value from overflowing when one is added.
+inline constexpr int kMaxSpinsOwed = 999'999;
+inline const SavedInt WheelSpinsOwed{"WheelSpinsOwed", 0, 0, kMaxSpinsOwed};
 inline const SavedInt WheelParts{"WheelParts", 4};
 
 // Creative mode.
