@@ -177,7 +177,10 @@ TEST(SdlAudioTest, MusicLoopsMixFromOneChannel) {
   const DeviceFormat device = DeviceFormat::Requested();
   SdlMusicLoops loops(device.format, 2, device.frequency);
   auto clip = std::make_shared<AudioClip>("Loop", std::vector<float>(3, 0.f));
-  loops.Store(clip, {1000, -2000, 3000});
+  const int16_t loop[] = {1000, -2000, 3000};
+  std::vector<unsigned char> bytes(sizeof loop);
+  std::memcpy(bytes.data(), loop, sizeof loop);
+  loops.Store(clip, bytes);
   ASSERT_TRUE(loops.Start(7, clip.get(), 0.5f, false));
   EXPECT_TRUE(loops.IsPlaying(7));
   auto mix = [&](std::vector<int16_t>& frames) {

@@ -13,6 +13,7 @@
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Texture2D.h"
+#include "platform/sdl/GlOffscreenTarget.h"
 #include "platform/sdl/PngFile.h"
 
 #pragma GCC diagnostic push
@@ -137,6 +138,22 @@ TEST_F(SceneRenderTest, MeshLeftToTheDeviceDrawsTheSameAndGetsItsArraysBack) {
   EXPECT_EQ(box->uv, before.uv);
   EXPECT_EQ(box->colors, before.colors);
   EXPECT_EQ(box->indices, before.indices);
+}
+
+// The pictures' target is let go between bursts of pictures and made again for the next one.
+TEST_F(SceneRenderTest, PictureTargetIsMadeAgainAfterItWasLetGo) {
+  GlOffscreenTarget target;
+  Texture2D picture(4, 4);
+  for (float green : {1.f, 0.f}) {
+    target.Bind(8, 8);
+    glClearColor(0, green, 1 - green, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    target.ReadInto(picture, 2);
+    EXPECT_EQ(picture.GetPixel(1, 2), Color(0, green, 1 - green, 1));
+    target.Release();
+    EXPECT_FALSE(target.allocated());
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 TEST_F(SceneRenderTest, SharedMaterialRecolourReachesEveryUser) {

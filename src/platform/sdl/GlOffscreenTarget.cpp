@@ -10,9 +10,15 @@
 namespace sprint {
 
 GlOffscreenTarget::~GlOffscreenTarget() {
+  Release();
+}
+
+void GlOffscreenTarget::Release() {
   glDeleteFramebuffers(1, &fbo_);
   glDeleteRenderbuffers(1, &color_);
   glDeleteRenderbuffers(1, &depth_);
+  fbo_ = color_ = depth_ = 0;
+  width_ = height_ = 0;
 }
 
 void GlOffscreenTarget::Bind(int width, int height) {

@@ -20,6 +20,9 @@ class GlOffscreenTarget {
   // texture's pixels, rows from the top, each pixel the mean of factor x factor drawn ones
   // weighted by their alpha, so that a cut-out's soft edge keeps its own colour.
   void ReadInto(Texture2D& target, int factor) const;
+  // Lets the storage go (the next Bind makes it again).
+  void Release();
+  bool allocated() const { return fbo_ != 0; }
 
  private:
   GLuint fbo_ = 0, color_ = 0, depth_ = 0;

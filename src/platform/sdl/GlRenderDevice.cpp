@@ -704,6 +704,8 @@ void GlRenderDevice::PurgeUnused() {
   // Meshes and textures unused for a few seconds are dropped (their owners are likely gone).
   const uint64_t keep = 600;
   if (frameNumber_ % 120 != 0) return;
+  // Pictures are drawn in bursts (the menu's icons); their target is not kept between them.
+  if (offscreen_.allocated() && frameNumber_ - offscreenUsed_ >= 120) offscreen_.Release();
   for (auto it = meshes_.begin(); it != meshes_.end();) {
     if (frameNumber_ - it->second.lastUsed > keep) {
       DeleteMesh(it->second);
@@ -805,6 +807,7 @@ bool GlRenderDevice::RenderToTexture(const RenderFrame& frame, Texture2D& target
   }
   picturePass_ = false;
   offscreen_.ReadInto(target, kSupersampling);
+  offscreenUsed_ = frameNumber_;
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   return true;
 }

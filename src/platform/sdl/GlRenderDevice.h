@@ -130,10 +130,11 @@ class GlRenderDevice : public RenderDevice {
   GLuint sceneFbo_ = 0, sceneColor_ = 0, sceneDepth_ = 0;
   GLuint resolveFbo_ = 0, resolveColor_ = 0;
   GLuint scaledFbo_ = 0, scaledColor_ = 0, scaledDepth_ = 0;  // colour: a texture, drawn from
-  int targetWidth_ = 0, targetHeight_ = 0;  // the frame's size
-  int fullWidth_ = 0, fullHeight_ = 0;      // the full-size targets' (0: none yet)
-  int viewWidth_ = 0, viewHeight_ = 0;      // the size the 3D views draw at
+  int targetWidth_ = 0, targetHeight_ = 0;                    // the frame's size
+  int fullWidth_ = 0, fullHeight_ = 0;  // the full-size targets' (0: none yet)
+  int viewWidth_ = 0, viewHeight_ = 0;  // the size the 3D views draw at
   GlOffscreenTarget offscreen_;
+  uint64_t offscreenUsed_ = 0;  // the frame of the last picture drawn into it
   GLuint shadowFbo_ = 0, shadowMap_ = 0;
   int shadowSize_ = 0;
   uint64_t frameNumber_ = 0;

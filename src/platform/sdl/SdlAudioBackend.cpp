@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "platform/Log.h"
 
@@ -80,10 +79,8 @@ void SdlAudioBackend::Store(SdlClipConverter::Result result) {
     return;
   }
   if (result.firstChannel) {
-    std::vector<int16_t> samples(result.bytes / sizeof(int16_t));
-    std::memcpy(samples.data(), result.pcm.data(), samples.size() * sizeof(int16_t));
-    result.pcm = {};
-    music_->Store(std::move(result.clip), std::move(samples));
+    result.pcm.resize(result.bytes);
+    music_->Store(std::move(result.clip), std::move(result.pcm));
     return;
   }
   if (chunks_.count(key)) return;

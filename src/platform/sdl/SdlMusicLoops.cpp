@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace sprint {
 
@@ -40,8 +41,9 @@ bool SdlMusicLoops::Accepts(const AudioClip& clip) const {
   return hooked_ && clip.sampleRate() == frequency_;
 }
 
-void SdlMusicLoops::Store(AudioClipPtr clip, std::vector<int16_t> samples) {
+void SdlMusicLoops::Store(AudioClipPtr clip, std::vector<unsigned char> samples) {
   std::lock_guard lock(mutex_);
+  samples.resize(samples.size() / sizeof(int16_t) * sizeof(int16_t));
   if (!clip || samples.empty() || loops_.count(clip.get())) return;
   const AudioClip* key = clip.get();
   loops_[key] = std::make_unique<Loop>(Loop{std::move(clip), std::move(samples)});
@@ -112,25 +114,29 @@ void SdlMusicLoops::Mix(uint8_t* stream, int bytes) {
 }
 
 void SdlMusicLoops::MixVoice(Voice& voice, uint8_t* stream, size_t frames) {
-  const std::vector<int16_t>& samples = voice.loop->samples;
+  const unsigned char* samples = voice.loop->samples.data();
+  const size_t loopFrames = voice.loop->frames();
   const auto channels = static_cast<size_t>(channels_);
   const int level = MixerVolume(voice.volume * bus_);
   for (size_t done = 0; done < frames && voice.fadeLeft != 0;) {
-    size_t n = std::min({frames - done, kBlockFrames, samples.size() - voice.position});
+    size_t n = std::min({frames - done, kBlockFrames, loopFrames - voice.position});
     int volume = level;
     if (voice.fadeLeft > 0) {
       n = std::min({n, kFadeStep, static_cast<size_t>(voice.fadeLeft)});
       volume = level * voice.fadeLeft / fadeFrames_;
       voice.fadeLeft -= static_cast<int>(n);
     }
-    for (size_t f = 0; f < n; ++f)
-      std::fill_n(wide_.data() + f * channels, channels, samples[voice.position + f]);
+    for (size_t f = 0; f < n; ++f) {
+      int16_t sample = 0;
+      std::memcpy(&sample, samples + (voice.position + f) * sizeof sample, sizeof sample);
+      std::fill_n(wide_.data() + f * channels, channels, sample);
+    }
     SDL_MixAudioFormat(stream + done * channels * sizeof(int16_t),
                        reinterpret_cast<const Uint8*>(wide_.data()), format_,
                        static_cast<Uint32>(n * channels * sizeof(int16_t)), volume);
     done += n;
     voice.position += n;
-    if (voice.position == samples.size()) voice.position = 0;
+    if (voice.position == loopFrames) voice.position = 0;
   }
 }
 

@@ -30,8 +30,9 @@ class SdlMusicLoops {
 
   // Whether a loop of this clip can play from one channel (a 16-bit device at the clip's rate).
   bool Accepts(const AudioClip& clip) const;
-  // `samples`: the first channel of the clip in the device's format.
-  void Store(AudioClipPtr clip, std::vector<int16_t> samples);
+  // `samples`: the first channel of the clip in the device's format (16-bit, as the converter
+  // gives them: kept as they are, without a second copy).
+  void Store(AudioClipPtr clip, std::vector<unsigned char> samples);
   bool Has(const AudioClip* clip) const;
 
   // Starts a voice of a stored clip's loop; false when the clip is not stored.
@@ -47,7 +48,8 @@ class SdlMusicLoops {
  private:
   struct Loop {
     AudioClipPtr clip;  // held so that the key stays unique
-    std::vector<int16_t> samples;
+    std::vector<unsigned char> samples;
+    size_t frames() const { return samples.size() / sizeof(int16_t); }
   };
   struct Voice {
     VoiceId id = 0;
