@@ -140,6 +140,34 @@ TEST_F(SceneRenderTest, MeshLeftToTheDeviceDrawsTheSameAndGetsItsArraysBack) {
   EXPECT_EQ(box->indices, before.indices);
 }
 
+// A picture that leaves its pixels to the device draws as one that keeps them, reads as clear
+// while the device has them, and gets them back as they were when the device goes.
+TEST_F(SceneRenderTest, PictureLeftToTheDeviceDrawsTheSameAndGetsItsPixelsBack) {
+  BuildScene();
+  auto paint = [] {
+    auto picture = std::make_shared<Texture2D>(4, 4);
+    for (int y = 0; y < 4; ++y)
+      for (int x = 0; x < 4; ++x) picture->SetPixel(x, y, Color(x / 3.f, y / 3.f, 0.5f, 1));
+    picture->Apply();
+    return picture;
+  };
+  TexturePtr kept = paint(), left = paint();
+  const std::vector<uint8_t> painted(kept->data(), kept->data() + 4 * 4 * 4);
+  left->releasePixelsOnUpload = true;
+  boxRenderer->material->texture = kept;
+  Capture();
+  const std::vector<uint8_t> withKept = pixels;
+  boxRenderer->material->texture = left;
+  Capture();
+  EXPECT_TRUE(pixels == withKept);
+  EXPECT_TRUE(left->pixelsReleased());
+  EXPECT_EQ(left->GetPixel(3, 0), Color(0, 0, 0, 0));
+
+  render->SetDevice(nullptr);
+  ASSERT_FALSE(left->pixelsReleased());
+  EXPECT_TRUE(std::vector<uint8_t>(left->data(), left->data() + 4 * 4 * 4) == painted);
+}
+
 // The pictures' target is let go between bursts of pictures and made again for the next one.
 TEST_F(SceneRenderTest, PictureTargetIsMadeAgainAfterItWasLetGo) {
   GlOffscreenTarget target;

@@ -132,6 +132,7 @@ void SkinIconStudio::RenderInto(const GameObject& racer, const RacerSkin& skin, 
   Snapshot shot{&racer, camera_, {key_, fill_}};
   RenderSnapshot(shot, icon);
   Compose(icon, skin.shirt);
+  icon.releasePixelsOnUpload = true;  // finished: the device that shows it keeps the pixels
 }
 
 }  // namespace sprint

@@ -130,6 +130,7 @@ TexturePtr PaintWheelFace(const std::vector<WheelPart>& parts, int size) {
       c.a = std::clamp((1 - r) / pixel + 0.5f, 0.f, 1.f);
       texture->SetPixel(x, y, c);
     }
+  texture->releasePixelsOnUpload = true;  // only ever shown: the device keeps the pixels
   texture->Apply();
   return texture;
 }
@@ -153,6 +154,7 @@ TexturePtr PaintWheelPointer() {
       c.a = cover;
       texture->SetPixel(x, y, c);
     }
+  texture->releasePixelsOnUpload = true;  // only ever shown: the device keeps the pixels
   texture->Apply();
   return texture;
 }

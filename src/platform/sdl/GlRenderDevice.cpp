@@ -49,7 +49,7 @@ GlRenderDevice::GlRenderDevice(int samples) : requestedSamples_(samples) {}
 
 GlRenderDevice::~GlRenderDevice() {
   for (auto& [id, m] : meshes_) DeleteMesh(m);
-  for (auto& [id, t] : textures_) glDeleteTextures(1, &t.texture);
+  for (auto& [id, t] : textures_) DeleteTexture(t);
   for (Stream* s : {&effectStream_, &uiStream_}) {
     glDeleteVertexArrays(1, &s->vao);
     glDeleteBuffers(1, &s->vbo);
@@ -225,11 +225,15 @@ GLuint GlRenderDevice::Bind(const Texture2D* texture, int unit) {
     glBindTexture(GL_TEXTURE_2D, white_);
     return white_;
   }
+  if (texture->pixelsReleased() && !textures_.count(texture->id())) {
+    glBindTexture(GL_TEXTURE_2D, white_);  // another device holds its pixels
+    return white_;
+  }
   GpuTexture& g = textures_[texture->id()];
   g.lastUsed = frameNumber_;
   if (!g.texture) glGenTextures(1, &g.texture);
   glBindTexture(GL_TEXTURE_2D, g.texture);
-  if (g.version != texture->version()) {
+  if (g.version != texture->version() && !texture->pixelsReleased()) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     if (texture->format() == Texture2D::Format::Alpha8) {
       // One channel, read as white with that alpha.
@@ -247,8 +251,31 @@ GLuint GlRenderDevice::Bind(const Texture2D* texture, int unit) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     g.version = texture->version();
+    if (texture->releasePixelsOnUpload) {
+      // This copy becomes the only one; the texture object itself was never made const.
+      g.heldFor = const_cast<Texture2D*>(texture);
+      g.lifetime = texture->lifetime();
+      g.heldFor->ReleasePixels();
+    }
   }
   return g.texture;
+}
+
+void GlRenderDevice::HandBack(GpuTexture& g) {
+  if (!g.heldFor || g.lifetime.expired() || !g.heldFor->pixelsReleased()) return;
+  Texture2D& texture = *g.heldFor;
+  glBindTexture(GL_TEXTURE_2D, g.texture);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  const bool alpha = texture.format() == Texture2D::Format::Alpha8;
+  glGetTexImage(GL_TEXTURE_2D, 0, alpha ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE,
+                texture.RestoreStorage());
+  texture.PixelsRestored();
+  g.heldFor = nullptr;
+}
+
+void GlRenderDevice::DeleteTexture(GpuTexture& g) {
+  HandBack(g);
+  glDeleteTextures(1, &g.texture);
 }
 
 void GlRenderDevice::EnsureTargets(int width, int height, float renderScale) {
@@ -716,7 +743,7 @@ void GlRenderDevice::PurgeUnused() {
   }
   for (auto it = textures_.begin(); it != textures_.end();) {
     if (frameNumber_ - it->second.lastUsed > keep) {
-      glDeleteTextures(1, &it->second.texture);
+      DeleteTexture(it->second);
       it = textures_.erase(it);
     } else {
       ++it;

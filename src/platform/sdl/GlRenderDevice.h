@@ -54,6 +54,9 @@ class GlRenderDevice : public RenderDevice {
     GLuint texture = 0;
     uint64_t version = 0;
     uint64_t lastUsed = 0;
+    // Set when this copy is the texture's only one: to whom to hand it back while it lives.
+    Texture2D* heldFor = nullptr;
+    std::weak_ptr<const void> lifetime;
   };
   struct Stream {  // a vertex/index buffer refilled every use
     GLuint vao = 0, vbo = 0, ebo = 0;
@@ -65,6 +68,8 @@ class GlRenderDevice : public RenderDevice {
   // Gives a mesh whose only copy this is its arrays back, before the copy goes.
   void HandBack(GpuMesh& g);
   void DeleteMesh(GpuMesh& g);
+  void HandBack(GpuTexture& g);
+  void DeleteTexture(GpuTexture& g);
   GLuint Bind(const Texture2D* texture, int unit);
   void EnsureTargets(int width, int height, float renderScale);
   void EnsureFullSizeTargets(int width, int height);
