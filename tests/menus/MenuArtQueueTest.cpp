@@ -1,4 +1,4 @@
-// Pictures the menu's first screen does not show are painted after that screen is up: two a
+// Pictures the menu's first screen does not show are painted after that screen is up: one a
 // frame from the second frame on, all at once while a panel showing them is open, and one that
 // the first screen shows straight away. In the real menu: the skin button's face is ready at
 // build, the other icons and the wheel's face come later.
@@ -22,7 +22,7 @@
 namespace sprint::test {
 namespace {
 
-TEST(MenuArtQueueTest, PaintsAfterTheFirstFrameTwoAFrameOrAllWhileShown) {
+TEST(MenuArtQueueTest, PaintsAfterTheFirstFrameOneAFrameOrAllWhileShown) {
   Engine engine(QuietConfig());
   GameObject* holder = GameObject::Create("MenuArt");
   auto* art = holder->AddComponent<MenuArtQueue>();
@@ -35,6 +35,8 @@ TEST(MenuArtQueueTest, PaintsAfterTheFirstFrameTwoAFrameOrAllWhileShown) {
   art->PaintNow(&urgent);  // painted once only
   engine.Step();           // the first frame: nothing more
   EXPECT_EQ(painted.size(), 1u);
+  engine.Step();
+  EXPECT_EQ(painted, (std::vector<int>{5, 0}));
   engine.Step();
   EXPECT_EQ(painted, (std::vector<int>{5, 0, 1}));
   bool shown = true;
