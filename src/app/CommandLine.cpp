@@ -154,6 +154,13 @@ const std::vector<OptionRow>& Rows() {
          o.startupReport = true;
          return std::string();
        }},
+      {"--frame-report", nullptr,
+       "in a window, print one JSON line when the game stops: the frames shown, the 1/60 s "
+       "steps run, their game seconds, the real seconds and the seconds let go after hitches",
+       [](AppOptions& o, const std::string&) {
+         o.frameReport = true;
+         return std::string();
+       }},
       {"--script", "FILE",
        "run the steps of a script (taps, waits, checks; see the README), then exit: 0 when "
        "every step passed, 1 at the first that failed, 2 when the script does not parse",
