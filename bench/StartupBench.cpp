@@ -77,19 +77,24 @@ GameRun RunGame(const std::vector<std::string>& args) {
   return run;
 }
 
-// Start to the first frame of the menu, and where the time went (the game's own marks).
+// Start to the first frame of the menu, and where the time went (the game's own marks). With
+// shaderCache:0 the GL driver's shader cache is off: a machine that has never run the game (a
+// software rasteriser then compiles every shader the first frame draws with).
 void BM_ColdStartToFirstFrame(benchmark::State& state) {
-  std::vector<double> window, renderer, scene, peak;
+  const bool cache = state.range(0) == 1;
+  if (!cache) setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
+  std::vector<double> window, renderer, scene, firstFrame, peak;
   for (auto _ : state) {
     GameRun run = RunGame({"--frames", "1", "--startup-report"});
     if (!run.ok || !run.report.is_object()) {
       state.SkipWithError("the game did not report its first frame");
-      return;
+      break;
     }
     state.SetIterationTime(run.toFirstFrameMs / 1000);
     window.push_back(run.report.value("windowMs", 0.0));
     renderer.push_back(run.report.value("rendererMs", 0.0));
     scene.push_back(run.report.value("sceneMs", 0.0));
+    firstFrame.push_back(run.report.value("firstFrameMs", 0.0));
     peak.push_back(run.peakMiB);
   }
   auto mean = [](const std::vector<double>& v) {
@@ -97,12 +102,17 @@ void BM_ColdStartToFirstFrame(benchmark::State& state) {
     for (double x : v) sum += x;
     return v.empty() ? 0 : sum / static_cast<double>(v.size());
   };
+  if (!cache) unsetenv("MESA_SHADER_CACHE_DISABLE");
   state.counters["window ms"] = mean(window);
   state.counters["renderer ms"] = mean(renderer);
   state.counters["scene ms"] = mean(scene);
+  state.counters["first frame ms"] = mean(firstFrame);
   state.counters["peak MiB"] = mean(peak);
 }
 BENCHMARK(BM_ColdStartToFirstFrame)
+    ->ArgName("shaderCache")
+    ->Arg(1)
+    ->Arg(0)
     ->UseManualTime()
     ->Iterations(10)
     ->Repetitions(1)

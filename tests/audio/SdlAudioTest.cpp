@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <thread>
 
 #include "TestEngine.h"
@@ -103,6 +104,34 @@ TEST(SdlAudioTest, ConversionKeepsTheSamplesInEachChannel) {
   // Pitch resamples: half the speed, twice the frames.
   auto slow = SdlClipConverter::Convert(clip, 50, DeviceFormat::Requested());
   EXPECT_NEAR(static_cast<double>(slow.bytes), 2.0 * result.bytes, 64.0);
+}
+
+// A quit does not wait for a clip being made: Stop() returns while the clip's renderer is still
+// blocked (were it waited for, this test would hang), and the thread finishes it alone,
+// converting nothing after the stop.
+TEST(SdlAudioTest, StopLeavesTheClipBeingMadeToTheThread) {
+  auto rendering = std::make_shared<std::atomic<bool>>(false);
+  auto release = std::make_shared<std::atomic<bool>>(false);
+  auto clip = std::make_shared<AudioClip>("Slow", 64, AudioClip::kDefaultSampleRate, [=] {
+    rendering->store(true);
+    while (!release->load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return std::vector<float>(64, 0.5f);
+  });
+  std::weak_ptr<AudioClip> watched = clip;
+  {
+    SdlClipConverter converter(DeviceFormat::Requested());
+    converter.Request(clip, 100, false);
+    converter.Start();
+    while (!rendering->load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    converter.Stop();
+    EXPECT_TRUE(converter.TakeFinished().empty());
+  }
+  clip.reset();
+  release->store(true);
+  // The thread lets the clip go once it has made it.
+  for (int i = 0; i < 5000 && !watched.expired(); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  EXPECT_TRUE(watched.expired());
 }
 
 // Long clips convert piece by piece: the bytes are the same as converting the whole clip at once.

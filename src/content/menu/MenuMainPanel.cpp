@@ -3,6 +3,7 @@
 #include "audio_language/SoundManager.h"
 #include "content/game/HudStyle.h"
 #include "content/game/LocalisedLabel.h"
+#include "content/menu/MenuArtQueue.h"
 #include "content/menu/MenuBuild.h"
 #include "content/menu/MenuLanguage.h"
 #include "core/SavedKeys.h"
@@ -110,6 +111,8 @@ void PaintFace(GameObject* button, MainMenuManager& menu) {
   if (kShownSkin < menu.characters.size() && menu.characters[kShownSkin])
     if (auto* model = menu.characters[kShownSkin]->GetComponent<MainMenuCharacter>())
       face->texture = model->GetSprite();
+  // The start screen shows it from its first frame.
+  if (MenuArtQueue* art = MenuArt()) art->PaintNow(face->texture.get());
 }
 
 // A round side button with its word under it (a string id; negative: the menu's own word for

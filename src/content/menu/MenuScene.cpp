@@ -1,6 +1,7 @@
 #include "content/menu/MenuScene.h"
 
 #include "audio_language/LanguageScript.h"
+#include "content/menu/MenuArtQueue.h"
 #include "content/menu/MenuBuild.h"
 #include "content/menu/SkinIcons.h"
 #include "content/racers/RacerAnimations.h"
@@ -10,6 +11,8 @@
 #include "core/EventManager.h"
 #include "core/Pool.h"
 #include "menus/MainMenuManager.h"
+#include "menus/RandomSkinPanel.h"
+#include "menus/SkinPanelManager.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
 #include "platform/animation/Animator.h"
@@ -112,11 +115,29 @@ void BuildStage() {
   }
 }
 
+// A skin's icon: empty until the menu's art queue renders it (the studio goes with the last),
+// in the pose the model was built in.
+TexturePtr QueueSkinIcon(MenuArtQueue& art, const std::shared_ptr<SkinIconStudio>& studio,
+                         GameObject& racer, const RacerSkin& skin) {
+  auto icon = std::make_shared<Texture2D>(1, 1);
+  icon->Fill(Color(1, 1, 1, 0));
+  art.Add(
+      [studio, model = Ref<GameObject>(&racer), built = ModelPose(racer), skin, icon] {
+        if (!model) return;
+        ModelPose now(*model);
+        built.Apply();
+        studio->RenderInto(*model, skin, *icon);
+        now.Apply();
+      },
+      icon.get());
+  return icon;
+}
+
 // One standing model per skin on the stage, facing the camera; all but the chosen one hidden.
-std::vector<Ref<GameObject>> BuildCharacters() {
+std::vector<Ref<GameObject>> BuildCharacters(MenuArtQueue& art) {
   std::vector<Ref<GameObject>> characters;
   const std::vector<RacerSkin>& skins = RacerSkins();
-  SkinIconStudio icons;
+  auto studio = std::make_shared<SkinIconStudio>();
   for (size_t id = 0; id < skins.size(); ++id) {
     GameObject* root = GameObject::Create("MenuCharacter_" + std::to_string(id));
     root->transform().SetPosition(kStageTop);
@@ -130,7 +151,7 @@ std::vector<Ref<GameObject>> BuildCharacters() {
     root->AddComponent<Animator>(RacerAnimatorController());
     auto* character = root->AddComponent<MainMenuCharacter>();
     character->id = static_cast<int>(id);
-    character->characterSprite = icons.Render(*root, skins[id]);
+    character->characterSprite = QueueSkinIcon(art, studio, *root, skins[id]);
     characters.emplace_back(root);
   }
   return characters;
@@ -146,9 +167,10 @@ void BuildMenuScene() {
   // The coins of the reward pop-up's burst.
   GameObject::Create("Pool")->AddComponent<Pool>(
       std::vector<ObjectPoolItem>{{"FlyingCoin", 20, true}});
+  auto* art = GameObject::Create("MenuArt")->AddComponent<MenuArtQueue>();
   Animator* camera = BuildCameraAndLights();
   BuildStage();
-  std::vector<Ref<GameObject>> characters = BuildCharacters();
+  std::vector<Ref<GameObject>> characters = BuildCharacters(*art);
 
   // The manager's creation step reads its models, so it is added once they are set.
   GameObject* managerObject = GameObject::Create("MainMenuManager");
@@ -161,6 +183,14 @@ void BuildMenuScene() {
   BuildMenuSidePanels(canvas, *menu);
   BuildMenuRecordPanel(canvas, *menu);
   BuildMenuSettings(canvas, *menu);
+  // The skin, daily and wheel panels and the skin reveal show the pictures.
+  art->shownNow = [menu = Ref<MainMenuManager>(menu)] {
+    if (!menu) return false;
+    const SkinPanelManager* skins = menu->skinPanelManager.get();
+    const RandomSkinPanel* reveal = skins ? skins->randomSkinPanel.get() : nullptr;
+    return menu->skinMenuOpened || menu->dailyMenuOpened || menu->wheelMenuOpened ||
+           (reveal && reveal->IsShown());
+  };
   managerObject->SetActive(true);
 }
 

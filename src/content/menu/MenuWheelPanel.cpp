@@ -4,6 +4,7 @@
 
 #include "content/coins/CoinContent.h"
 #include "content/game/HudStyle.h"
+#include "content/menu/MenuArtQueue.h"
 #include "content/menu/MenuBuild.h"
 #include "content/menu/WheelArt.h"
 #include "menus/MainMenuManager.h"
@@ -81,7 +82,14 @@ GameObject* BuildWheel(GameObject* card, MainMenuManager& menu, WheelPanelManage
   Image* face =
       ui::Panel(card, Anchors::Centre({kWheelSize, kWheelSize}, {0, kWheelY}), Color::white(), 0);
   face->gameObject().SetName("Wheel");
-  face->texture = WheelFace(parts);
+  // Painted once the start screen is up, or when the wheel opens.
+  auto paint = [face = Ref<Image>(face), parts] {
+    if (face) face->texture = WheelFace(parts);
+  };
+  if (MenuArtQueue* art = MenuArt())
+    art->Add(std::move(paint));
+  else
+    paint();
   face->raycastTarget = false;
   face->shadow = false;
   for (const WheelPart& part : parts)

@@ -56,6 +56,30 @@ void Compose(Texture2D& icon, Color shirt) {
 
 }  // namespace
 
+ModelPose::ModelPose(const GameObject& model) {
+  std::vector<const Transform*> open = {&model.transform()};
+  while (!open.empty()) {
+    const Transform* t = open.back();
+    open.pop_back();
+    for (int i = 0; i < t->childCount(); ++i) {
+      Transform* child = t->GetChild(i);
+      parts_.push_back({Ref<Transform>(child), child->localPosition(), child->localScale(),
+                        child->localRotation()});
+      open.push_back(child);
+    }
+  }
+}
+
+void ModelPose::Apply() const {
+  for (const Part& part : parts_) {
+    Transform* t = part.transform.get();
+    if (!t) continue;
+    t->SetLocalPosition(part.position);
+    t->SetLocalRotation(part.rotation);
+    t->SetLocalScale(part.scale);
+  }
+}
+
 SkinIconStudio::SkinIconStudio(int size) : size_(std::max(size, 8)) {
   // Hidden: the snapshot draws from it, the screen never does.
   GameObject* rig = GameObject::Create("SkinIconStudio");
@@ -84,6 +108,12 @@ SkinIconStudio::~SkinIconStudio() {
 
 TexturePtr SkinIconStudio::Render(const GameObject& racer, const RacerSkin& skin) {
   auto icon = std::make_shared<Texture2D>(size_, size_);
+  RenderInto(racer, skin, *icon);
+  return icon;
+}
+
+void SkinIconStudio::RenderInto(const GameObject& racer, const RacerSkin& skin, Texture2D& icon) {
+  if (icon.width() != size_ || icon.height() != size_) icon.Resize(size_, size_);
   const Transform& root = racer.transform();
   const Transform* model = root.Find(racer_paths::kModel);
   const Transform* head = root.Find(racer_paths::kHead);
@@ -100,9 +130,8 @@ TexturePtr SkinIconStudio::Render(const GameObject& racer, const RacerSkin& skin
   key_->transform().SetRotation(root.rotation() * Quaternion::Euler(38, 180 + kViewYaw - 40, 0));
   fill_->transform().SetPosition(aim + root.rotation() * Vector3{-1.6f, 0.2f, 1.4f} * scale);
   Snapshot shot{&racer, camera_, {key_, fill_}};
-  RenderSnapshot(shot, *icon);
-  Compose(*icon, skin.shirt);
-  return icon;
+  RenderSnapshot(shot, icon);
+  Compose(icon, skin.shirt);
 }
 
 }  // namespace sprint

@@ -57,6 +57,14 @@ bool GlProgram::Build(const char* vertexSource, const char* fragmentSource, std:
   return true;
 }
 
+bool GlProgram::Ready(std::string& error) {
+  if (!tried_) {
+    tried_ = true;
+    built_ = vertexSource_ && fragmentSource_ && Build(vertexSource_, fragmentSource_, error);
+  }
+  return built_;
+}
+
 GLint GlProgram::Location(const char* name) {
   auto it = locations_.find(name);
   if (it != locations_.end()) return it->second;

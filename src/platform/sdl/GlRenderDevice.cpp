@@ -27,6 +27,15 @@ bool SameBatch(const DrawItem& a, const DrawItem& b) {
          (glm::determinant(glm::mat3(a.model)) < 0) == (glm::determinant(glm::mat3(b.model)) < 0);
 }
 
+// Window pixels, origin top-left, y down.
+glm::mat4 ScreenPixels(const RenderFrame& frame) {
+  glm::mat4 pixels(1.f);
+  pixels[0][0] = 2.f / static_cast<float>(frame.width);
+  pixels[1][1] = -2.f / static_cast<float>(frame.height);
+  pixels[3] = glm::vec4(-1, 1, 0, 1);
+  return pixels;
+}
+
 void SetVec3(GLint location, glm::vec3 v) {
   glUniform3f(location, v.x, v.y, v.z);
 }
@@ -56,7 +65,7 @@ GlRenderDevice::~GlRenderDevice() {
   glDeleteFramebuffers(1, &sceneFbo_);
   glDeleteFramebuffers(1, &resolveFbo_);
   glDeleteFramebuffers(1, &scaledFbo_);
-  glDeleteRenderbuffers(1, &scaledColor_);
+  glDeleteTextures(1, &scaledColor_);
   glDeleteRenderbuffers(1, &scaledDepth_);
   glDeleteFramebuffers(1, &shadowFbo_);
   glDeleteRenderbuffers(1, &sceneColor_);
@@ -66,13 +75,9 @@ GlRenderDevice::~GlRenderDevice() {
 }
 
 bool GlRenderDevice::Initialise(std::string& error) {
-  LitFeatures common;
-  common.sun = common.sunShadows = common.fog = true;
-  if (!lit_.Get(common, error) || !depth_.Build(glsl::kDepthVertex, glsl::kDepthFragment, error) ||
-      !sky_.Build(glsl::kSkyVertex, glsl::kSkyFragment, error) ||
-      !effect_.Build(glsl::kEffectVertex, glsl::kEffectFragment, error) ||
-      !ui_.Build(glsl::kUiVertex, glsl::kUiFragment, error))
-    return false;
+  // The others are built when a frame first draws with them: on a software rasteriser each
+  // costs milliseconds, and the first frame needs only some.
+  if (!ui_.Ready(error)) return false;
   GLint maxSamples = 0;
   glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
   samples_ = std::min(requestedSamples_, static_cast<int>(maxSamples));
@@ -84,8 +89,12 @@ bool GlRenderDevice::Initialise(std::string& error) {
   glGenTextures(1, &white_);
   glBindTexture(GL_TEXTURE_2D, white_);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  // Sampled as the textures of images are: a software rasteriser compiles a shader for each
+  // way of sampling, and a plain panel then shares the textured ones'.
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   glGenVertexArrays(1, &emptyVao_);
   glGenBuffers(1, &instanceBuffer_);
 
@@ -223,15 +232,22 @@ void GlRenderDevice::EnsureTargets(int width, int height, float renderScale) {
   }
   if (!scaledFbo_) {
     glGenFramebuffers(1, &scaledFbo_);
-    glGenRenderbuffers(1, &scaledColor_);
+    glGenTextures(1, &scaledColor_);
     glGenRenderbuffers(1, &scaledDepth_);
   }
-  glBindRenderbuffer(GL_RENDERBUFFER, scaledColor_);
-  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, viewWidth, viewHeight);
+  // A texture: it is filtered up by drawing it, since a software rasteriser's first scaled blit
+  // costs it tens of milliseconds.
+  glBindTexture(GL_TEXTURE_2D, scaledColor_);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, viewWidth, viewHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   glBindRenderbuffer(GL_RENDERBUFFER, scaledDepth_);
   glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, viewWidth, viewHeight);
   glBindFramebuffer(GL_FRAMEBUFFER, scaledFbo_);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, scaledColor_);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, scaledColor_, 0);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
                             scaledDepth_);
   viewTarget_ = scaledFbo_;
@@ -296,6 +312,7 @@ void GlRenderDevice::EnsureShadowMap(int size) {
 
 void GlRenderDevice::DrawShadowMap(const RenderFrame& frame) {
   EnsureShadowMap(std::clamp(frame.settings.shadowMapSize, 256, 8192));
+  if (!Use(depth_)) return;
   glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
   glViewport(0, 0, shadowSize_, shadowSize_);
   glDepthMask(GL_TRUE);
@@ -309,7 +326,6 @@ void GlRenderDevice::DrawShadowMap(const RenderFrame& frame) {
   glFrontFace(GL_CW);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(1.5f, 3.f);
-  depth_.Use();
   glUniformMatrix4fv(depth_.Location("uSunViewProjection"), 1, GL_FALSE,
                      glm::value_ptr(frame.sunViewProjection));
   BuildBatches(frame, frame.shadowCasters);
@@ -377,7 +393,7 @@ void GlRenderDevice::BindInstances(GLuint vao, size_t offset) {
 
 void GlRenderDevice::DrawSky(const RenderFrame& frame, const ViewItem& view) {
   const RenderSettings& s = frame.settings;
-  sky_.Use();
+  if (!Use(sky_)) return;
   glm::mat4 inverse = glm::inverse(view.projection * view.view);
   glUniformMatrix4fv(sky_.Location("uInverseViewProjection"), 1, GL_FALSE, glm::value_ptr(inverse));
   SetVec3(sky_.Location("uCameraPosition"), view.position);
@@ -402,8 +418,12 @@ void GlRenderDevice::SetViewUniforms(GlProgram& lit, const RenderFrame& frame,
   const RenderSettings& s = frame.settings;
   glm::mat4 viewProjection = view.projection * view.view;
   glUniformMatrix4fv(lit.Location("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+  // A variant with more than the frame has (see UseLit) leaves it out: every point lies beyond
+  // the shadow map (lit), and fog starts beyond anything drawn.
+  glm::mat4 beyondShadows(0.f);
+  beyondShadows[3] = glm::vec4(0, 0, 1, 1);
   glUniformMatrix4fv(lit.Location("uSunViewProjection"), 1, GL_FALSE,
-                     glm::value_ptr(frame.sunViewProjection));
+                     glm::value_ptr(frame.sunShadows ? frame.sunViewProjection : beyondShadows));
   glUniform1f(lit.Location("uNormalOffset"), frame.shadowTexelWorld * 1.5f);
   SetVec3(lit.Location("uCameraPosition"), view.position);
   if (frame.hasSun) {
@@ -420,7 +440,10 @@ void GlRenderDevice::SetViewUniforms(GlProgram& lit, const RenderFrame& frame,
           glm::vec3(s.ambientGroundColor.r, s.ambientGroundColor.g, s.ambientGroundColor.b) *
               s.ambientIntensity);
   SetColor3(lit.Location("uFogColor"), s.fogColor);
-  glUniform2f(lit.Location("uFogRange"), s.fogStartDistance, s.fogEndDistance);
+  if (s.fog)
+    glUniform2f(lit.Location("uFogRange"), s.fogStartDistance, s.fogEndDistance);
+  else
+    glUniform2f(lit.Location("uFogRange"), 1e30f, 1e30f);
   int count = 0;
   for (size_t i = frame.hasSun ? 1 : 0;
        i < frame.lights.size() && count < GlLitPrograms::kMaxLights; ++i, ++count) {
@@ -448,6 +471,9 @@ GlProgram* GlRenderDevice::UseLit(const RenderFrame& frame, const ViewItem& view
   f.sunShadows = frame.hasSun && frame.sunShadows;
   f.fog = frame.settings.fog;
   f.lightCount = static_cast<int>(frame.lights.size()) - (frame.hasSun ? 1 : 0);
+  // Pictures draw with the variant the scene draws with, sun shadows and fog left out by their
+  // uniforms: on a software rasteriser a variant of their own would cost a compile.
+  if (picturePass_) f.sunShadows = f.sun, f.fog = true;
   std::string error;
   GlProgram* lit = lit_.Get(f, error);
   if (!lit) {
@@ -488,8 +514,7 @@ void GlRenderDevice::DrawItems(const RenderFrame& frame, const ViewItem& view,
 }
 
 void GlRenderDevice::DrawEffects(const ViewItem& view) {
-  if (view.effects.empty()) return;
-  effect_.Use();
+  if (view.effects.empty() || !Use(effect_)) return;
   glm::mat4 viewProjection = view.projection * view.view;
   glUniformMatrix4fv(effect_.Location("uViewProjection"), 1, GL_FALSE,
                      glm::value_ptr(viewProjection));
@@ -564,17 +589,56 @@ void GlRenderDevice::DrawUiList(const DrawList2D& list, const float* matrix, int
   glDisable(GL_SCISSOR_TEST);
 }
 
-void GlRenderDevice::BeginUi() {
-  ui_.Use();
+bool GlRenderDevice::Use(GlProgram& program) {
+  std::string error;
+  if (program.Ready(error)) {
+    program.Use();
+    return true;
+  }
+  if (!reportedError_ && !error.empty()) Log::Warning("A shader did not build: " + error);
+  if (!error.empty()) reportedError_ = true;
+  return false;
+}
+
+void GlRenderDevice::DrawUpscaled(const RenderFrame& frame) {
+  // Drawn as a screen image is (the same program, blending and way of sampling), so that a
+  // software rasteriser compiles nothing for it. The scene is opaque (the sky and the opaque
+  // surfaces write alpha 1, blended ones keep it), so blending leaves it as drawn.
+  if (!BeginUi()) return;
+  glDisable(GL_DEPTH_TEST);
+  glViewport(0, 0, frame.width, frame.height);
+  const auto w = static_cast<float>(frame.width), h = static_cast<float>(frame.height);
+  // GL's rows run from the bottom: the picture's top is at v = 1.
+  const UiVertex quad[4] = {{0, 0, 0, 1, 255, 255, 255, 255},
+                            {w, 0, 1, 1, 255, 255, 255, 255},
+                            {w, h, 1, 0, 255, 255, 255, 255},
+                            {0, h, 0, 0, 255, 255, 255, 255}};
+  const uint32_t corners[6] = {0, 1, 2, 0, 2, 3};
+  const glm::mat4 pixels = ScreenPixels(frame);
+  glUniformMatrix4fv(ui_.Location("uMatrix"), 1, GL_FALSE, glm::value_ptr(pixels));
+  glUniform1i(ui_.Location("uCoverage"), 0);
+  glBindVertexArray(uiStream_.vao);
+  glBindBuffer(GL_ARRAY_BUFFER, uiStream_.vbo);
+  glBufferData(GL_ARRAY_BUFFER, sizeof quad, quad, GL_STREAM_DRAW);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, uiStream_.ebo);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof corners, corners, GL_STREAM_DRAW);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, scaledColor_);
+  glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_INT, nullptr);
+  glBindTexture(GL_TEXTURE_2D, 0);  // the next frame draws into it
+}
+
+bool GlRenderDevice::BeginUi() {
+  if (!Use(ui_)) return false;
   glUniform1i(ui_.Location("uTexture"), 0);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  return true;
 }
 
 void GlRenderDevice::DrawWorldUi(const RenderFrame& frame) {
-  if (frame.worldLists.empty() || frame.views.empty()) return;
-  BeginUi();
+  if (frame.worldLists.empty() || frame.views.empty() || !BeginUi()) return;
   const ViewItem& view = frame.views.front();
   const float clipScale = static_cast<float>(viewHeight_) / static_cast<float>(frame.height);
   glEnable(GL_DEPTH_TEST);
@@ -588,13 +652,9 @@ void GlRenderDevice::DrawWorldUi(const RenderFrame& frame) {
 }
 
 void GlRenderDevice::DrawScreenUi(const RenderFrame& frame) {
-  if (frame.screenLists.empty()) return;
-  BeginUi();
+  if (frame.screenLists.empty() || !BeginUi()) return;
   glDisable(GL_DEPTH_TEST);
-  glm::mat4 pixels(1.f);  // window pixels, origin top-left, y down
-  pixels[0][0] = 2.f / static_cast<float>(frame.width);
-  pixels[1][1] = -2.f / static_cast<float>(frame.height);
-  pixels[3] = glm::vec4(-1, 1, 0, 1);
+  const glm::mat4 pixels = ScreenPixels(frame);
   for (const DrawList2D* list : frame.screenLists)
     DrawUiList(*list, glm::value_ptr(pixels), frame.height, 1);
 }
@@ -658,12 +718,14 @@ void GlRenderDevice::Render(const RenderFrame& frame) {
   // Name tags hide behind the scene: they are drawn with the views' depth, at the views' size.
   DrawWorldUi(frame);
   const GLuint composite = drewIntoWindow_ ? 0 : sceneTarget_;
-  if (viewTarget_ != composite) {  // the scene, scaled up when it was drawn smaller
+  if (viewTarget_ == scaledFbo_) {  // the scene, scaled up: drawn smaller
+    glBindFramebuffer(GL_FRAMEBUFFER, composite);
+    DrawUpscaled(frame);
+  } else if (viewTarget_ != composite) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, viewTarget_);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, composite);
-    const bool scaled = viewWidth_ != frame.width || viewHeight_ != frame.height;
     glBlitFramebuffer(0, 0, viewWidth_, viewHeight_, 0, 0, frame.width, frame.height,
-                      GL_COLOR_BUFFER_BIT, scaled ? GL_LINEAR : GL_NEAREST);
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
   }
   glBindFramebuffer(GL_FRAMEBUFFER, composite);
   glViewport(0, 0, frame.width, frame.height);
@@ -694,11 +756,15 @@ void GlRenderDevice::Render(const RenderFrame& frame) {
 bool GlRenderDevice::RenderToTexture(const RenderFrame& frame, Texture2D& target) {
   constexpr int kSupersampling = 2;
   if (frame.views.empty()) return RenderDevice::RenderToTexture(frame, target);
-  if (!shadowMap_) EnsureShadowMap(256);  // the lit shaders sample it even with no shadows
+  // The lit shaders sample it even with no shadows; at the size the scene's frames will use,
+  // which the shader compiled for them depends on.
+  if (!shadowMap_) EnsureShadowMap(std::clamp(frame.settings.shadowMapSize, 256, 8192));
+  picturePass_ = true;
   for (size_t i = 0; i < frame.views.size(); ++i) {
     offscreen_.Bind(target.width() * kSupersampling, target.height() * kSupersampling);
     DrawView(frame, frame.views[i], i == 0, true);
   }
+  picturePass_ = false;
   offscreen_.ReadInto(target, kSupersampling);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   return true;

@@ -16,6 +16,7 @@
 #include "platform/sdl/GlLitPrograms.h"
 #include "platform/sdl/GlOffscreenTarget.h"
 #include "platform/sdl/GlProgram.h"
+#include "platform/sdl/GlShaders.h"
 
 namespace sprint {
 
@@ -24,7 +25,8 @@ class GlRenderDevice : public RenderDevice {
   // samples: multisampling of the scene target (clamped to what the driver offers; 0 or 1: off).
   explicit GlRenderDevice(int samples = 4);
   ~GlRenderDevice() override;
-  // False (with the reason) when the shaders do not build on this driver.
+  // False (with the reason) when the UI's shader does not build on this driver. The others are
+  // built when a frame first draws with them; one that does not build is reported once.
   bool Initialise(std::string& error);
 
   void Render(const RenderFrame& frame) override;
@@ -75,7 +77,9 @@ class GlRenderDevice : public RenderDevice {
   void DrawBatch(const Batch& batch, GLuint vao);
   void DrawSky(const RenderFrame& frame, const ViewItem& view);
   void DrawEffects(const ViewItem& view);
-  void BeginUi();
+  // The scene drawn smaller, filtered up into the bound full-size target.
+  void DrawUpscaled(const RenderFrame& frame);
+  bool BeginUi();
   void DrawWorldUi(const RenderFrame& frame);   // into the views' target, with their depth
   void DrawScreenUi(const RenderFrame& frame);  // into the bound full-size target
   // clipScale: target pixels per screen pixel, for the clip rectangles.
@@ -96,7 +100,15 @@ class GlRenderDevice : public RenderDevice {
   GlLitPrograms lit_;
   std::vector<GlProgram*> litReady_;  // variants whose shared uniforms are set for this pass
   GlProgram* litInUse_ = nullptr;
-  GlProgram depth_, sky_, effect_, ui_;
+  // Built when a frame first needs them (the UI's at start: it checks that shaders build here).
+  GlProgram depth_{glsl::kDepthVertex, glsl::kDepthFragment};
+  GlProgram sky_{glsl::kSkyVertex, glsl::kSkyFragment};
+  GlProgram effect_{glsl::kEffectVertex, glsl::kEffectFragment};
+  GlProgram ui_{glsl::kUiVertex, glsl::kUiFragment};
+  // Uses the program, built now if it was not; false (reported once) when it does not build.
+  bool Use(GlProgram& program);
+  // A picture for a texture is being drawn (RenderToTexture).
+  bool picturePass_ = false;
   std::unordered_map<uint64_t, GpuMesh> meshes_;
   std::unordered_map<uint64_t, GpuTexture> textures_;
   GLuint white_ = 0;
@@ -107,7 +119,7 @@ class GlRenderDevice : public RenderDevice {
   std::vector<Batch> batches_;
   GLuint sceneFbo_ = 0, sceneColor_ = 0, sceneDepth_ = 0;
   GLuint resolveFbo_ = 0, resolveColor_ = 0;
-  GLuint scaledFbo_ = 0, scaledColor_ = 0, scaledDepth_ = 0;
+  GLuint scaledFbo_ = 0, scaledColor_ = 0, scaledDepth_ = 0;  // colour: a texture, drawn from
   int targetWidth_ = 0, targetHeight_ = 0;  // the frame's size
   int fullWidth_ = 0, fullHeight_ = 0;      // the full-size targets' (0: none yet)
   int viewWidth_ = 0, viewHeight_ = 0;      // the size the 3D views draw at

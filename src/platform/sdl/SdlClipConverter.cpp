@@ -20,76 +20,101 @@ SdlClipConverter::~SdlClipConverter() {
 }
 
 void SdlClipConverter::Stop() {
+  bool busy = false;
   {
-    std::lock_guard lock(mutex_);
-    stopping_ = true;
-    queue_.clear();
+    std::lock_guard lock(state_->mutex);
+    state_->stopping = true;
+    state_->queue.clear();
+    // Making a clip's samples can take a tenth of a second: a quit does not wait for it. The
+    // device's conversion after it is short, and must end before SDL's audio goes.
+    busy = state_->current.clip != nullptr && !state_->converting;
   }
-  wake_.notify_all();
-  if (worker_.joinable()) worker_.join();
+  state_->wake.notify_all();
+  if (!worker_.joinable()) return;
+  if (busy)
+    worker_.detach();
+  else
+    worker_.join();
 }
 
-bool SdlClipConverter::QueuedLocked(const AudioClip* clip) const {
-  return std::any_of(queue_.begin(), queue_.end(),
+bool SdlClipConverter::State::QueuedLocked(const AudioClip* clip) const {
+  return std::any_of(queue.begin(), queue.end(),
                      [clip](const Job& job) { return job.clip.get() == clip; });
+}
+
+void SdlClipConverter::StartWorkerLocked() {
+  if (!worker_.joinable())
+    worker_ = std::thread([state = state_, format = format_] { Run(state, format); });
 }
 
 void SdlClipConverter::Request(const AudioClipPtr& clip, int pitchKey, bool urgent) {
   if (!clip) return;
+  State& s = *state_;
   {
-    std::lock_guard lock(mutex_);
-    if (stopping_ || (current_.clip == clip && current_.pitchKey == pitchKey)) return;
-    auto it = std::find_if(queue_.begin(), queue_.end(), [&](const Job& job) {
+    std::lock_guard lock(s.mutex);
+    if (s.stopping || (s.current.clip == clip && s.current.pitchKey == pitchKey)) return;
+    auto it = std::find_if(s.queue.begin(), s.queue.end(), [&](const Job& job) {
       return job.clip == clip && job.pitchKey == pitchKey;
     });
-    if (it != queue_.end()) {
+    if (it != s.queue.end()) {
       if (!urgent) return;
-      queue_.erase(it);
+      s.queue.erase(it);
     }
     if (urgent)
-      queue_.push_front({clip, pitchKey});
+      s.queue.push_front({clip, pitchKey});
     else
-      queue_.push_back({clip, pitchKey});
-    if (started_ && !worker_.joinable()) worker_ = std::thread([this] { Run(); });
+      s.queue.push_back({clip, pitchKey});
+    if (s.started) StartWorkerLocked();
   }
-  wake_.notify_one();
+  s.wake.notify_one();
 }
 
 void SdlClipConverter::Start() {
-  std::lock_guard lock(mutex_);
-  if (started_ || stopping_) return;
-  started_ = true;
-  if (!queue_.empty()) worker_ = std::thread([this] { Run(); });
+  std::lock_guard lock(state_->mutex);
+  if (state_->started || state_->stopping) return;
+  state_->started = true;
+  if (!state_->queue.empty()) StartWorkerLocked();
 }
 
 std::vector<SdlClipConverter::Result> SdlClipConverter::TakeFinished() {
-  std::lock_guard lock(mutex_);
+  std::lock_guard lock(state_->mutex);
   std::vector<Result> out;
-  out.swap(finished_);
+  out.swap(state_->finished);
   return out;
 }
 
 bool SdlClipConverter::Idle() const {
-  std::lock_guard lock(mutex_);
-  return queue_.empty() && !current_.clip;
+  std::lock_guard lock(state_->mutex);
+  return state_->queue.empty() && !state_->current.clip;
 }
 
-void SdlClipConverter::Run() {
-  std::unique_lock lock(mutex_);
+void SdlClipConverter::Run(const std::shared_ptr<State>& state, DeviceFormat format) {
+  State& s = *state;
+  std::unique_lock lock(s.mutex);
   for (;;) {
-    wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
-    if (stopping_) return;
-    current_ = std::move(queue_.front());
-    queue_.pop_front();
+    s.wake.wait(lock, [&s] { return s.stopping || !s.queue.empty(); });
+    if (s.stopping) return;
+    s.current = std::move(s.queue.front());
+    s.queue.pop_front();
     lock.unlock();
-    Result result = Convert(current_.clip, current_.pitchKey, format_);
+    s.current.clip->samples();  // made here, on no SDL call: Stop() leaves the thread to it
     lock.lock();
+    if (s.stopping) {
+      s.current.clip->ReleaseSamples();
+      s.current = {};
+      return;
+    }
+    s.converting = true;
+    lock.unlock();
+    Result result = Convert(s.current.clip, s.current.pitchKey, format);
+    lock.lock();
+    s.converting = false;
     // The device's copy is what plays from now on; a new pitch would render the clip again.
-    if (!QueuedLocked(current_.clip.get())) current_.clip->ReleaseSamples();
-    current_ = {};
-    finished_.push_back(std::move(result));
+    if (!s.QueuedLocked(s.current.clip.get())) s.current.clip->ReleaseSamples();
+    s.current = {};
+    s.finished.push_back(std::move(result));
     // A burst of synthesis leaves freed pages behind in this thread's heap: hand them back.
-    if (queue_.empty()) malloc_trim(0);
+    if (s.queue.empty()) malloc_trim(0);
   }
 }
 

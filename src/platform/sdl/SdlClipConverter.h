@@ -4,9 +4,11 @@
 // were asked for, except that one asked for urgently (a clip about to play) goes first. Work
 // starts with Start(), so a game can keep the machine to itself until its first frame is shown.
 // Once a clip has no job left, its float samples are let go: the device's copy is what plays.
+// Stopping never waits for a clip being made: the thread finishes it on its own and ends.
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -35,7 +37,7 @@ class SdlClipConverter {
   };
 
   explicit SdlClipConverter(DeviceFormat format);
-  ~SdlClipConverter();  // finishes the job at hand, drops the rest
+  ~SdlClipConverter();  // Stop()
   SdlClipConverter(const SdlClipConverter&) = delete;
   SdlClipConverter& operator=(const SdlClipConverter&) = delete;
 
@@ -46,7 +48,8 @@ class SdlClipConverter {
   std::vector<Result> TakeFinished();
   // Whether nothing is queued or being converted.
   bool Idle() const;
-  // Finishes the job at hand and drops the rest; no work is done after it.
+  // Drops the queued jobs. A clip being made is finished by the thread alone, unwaited for, and
+  // dropped; one in the device's conversion is waited for. Nothing is done after it.
   void Stop();
 
   // Samples converted at a time when the rate stays: each output sample depends on its own input
@@ -63,16 +66,22 @@ class SdlClipConverter {
     AudioClipPtr clip;
     int pitchKey;
   };
-  void Run();
-  bool QueuedLocked(const AudioClip* clip) const;
+  // What the thread works on: shared with it, so that it can outlive the converter.
+  struct State {
+    mutable std::mutex mutex;
+    std::condition_variable wake;
+    std::deque<Job> queue;
+    std::vector<Result> finished;
+    Job current{};            // being made and converted (clip null when none)
+    bool converting = false;  // current is in SDL's conversion
+    bool started = false, stopping = false;
+    bool QueuedLocked(const AudioClip* clip) const;
+  };
+  static void Run(const std::shared_ptr<State>& state, DeviceFormat format);
+  void StartWorkerLocked();
 
   const DeviceFormat format_;
-  mutable std::mutex mutex_;
-  std::condition_variable wake_;
-  std::deque<Job> queue_;
-  std::vector<Result> finished_;
-  Job current_{};  // being converted (clip null when none)
-  bool started_ = false, stopping_ = false;
+  std::shared_ptr<State> state_ = std::make_shared<State>();
   std::thread worker_;
 };
 
