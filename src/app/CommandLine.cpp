@@ -31,7 +31,7 @@ const std::vector<OptionRow>& Rows() {
          o.headless = true;
          return std::string();
        }},
-      {"--frames", "N", "stop after N frames",
+      {"--frames", "N", "stop after N frames (in a window: frames shown)",
        [](AppOptions& o, const std::string& v) {
          int n = 0;
          if (!ParseNumber(v, n) || n < 0)

@@ -127,9 +127,7 @@ int RunWindowed(Engine& engine, SdlPlatform& platform, RequestedFramesDevice& de
   for (; !options.frames || frame < *options.frames; ++frame) {
     if (!platform.PumpEvents(replay ? nullptr : &input)) break;
     render.SetScreenSize(platform.width(), platform.height());
-    const int due = pacer.StepsDue(Clock::now());
-    const int stepped = StepDrawingLast(engine, device, due, kFrameSeconds);
-    steps += stepped;
+    steps += StepDrawingLast(engine, device, pacer.StepsDue(Clock::now()), kFrameSeconds);
     if (engine.application().quitRequested()) break;
     if (const ReplaySession& session = ReplaySession::In(engine);
         replay && !reported && session.raceFinished() && session.lastRace()) {
@@ -326,7 +324,6 @@ int RunGame(const AppOptions& options) {
   // Every window draws only the frames asked for: the desktop loop the last of the steps it
   // catches up with; screenshots and a headless script's screenshots the frames they write.
   RequestedFramesDevice* windowFrames = nullptr;
-  RequestedFramesDevice* framesOnRequest = nullptr;  // a hidden window's
   if (windowed) {
     SdlPlatform::Options window;
     window.width = options.windowWidth;
@@ -352,7 +349,6 @@ int RunGame(const AppOptions& options) {
     startup.Mark("rendererMs");
     auto wrapped = std::make_unique<RequestedFramesDevice>(std::move(device));
     windowFrames = wrapped.get();
-    if (hiddenWindow) framesOnRequest = windowFrames;
     render.SetDevice(std::move(wrapped));
     KeepGlDriverForLeakChecks();
     if (!hiddenWindow && platform.softwareRenderer())
@@ -405,7 +401,7 @@ int RunGame(const AppOptions& options) {
     std::fflush(stdout);
     code = result.finished ? 0 : 1;
   } else if (screenshot) {
-    code = RunScreenshot(engine, platform, *framesOnRequest, options);
+    code = RunScreenshot(engine, platform, *windowFrames, options);
   } else if (windowed) {
     RunWindowed(engine, platform, *windowFrames, options, startup);
   } else {
