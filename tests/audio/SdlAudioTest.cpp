@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -13,6 +14,7 @@
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlAudioBackend.h"
 #include "platform/sdl/SdlClipConverter.h"
+#include "platform/sdl/SdlMusicLoops.h"
 
 namespace sprint {
 namespace {
@@ -78,6 +80,10 @@ TEST(SdlAudioTest, VoicesWaitForClipsMadeInTheBackground) {
 
   ASSERT_TRUE(Settle(engine, backend));
   EXPECT_TRUE(backend.IsPlaying(playing));
+  // The music loop plays from the mixer's music hook: paused still counts, stopped does not.
+  backend.SetPaused(playing, true);
+  EXPECT_TRUE(backend.IsPlaying(playing));
+  backend.SetPaused(playing, false);
   EXPECT_FALSE(backend.IsPlaying(stopped));
   EXPECT_EQ(renders, 3);
   for (const AudioClipPtr& clip : {music, effect, dropped}) EXPECT_FALSE(clip->isRendered());
@@ -85,6 +91,8 @@ TEST(SdlAudioTest, VoicesWaitForClipsMadeInTheBackground) {
   VoiceId again = audio.Play({effect, 1, 1.5f, false, AudioBus::Effects});
   EXPECT_TRUE(backend.IsPlaying(again));
   EXPECT_EQ(renders, 3);
+  backend.Stop(playing);
+  EXPECT_FALSE(backend.IsPlaying(playing));
 }
 
 // The device's copy is the clip's 16-bit samples, in the device's channels (SDL goes through
@@ -148,6 +156,55 @@ TEST(SdlAudioTest, ConversionInPiecesMatchesConversionInOneGo) {
   ASSERT_GT(samples.size(), 2 * SdlClipConverter::kPieceSamples);
   ASSERT_EQ(result.bytes, whole.bytes);
   EXPECT_TRUE(result.pcm == whole.pcm);
+  // A music loop keeps the first channel only: the same samples as the left side.
+  auto left = SdlClipConverter::Convert(clip, 100, device, SdlClipConverter::kPieceSamples, true);
+  ASSERT_TRUE(left.firstChannel);
+  ASSERT_EQ(left.bytes * 2, result.bytes);
+  std::vector<int16_t> stereo(result.bytes / 2), mono(left.bytes / 2);
+  std::memcpy(stereo.data(), result.pcm.data(), result.bytes);
+  std::memcpy(mono.data(), left.pcm.data(), left.bytes);
+  size_t differ = 0;
+  for (size_t i = 0; i < mono.size(); ++i) differ += mono[i] != stereo[2 * i];
+  EXPECT_EQ(differ, 0u);
+  // At another pitch the rate changes: the device's channels stay.
+  EXPECT_FALSE(SdlClipConverter::Convert(clip, 150, device, 16384, true).firstChannel);
+}
+
+// A music loop mixes from one channel: each side gets its samples at the voice's level on top of
+// what is there, the loop wraps round, a paused voice is silent but playing, and a stopped one
+// fades out within a few milliseconds and is gone.
+TEST(SdlAudioTest, MusicLoopsMixFromOneChannel) {
+  const DeviceFormat device = DeviceFormat::Requested();
+  SdlMusicLoops loops(device.format, 2, device.frequency);
+  auto clip = std::make_shared<AudioClip>("Loop", std::vector<float>(3, 0.f));
+  loops.Store(clip, {1000, -2000, 3000});
+  ASSERT_TRUE(loops.Start(7, clip.get(), 0.5f, false));
+  EXPECT_TRUE(loops.IsPlaying(7));
+  auto mix = [&](std::vector<int16_t>& frames) {
+    loops.Mix(reinterpret_cast<uint8_t*>(frames.data()), static_cast<int>(frames.size() * 2));
+  };
+  std::vector<int16_t> out(2 * 8, 100);
+  mix(out);
+  const int16_t expected[] = {600, -900, 1600, 600, -900, 1600, 600, -900};  // level 64 of 128
+  for (size_t f = 0; f < 8; ++f) {
+    EXPECT_EQ(out[2 * f], expected[f]) << f;
+    EXPECT_EQ(out[2 * f + 1], expected[f]) << f;
+  }
+  loops.SetPaused(7, true);
+  std::vector<int16_t> silent(2 * 8, 0);
+  mix(silent);
+  EXPECT_EQ(silent, std::vector<int16_t>(2 * 8, 0));
+  EXPECT_TRUE(loops.IsPlaying(7));
+  loops.SetPaused(7, false);
+  loops.Stop(7);
+  EXPECT_FALSE(loops.IsPlaying(7));
+  std::vector<int16_t> fade(2 * static_cast<size_t>(device.frequency) / 50, 0);  // 20 ms
+  mix(fade);
+  EXPECT_EQ(fade[0], 1500);  // where the loop was, at the level it had
+  EXPECT_TRUE(std::all_of(fade.end() - 200, fade.end(), [](int16_t s) { return s == 0; }));
+  std::vector<int16_t> after(2 * 8, 0);
+  mix(after);
+  EXPECT_EQ(after, std::vector<int16_t>(2 * 8, 0));
 }
 
 }  // namespace

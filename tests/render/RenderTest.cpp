@@ -63,8 +63,8 @@ class SceneRenderTest : public test::RenderFixture {
                                        Material::Create(Color(0.8f, 0.8f, 0.8f)));
     GameObject* box = GameObject::Create("Box");
     box->transform().SetPosition({0, 0.75f, 0});
-    box->AddComponent<MeshRenderer>(Mesh::Box({1.5f, 1.5f, 1.5f}),
-                                    Material::Create(Color(0.9f, 0.1f, 0.1f)));
+    boxRenderer = box->AddComponent<MeshRenderer>(Mesh::Box({1.5f, 1.5f, 1.5f}),
+                                                  Material::Create(Color(0.9f, 0.1f, 0.1f)));
   }
   Pixel AtWorld(Vector3 world) const {
     Vector3 s = camera->WorldToScreenPoint(world);
@@ -72,6 +72,7 @@ class SceneRenderTest : public test::RenderFixture {
     return At(static_cast<int>(s.x), height - 1 - static_cast<int>(s.y));
   }
   Camera* camera = nullptr;
+  MeshRenderer* boxRenderer = nullptr;
 };
 
 TEST_F(SceneRenderTest, BoxColourAtTheCentreSkyInTheCornersShadowBehind) {
@@ -107,6 +108,35 @@ TEST_F(SceneRenderTest, BoxColourAtTheCentreSkyInTheCornersShadowBehind) {
   Pixel lit = AtWorld({-1.2f, 0, 0.4f});  // the same spot mirrored to the sunny side
   EXPECT_LT(shadowed.luminance(), lit.luminance() * 3 / 4)
       << "shadow " << shadowed.luminance() << " lit " << lit.luminance();
+}
+
+// A mesh that leaves its arrays to the device draws as one that keeps them, holds none of its own
+// while the device has them, and gets them back as they were (only the arrays it had) when the
+// device goes.
+TEST_F(SceneRenderTest, MeshLeftToTheDeviceDrawsTheSameAndGetsItsArraysBack) {
+  BuildScene();
+  Capture();
+  const std::vector<uint8_t> kept = pixels;
+  MeshPtr box = Mesh::Box({1.5f, 1.5f, 1.5f});
+  box->colors.assign(box->vertices.size(), Color::white());
+  const Mesh before = *box;
+  box->releaseArraysOnUpload = true;
+  boxRenderer->mesh = box;
+  Capture();
+  EXPECT_TRUE(pixels == kept);
+  EXPECT_TRUE(box->arraysReleased());
+  EXPECT_TRUE(box->vertices.empty() && box->indices.empty() && box->colors.empty());
+  EXPECT_EQ(box->indexCount(), before.indices.size());
+  Capture();  // drawn again from the device's copy
+  EXPECT_TRUE(pixels == kept);
+
+  render->SetDevice(nullptr);
+  EXPECT_FALSE(box->arraysReleased());
+  EXPECT_EQ(box->vertices, before.vertices);
+  EXPECT_EQ(box->normals, before.normals);
+  EXPECT_EQ(box->uv, before.uv);
+  EXPECT_EQ(box->colors, before.colors);
+  EXPECT_EQ(box->indices, before.indices);
 }
 
 TEST_F(SceneRenderTest, SharedMaterialRecolourReachesEveryUser) {

@@ -309,6 +309,10 @@ SkinMeshes BuildSkinMeshes(const RacerSkin& s, Detail detail) {
     Box(b, {0, -0.8f, 0.05f}, {0.18f, 0.1f, 0.3f}, s.shoes);
     m.leg = b.Build();
   }
+  // Only ever drawn (every skin's, in the menu too): the device that draws them keeps the only
+  // copy of their arrays.
+  for (const MeshPtr& mesh : {m.torso, m.head, m.arm, m.leg})
+    if (mesh) mesh->releaseArraysOnUpload = true;
   return m;
 }
 
@@ -374,7 +378,9 @@ GameObject* BuildCrown(Transform* parent) {
       Sphere(b, around * Vector3{0, 0.2f, 0.17f}, {0.05f, 0.05f, 0.05f}, gold);
     }
     Sphere(b, {0, 0, 0.2f}, {0.07f, 0.07f, 0.03f}, jewel);
-    return b.Build();
+    MeshPtr mesh = b.Build();
+    mesh->releaseArraysOnUpload = true;
+    return mesh;
   };
   static const MeshPtr near = build(Detail::Near), far = build(Detail::Far);
   return Part("Crown", parent, {}, near, far, kFarCutDistance);

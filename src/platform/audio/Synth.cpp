@@ -188,9 +188,11 @@ AudioClipPtr Synth::Build(std::string name, float peak) const {
 std::vector<float> Synth::RenderLoop(float loopSeconds, float peak) const {
   size_t period = LoopSampleCount(loopSeconds);
   if (period == 0) return {};
-  std::vector<float> mix = Mix();
-  std::vector<float> loop(period, 0.f);
-  for (size_t i = 0; i < mix.size(); ++i) loop[i % period] += mix[i];
+  // Folded onto its own start, in the same order of additions as into a zeroed loop: the whole
+  // mix and a second buffer of a loop's length are never held at once (a music loop is megabytes).
+  std::vector<float> loop = Mix();
+  for (size_t i = period; i < loop.size(); ++i) loop[i % period] += loop[i];
+  loop.resize(period, 0.f);
   LimitPeak(loop, peak);
   return loop;
 }

@@ -82,8 +82,17 @@ std::shared_ptr<Mesh> Finish(std::shared_ptr<Mesh> m) {
 
 Mesh::Mesh() : id_(nextMeshId++) {}
 
+void Mesh::ReleaseArrays() {
+  releasedIndexCount_ = indices.size();
+  arraysReleased_ = true;
+  for (auto* v : {&vertices, &normals}) std::vector<Vector3>().swap(*v);
+  std::vector<Vector2>().swap(uv);
+  std::vector<Color>().swap(colors);
+  std::vector<uint32_t>().swap(indices);
+}
+
 SubMesh Mesh::GetSubMesh(int index) const {
-  if (subMeshes.empty()) return {0, static_cast<uint32_t>(indices.size())};
+  if (subMeshes.empty()) return {0, static_cast<uint32_t>(indexCount())};
   return subMeshes[static_cast<size_t>(std::clamp(index, 0, subMeshCount() - 1))];
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // Triangle geometry kept on the CPU: positions, normals, uvs, vertex colours and indices. The
 // device uploads a mesh once and again after Apply() (keyed by id and version). Factories build
-// the low-poly primitives the game is made of; MeshBuilder merges them into one mesh.
+// the low-poly primitives the game is made of; MeshBuilder merges them into one mesh. A mesh
+// that nothing reads on the CPU once it is drawn can leave the only copy of its arrays to the
+// device that draws it (releaseArraysOnUpload), which hands them back before it drops its own.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -27,8 +29,22 @@ class Mesh {
   std::vector<uint32_t> indices;   // triangles, clockwise seen from the front (left-handed)
   std::vector<SubMesh> subMeshes;  // empty: the whole index list is one part
 
+  // Set before the first draw, for a mesh that is not changed again and whose arrays nothing
+  // reads after it is drawn (no static batching): the device keeps the only copy.
+  bool releaseArraysOnUpload = false;
+
   uint64_t id() const { return id_; }
   uint64_t version() const { return version_; }
+  // The triangles' indices, also while the device holds the arrays.
+  size_t indexCount() const { return arraysReleased_ ? releasedIndexCount_ : indices.size(); }
+  bool empty() const { return indexCount() == 0; }
+  bool arraysReleased() const { return arraysReleased_; }
+  // For the device that holds the arrays: they go (it has them), or come back (it has filled
+  // them in again).
+  void ReleaseArrays();
+  void ArraysRestored() { arraysReleased_ = false; }
+  // Expires when the mesh is destroyed (a device holding its arrays checks it).
+  std::weak_ptr<const void> lifetime() const { return lifetime_; }
   // Marks the arrays changed so the device uploads them again.
   void Apply() {
     ++version_;
@@ -55,6 +71,9 @@ class Mesh {
   uint64_t id_;
   uint64_t version_ = 1;
   Vector3 boundsCenter_, boundsExtents_;
+  bool arraysReleased_ = false;
+  size_t releasedIndexCount_ = 0;
+  std::shared_ptr<const char> lifetime_ = std::make_shared<const char>('m');
 };
 
 using MeshPtr = std::shared_ptr<Mesh>;

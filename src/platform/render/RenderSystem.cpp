@@ -122,10 +122,10 @@ void RenderSystem::GatherItems() {
   const Camera* camera = MainCamera();
   const glm::vec3 eye = camera ? ToGlm(camera->transform().position()) : glm::vec3(0);
   engine->ForEachObjectOfType<MeshRenderer>([&](MeshRenderer* r) {
-    if (!r->enabled() || !r->mesh || r->mesh->indices.empty()) return;
+    if (!r->enabled() || !r->mesh || r->mesh->empty()) return;
     const glm::mat4& model = LocalToWorld(r->transform());
     const Mesh* low =
-        r->lowDetailMesh && !r->lowDetailMesh->indices.empty() ? r->lowDetailMesh.get() : nullptr;
+        r->lowDetailMesh && !r->lowDetailMesh->empty() ? r->lowDetailMesh.get() : nullptr;
     const Mesh* shown = r->mesh.get();
     if (low && camera) {
       const float reach = r->lowDetailDistance * settings_.detailDistanceScale;

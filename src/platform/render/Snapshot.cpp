@@ -49,7 +49,7 @@ RenderFrame BuildSnapshotFrame(const Snapshot& snapshot, int width, int height,
   view.background = camera.backgroundColor;
   if (snapshot.subject) {
     for (const MeshRenderer* r : snapshot.subject->GetComponentsInChildren<MeshRenderer>(true)) {
-      if (!ShownUnder(*r, *snapshot.subject) || !r->mesh || r->mesh->indices.empty()) continue;
+      if (!ShownUnder(*r, *snapshot.subject) || !r->mesh || r->mesh->empty()) continue;
       const glm::mat4& model = LocalToWorld(r->transform());
       for (int part = 0; part < r->mesh->subMeshCount(); ++part) {
         const Material* material = r->MaterialFor(part).get();

@@ -31,7 +31,8 @@ struct Group {
 };
 
 bool Mergeable(const MeshRenderer& r) {
-  if (!r.isStatic || !r.enabled() || !r.mesh || r.mesh->indices.empty() || r.lowDetailMesh)
+  if (!r.isStatic || !r.enabled() || !r.mesh || r.mesh->empty() || r.mesh->arraysReleased() ||
+      r.lowDetailMesh)
     return false;
   for (int part = 0; part < r.mesh->subMeshCount(); ++part) {
     const MaterialPtr& m = r.MaterialFor(part);

@@ -48,11 +48,7 @@ void SetColor3(GLint location, Color c) {
 GlRenderDevice::GlRenderDevice(int samples) : requestedSamples_(samples) {}
 
 GlRenderDevice::~GlRenderDevice() {
-  for (auto& [id, m] : meshes_) {
-    glDeleteVertexArrays(1, &m.vao);
-    glDeleteBuffers(1, &m.vbo);
-    glDeleteBuffers(1, &m.ebo);
-  }
+  for (auto& [id, m] : meshes_) DeleteMesh(m);
   for (auto& [id, t] : textures_) glDeleteTextures(1, &t.texture);
   for (Stream* s : {&effectStream_, &uiStream_}) {
     glDeleteVertexArrays(1, &s->vao);
@@ -134,10 +130,43 @@ bool GlRenderDevice::Initialise(std::string& error) {
   return true;
 }
 
+void GlRenderDevice::HandBack(GpuMesh& g) {
+  if (!g.heldFor || g.lifetime.expired()) return;
+  std::vector<float> data(static_cast<size_t>(g.vertexCount) * kMeshStride);
+  Mesh& mesh = *g.heldFor;
+  mesh.indices.resize(g.indexCount);
+  glBindBuffer(GL_COPY_READ_BUFFER, g.vbo);
+  glGetBufferSubData(GL_COPY_READ_BUFFER, 0, static_cast<GLsizeiptr>(data.size() * sizeof(float)),
+                     data.data());
+  glBindBuffer(GL_COPY_READ_BUFFER, g.ebo);
+  glGetBufferSubData(GL_COPY_READ_BUFFER, 0,
+                     static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(uint32_t)),
+                     mesh.indices.data());
+  glBindBuffer(GL_COPY_READ_BUFFER, 0);
+  for (uint32_t i = 0; i < g.vertexCount; ++i) {
+    const float* v = &data[static_cast<size_t>(i) * kMeshStride];
+    mesh.vertices.push_back({v[0], v[1], v[2]});
+    if (g.normals) mesh.normals.push_back({v[3], v[4], v[5]});
+    if (g.uv) mesh.uv.push_back({v[6], v[7]});
+    if (g.colors) mesh.colors.push_back(Color(v[8], v[9], v[10], v[11]));
+  }
+  mesh.ArraysRestored();
+  g.heldFor = nullptr;
+}
+
+void GlRenderDevice::DeleteMesh(GpuMesh& g) {
+  HandBack(g);
+  glDeleteVertexArrays(1, &g.vao);
+  glDeleteBuffers(1, &g.vbo);
+  glDeleteBuffers(1, &g.ebo);
+}
+
 GlRenderDevice::GpuMesh& GlRenderDevice::Upload(const Mesh& mesh) {
+  static GpuMesh nothing;
+  if (mesh.arraysReleased() && !meshes_.count(mesh.id())) return nothing;
   GpuMesh& g = meshes_[mesh.id()];
   g.lastUsed = frameNumber_;
-  if (g.version == mesh.version()) return g;
+  if (g.version == mesh.version() || mesh.arraysReleased()) return g;
   if (!g.vao) {
     glGenVertexArrays(1, &g.vao);
     glGenBuffers(1, &g.vbo);
@@ -176,6 +205,17 @@ GlRenderDevice::GpuMesh& GlRenderDevice::Upload(const Mesh& mesh) {
                static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(uint32_t)), mesh.indices.data(),
                GL_STATIC_DRAW);
   g.version = mesh.version();
+  if (mesh.releaseArraysOnUpload) {
+    // This copy becomes the only one; the mesh object itself was never made const.
+    g.heldFor = const_cast<Mesh*>(&mesh);
+    g.lifetime = mesh.lifetime();
+    g.vertexCount = static_cast<uint32_t>(mesh.vertices.size());
+    g.indexCount = static_cast<uint32_t>(mesh.indices.size());
+    g.normals = !mesh.normals.empty();
+    g.uv = !mesh.uv.empty();
+    g.colors = !mesh.colors.empty();
+    g.heldFor->ReleaseArrays();
+  }
   return g;
 }
 
@@ -331,7 +371,7 @@ void GlRenderDevice::DrawShadowMap(const RenderFrame& frame) {
   BuildBatches(frame, frame.shadowCasters);
   for (const Batch& b : batches_) {
     GpuMesh& g = Upload(*b.first->mesh);
-    DrawBatch(b, g.vao);
+    if (g.vao) DrawBatch(b, g.vao);
   }
   glDisable(GL_POLYGON_OFFSET_FILL);
 }
@@ -504,6 +544,7 @@ void GlRenderDevice::DrawItems(const RenderFrame& frame, const ViewItem& view,
     GlProgram* lit = UseLit(frame, view, m);
     if (!lit) continue;
     GpuMesh& g = Upload(*item.mesh);
+    if (!g.vao) continue;
     glFrontFace(glm::determinant(glm::mat3(item.model)) < 0 ? GL_CCW : GL_CW);
     glUniform4f(lit->Location("uColor"), m.color.r, m.color.g, m.color.b, m.color.a);
     glUniform1f(lit->Location("uRim"), m.rim);
@@ -665,9 +706,7 @@ void GlRenderDevice::PurgeUnused() {
   if (frameNumber_ % 120 != 0) return;
   for (auto it = meshes_.begin(); it != meshes_.end();) {
     if (frameNumber_ - it->second.lastUsed > keep) {
-      glDeleteVertexArrays(1, &it->second.vao);
-      glDeleteBuffers(1, &it->second.vbo);
-      glDeleteBuffers(1, &it->second.ebo);
+      DeleteMesh(it->second);
       it = meshes_.erase(it);
     } else {
       ++it;

@@ -44,6 +44,11 @@ class GlRenderDevice : public RenderDevice {
     GLuint vao = 0, vbo = 0, ebo = 0;
     uint64_t version = 0;
     uint64_t lastUsed = 0;
+    // Set when this copy is the mesh's only one: what to hand back, and to whom while it lives.
+    Mesh* heldFor = nullptr;
+    std::weak_ptr<const void> lifetime;
+    uint32_t vertexCount = 0, indexCount = 0;
+    bool normals = false, uv = false, colors = false;
   };
   struct GpuTexture {
     GLuint texture = 0;
@@ -54,7 +59,12 @@ class GlRenderDevice : public RenderDevice {
     GLuint vao = 0, vbo = 0, ebo = 0;
   };
 
+  // The mesh's buffers, uploaded when it changed; vao 0 when there is nothing to draw (a mesh
+  // whose arrays another device holds).
   GpuMesh& Upload(const Mesh& mesh);
+  // Gives a mesh whose only copy this is its arrays back, before the copy goes.
+  void HandBack(GpuMesh& g);
+  void DeleteMesh(GpuMesh& g);
   GLuint Bind(const Texture2D* texture, int unit);
   void EnsureTargets(int width, int height, float renderScale);
   void EnsureFullSizeTargets(int width, int height);

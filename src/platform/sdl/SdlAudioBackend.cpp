@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/Log.h"
 
@@ -39,10 +40,14 @@ SdlAudioBackend::SdlAudioBackend(int frequency, unsigned short format, int chann
       format_(format),
       deviceChannels_(channels),
       channels_(kMixChannels),
-      converter_({frequency, format, channels}) {}
+      music_(std::make_unique<SdlMusicLoops>(format, channels, frequency)),
+      converter_({frequency, format, channels}) {
+  music_->InstallHook();
+}
 
 SdlAudioBackend::~SdlAudioBackend() {
   converter_.Stop();
+  music_.reset();
   Mix_HaltChannel(-1);
   for (auto& [key, chunk] : chunks_) Mix_FreeChunk(chunk->chunk);
   chunks_.clear();
@@ -60,11 +65,25 @@ Mix_Chunk* SdlAudioBackend::ReadyChunk(const ChunkKey& key) const {
   return it != chunks_.end() ? it->second->chunk : nullptr;
 }
 
+bool SdlAudioBackend::IsMusicLoop(const AudioPlayRequest& request) const {
+  return request.loop && request.bus == AudioBus::Music && request.pan == 0 &&
+         PitchKey(request.pitch) == 100 && music_->Accepts(*request.clip);
+}
+
 void SdlAudioBackend::Store(SdlClipConverter::Result result) {
   const ChunkKey key{result.clip.get(), result.pitchKey};
   if (!result.error.empty()) {
     Log::Warning("Audio: " + result.error);
-    std::erase_if(waiting_, [&](const WaitingVoice& w) { return w.key == key; });
+    std::erase_if(waiting_, [&](const WaitingVoice& w) {
+      return w.key == key && w.musicLoop == result.firstChannel;
+    });
+    return;
+  }
+  if (result.firstChannel) {
+    std::vector<int16_t> samples(result.bytes / sizeof(int16_t));
+    std::memcpy(samples.data(), result.pcm.data(), samples.size() * sizeof(int16_t));
+    result.pcm = {};
+    music_->Store(std::move(result.clip), std::move(samples));
     return;
   }
   if (chunks_.count(key)) return;
@@ -80,14 +99,18 @@ void SdlAudioBackend::Update(double /*realDeltaSeconds*/) {
   converter_.Start();
   for (SdlClipConverter::Result& result : converter_.TakeFinished()) Store(std::move(result));
   for (size_t i = 0; i < waiting_.size();) {
-    Mix_Chunk* chunk = ReadyChunk(waiting_[i].key);
-    if (!chunk) {
+    const WaitingVoice& next = waiting_[i];
+    Mix_Chunk* chunk = next.musicLoop ? nullptr : ReadyChunk(next.key);
+    if (next.musicLoop ? !music_->Has(next.key.first) : !chunk) {
       ++i;
       continue;
     }
     WaitingVoice w = std::move(waiting_[i]);
     waiting_.erase(waiting_.begin() + static_cast<std::ptrdiff_t>(i));
-    if (StartVoice(w.voice, chunk, w.request) && w.paused) Mix_Pause(ChannelOf(w.voice));
+    if (w.musicLoop)
+      music_->Start(w.voice, w.key.first, w.request.volume, w.paused);
+    else if (StartVoice(w.voice, chunk, w.request) && w.paused)
+      Mix_Pause(ChannelOf(w.voice));
   }
 }
 
@@ -104,9 +127,8 @@ int SdlAudioBackend::ChannelOf(VoiceId voice) const {
 
 void SdlAudioBackend::ApplyVolume(int channel) {
   const Channel& c = channels_[channel];
-  float bus = c.bus == AudioBus::Music ? music_ : effects_;
-  Mix_Volume(channel,
-             static_cast<int>(std::lround(std::clamp(c.volume * bus, 0.f, 1.f) * MIX_MAX_VOLUME)));
+  float bus = c.bus == AudioBus::Music ? musicVolume_ : effects_;
+  Mix_Volume(channel, MixerVolume(c.volume * bus));
 }
 
 void SdlAudioBackend::Preload(const AudioClipPtr& clip, float pitch) {
@@ -129,6 +151,12 @@ VoiceId SdlAudioBackend::Play(const AudioPlayRequest& request) {
   if (!request.clip || request.clip->sampleCount() == 0) return 0;
   const ChunkKey key{request.clip.get(), PitchKey(request.pitch)};
   const VoiceId voice = next_++;
+  if (IsMusicLoop(request)) {
+    if (music_->Start(voice, key.first, request.volume, false)) return voice;
+    converter_.Request(request.clip, key.second, true, true);
+    waiting_.push_back({voice, key, request, false, true});
+    return voice;
+  }
   if (Mix_Chunk* chunk = ReadyChunk(key)) return StartVoice(voice, chunk, request) ? voice : 0;
   converter_.Request(request.clip, key.second, true);
   waiting_.push_back({voice, key, request});
@@ -154,6 +182,7 @@ SdlAudioBackend::WaitingVoice* SdlAudioBackend::Waiting(VoiceId voice) {
 
 void SdlAudioBackend::Stop(VoiceId voice) {
   std::erase_if(waiting_, [voice](const WaitingVoice& w) { return w.voice == voice; });
+  music_->Stop(voice);
   if (int channel = ChannelOf(voice); channel >= 0) {
     // A few milliseconds of fade: cutting a wave mid-swing clicks. A paused channel would never
     // finish its fade, and it is silent anyway.
@@ -167,6 +196,7 @@ void SdlAudioBackend::Stop(VoiceId voice) {
 
 void SdlAudioBackend::SetPaused(VoiceId voice, bool paused) {
   if (WaitingVoice* w = Waiting(voice)) w->paused = paused;
+  music_->SetPaused(voice, paused);
   if (int channel = ChannelOf(voice); channel >= 0) {
     if (paused)
       Mix_Pause(channel);
@@ -177,6 +207,7 @@ void SdlAudioBackend::SetPaused(VoiceId voice, bool paused) {
 
 void SdlAudioBackend::SetVolume(VoiceId voice, float volume) {
   if (WaitingVoice* w = Waiting(voice)) w->request.volume = volume;
+  music_->SetVolume(voice, volume);
   if (int channel = ChannelOf(voice); channel >= 0) {
     channels_[channel].volume = volume;
     ApplyVolume(channel);
@@ -186,12 +217,14 @@ void SdlAudioBackend::SetVolume(VoiceId voice, float volume) {
 bool SdlAudioBackend::IsPlaying(VoiceId voice) const {
   for (const WaitingVoice& w : waiting_)
     if (w.voice == voice) return true;
+  if (music_->IsPlaying(voice)) return true;
   int channel = ChannelOf(voice);
   return channel >= 0 && Mix_Playing(channel) != 0;
 }
 
 void SdlAudioBackend::SetBusVolume(AudioBus bus, float volume) {
-  (bus == AudioBus::Music ? music_ : effects_) = std::clamp(volume, 0.f, 1.f);
+  (bus == AudioBus::Music ? musicVolume_ : effects_) = std::clamp(volume, 0.f, 1.f);
+  if (bus == AudioBus::Music) music_->SetBusVolume(musicVolume_);
   for (size_t i = 0; i < channels_.size(); ++i)
     if (channels_[i].voice) ApplyVolume(static_cast<int>(i));
 }

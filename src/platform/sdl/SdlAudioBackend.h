@@ -4,7 +4,8 @@
 // applied per channel on top of the voice's own volume; a voice's pan is the channel's panning.
 // Clips are synthesised and converted on a thread of its own (SdlClipConverter), which starts
 // after the first frame: a voice whose chunk is not ready yet waits (and counts as playing), and
-// starts from its beginning in the first frame after its chunk is.
+// starts from its beginning in the first frame after its chunk is. Music loops are kept in one
+// channel and mixed by SdlMusicLoops.
 #include <map>
 #include <memory>
 #include <utility>
@@ -12,6 +13,7 @@
 
 #include "platform/audio/AudioBackend.h"
 #include "platform/sdl/SdlClipConverter.h"
+#include "platform/sdl/SdlMusicLoops.h"
 
 struct Mix_Chunk;
 
@@ -46,6 +48,7 @@ class SdlAudioBackend : public AudioBackend {
     ChunkKey key;
     AudioPlayRequest request;
     bool paused = false;
+    bool musicLoop = false;
   };
   struct Channel {
     VoiceId voice = 0;
@@ -54,6 +57,8 @@ class SdlAudioBackend : public AudioBackend {
   };
   SdlAudioBackend(int frequency, unsigned short format, int channels);
   static int PitchKey(float pitch);
+  // Whether the request is a music loop SdlMusicLoops plays from one channel.
+  bool IsMusicLoop(const AudioPlayRequest& request) const;
   Mix_Chunk* ReadyChunk(const ChunkKey& key) const;
   void Store(SdlClipConverter::Result result);
   // Starts the voice on a free channel; false when none is free.
@@ -69,9 +74,10 @@ class SdlAudioBackend : public AudioBackend {
   std::map<ChunkKey, std::unique_ptr<Chunk>> chunks_;
   std::vector<WaitingVoice> waiting_;
   std::vector<Channel> channels_;
-  SdlClipConverter converter_;  // last: its thread stops before the chunks go
+  std::unique_ptr<SdlMusicLoops> music_;  // goes before the device closes
+  SdlClipConverter converter_;            // last: its thread stops before the chunks go
   VoiceId next_ = 1;
-  float music_ = 1, effects_ = 1;
+  float musicVolume_ = 1, effects_ = 1;
 };
 
 }  // namespace sprint

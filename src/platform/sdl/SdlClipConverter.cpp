@@ -47,23 +47,23 @@ void SdlClipConverter::StartWorkerLocked() {
     worker_ = std::thread([state = state_, format = format_] { Run(state, format); });
 }
 
-void SdlClipConverter::Request(const AudioClipPtr& clip, int pitchKey, bool urgent) {
+void SdlClipConverter::Request(const AudioClipPtr& clip, int pitchKey, bool urgent,
+                               bool firstChannel) {
   if (!clip) return;
   State& s = *state_;
   {
     std::lock_guard lock(s.mutex);
-    if (s.stopping || (s.current.clip == clip && s.current.pitchKey == pitchKey)) return;
-    auto it = std::find_if(s.queue.begin(), s.queue.end(), [&](const Job& job) {
-      return job.clip == clip && job.pitchKey == pitchKey;
-    });
+    if (s.stopping || s.current.Is(clip, pitchKey, firstChannel)) return;
+    auto it = std::find_if(s.queue.begin(), s.queue.end(),
+                           [&](const Job& job) { return job.Is(clip, pitchKey, firstChannel); });
     if (it != s.queue.end()) {
       if (!urgent) return;
       s.queue.erase(it);
     }
     if (urgent)
-      s.queue.push_front({clip, pitchKey});
+      s.queue.push_front({clip, pitchKey, firstChannel});
     else
-      s.queue.push_back({clip, pitchKey});
+      s.queue.push_back({clip, pitchKey, firstChannel});
     if (s.started) StartWorkerLocked();
   }
   s.wake.notify_one();
@@ -106,7 +106,8 @@ void SdlClipConverter::Run(const std::shared_ptr<State>& state, DeviceFormat for
     }
     s.converting = true;
     lock.unlock();
-    Result result = Convert(s.current.clip, s.current.pitchKey, format);
+    Result result =
+        Convert(s.current.clip, s.current.pitchKey, format, kPieceSamples, s.current.firstChannel);
     lock.lock();
     s.converting = false;
     // The device's copy is what plays from now on; a new pitch would render the clip again.
@@ -131,10 +132,15 @@ void WriteInt16(const std::vector<float>& samples, size_t first, size_t count, u
 }  // namespace
 
 SdlClipConverter::Result SdlClipConverter::Convert(const AudioClipPtr& clip, int pitchKey,
-                                                   DeviceFormat format, size_t pieceSamples) {
+                                                   DeviceFormat format, size_t pieceSamples,
+                                                   bool firstChannel) {
   Result result;
   result.clip = clip;
   result.pitchKey = pitchKey;
+  // Keeping one channel is for 16-bit samples, at the clip's rate, in pieces.
+  firstChannel = firstChannel && format.format == AUDIO_S16SYS &&
+                 clip->sampleRate() * pitchKey / 100 == format.frequency;
+  result.firstChannel = firstChannel;
   const std::vector<float>& samples = clip->samples();
   const int sourceRate = std::max(1, clip->sampleRate() * pitchKey / 100);
   SDL_AudioCVT cvt;
@@ -149,15 +155,17 @@ SdlClipConverter::Result SdlClipConverter::Convert(const AudioClipPtr& clip, int
     return fail();
   const size_t bytes = samples.size() * sizeof(int16_t);
   const size_t mult = static_cast<size_t>(std::max(1, cvt.len_mult));
-  if (!cvt.needed) {
+  if (!cvt.needed && !firstChannel) {
     result.pcm.resize(bytes);
     WriteInt16(samples, 0, samples.size(), result.pcm.data());
     result.bytes = static_cast<uint32_t>(bytes);
     return result;
   }
   if (sourceRate == format.frequency && !samples.empty()) {
-    const size_t outBytesPerSample = static_cast<size_t>(std::lround(cvt.len_ratio * 2));
-    result.pcm.resize(samples.size() * outBytesPerSample);
+    const size_t frameBytes = static_cast<size_t>(std::lround(cvt.len_ratio * 2));
+    const size_t channels = static_cast<size_t>(std::max(1, format.channels));
+    const size_t keptBytes = firstChannel ? frameBytes / channels : frameBytes;
+    result.pcm.resize(samples.size() * keptBytes);
     pieceSamples = std::clamp<size_t>(pieceSamples, 1, samples.size());
     std::vector<unsigned char> piece(pieceSamples * 2 * mult);
     size_t written = 0;
@@ -165,12 +173,17 @@ SdlClipConverter::Result SdlClipConverter::Convert(const AudioClipPtr& clip, int
       const size_t count = std::min(pieceSamples, samples.size() - first);
       WriteInt16(samples, first, count, piece.data());
       cvt.buf = piece.data();
-      cvt.len = static_cast<int>(count * 2);
-      if (SDL_ConvertAudio(&cvt) != 0) return fail();
+      cvt.len = cvt.len_cvt = static_cast<int>(count * 2);
+      if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) return fail();
       const auto out = static_cast<size_t>(cvt.len_cvt);
-      if (written + out > result.pcm.size()) result.pcm.resize(written + out);
-      std::memcpy(result.pcm.data() + written, piece.data(), out);
-      written += out;
+      if (firstChannel) {  // every channels-th sample, in place at the piece's start
+        for (size_t i = 0; i < out / frameBytes; ++i)
+          std::memmove(piece.data() + i * keptBytes, piece.data() + i * frameBytes, keptBytes);
+      }
+      const size_t kept = firstChannel ? out / frameBytes * keptBytes : out;
+      if (written + kept > result.pcm.size()) result.pcm.resize(written + kept);
+      std::memcpy(result.pcm.data() + written, piece.data(), kept);
+      written += kept;
     }
     result.pcm.resize(written);
     result.bytes = static_cast<uint32_t>(written);

@@ -31,6 +31,7 @@ class SdlClipConverter {
   struct Result {
     AudioClipPtr clip;
     int pitchKey = 100;              // pitch in hundredths
+    bool firstChannel = false;       // pcm holds only the first of the device's channels
     std::vector<unsigned char> pcm;  // in the device's format
     uint32_t bytes = 0;              // pcm's size
     std::string error;               // empty when the conversion worked
@@ -42,7 +43,9 @@ class SdlClipConverter {
   SdlClipConverter& operator=(const SdlClipConverter&) = delete;
 
   // Queues (clip, pitch) unless it is queued or being converted; urgent moves it to the front.
-  void Request(const AudioClipPtr& clip, int pitchKey, bool urgent);
+  // firstChannel: only the first of the device's channels is kept (for a 16-bit device at the
+  // clip's rate, where every channel carries the same samples).
+  void Request(const AudioClipPtr& clip, int pitchKey, bool urgent, bool firstChannel = false);
   void Start();
   // Conversions finished since the last call, in the order they finished.
   std::vector<Result> TakeFinished();
@@ -59,12 +62,16 @@ class SdlClipConverter {
   static constexpr size_t kPieceSamples = 16384;
   // The conversion itself, on the calling thread.
   static Result Convert(const AudioClipPtr& clip, int pitchKey, DeviceFormat format,
-                        size_t pieceSamples = kPieceSamples);
+                        size_t pieceSamples = kPieceSamples, bool firstChannel = false);
 
  private:
   struct Job {
     AudioClipPtr clip;
     int pitchKey;
+    bool firstChannel = false;
+    bool Is(const AudioClipPtr& c, int p, bool f) const {
+      return clip == c && pitchKey == p && firstChannel == f;
+    }
   };
   // What the thread works on: shared with it, so that it can outlive the converter.
   struct State {

@@ -93,7 +93,7 @@ Font::Font(const std::vector<std::vector<std::string>>& slots) {
     face->files = files;
     faces_.push_back(std::move(face));
   }
-  // The first atlas page (1 MiB) comes with the first glyph: a style never drawn costs nothing.
+  // The first atlas page (256 KiB) comes with the first glyph: a style never drawn costs nothing.
 }
 
 Font::~Font() = default;

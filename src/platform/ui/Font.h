@@ -61,8 +61,10 @@ class Font {
   // frame's text is being built).
   void TrimAtlas();
 
-  static constexpr int kPageSize = 1024;
-  static constexpr size_t kMaxPages = 3;
+  // A style's glyphs in a menu or a race fill a fraction of one page of this size (each page is
+  // held twice: here and on the device), and a big title glyph still fits.
+  static constexpr int kPageSize = 512;
+  static constexpr size_t kMaxPages = 12;
 
  private:
   struct Face;
