@@ -1,6 +1,6 @@
 #pragma once
 // Pictures of the menu that its first screen does not show (skin icons, the wheel's face),
-// painted once that screen is up, so that the menu appears sooner: one a frame from the
+// painted once that screen is up, so that the menu appears sooner: one a drawn frame from the
 // second frame on, and every one still waiting as soon as a panel that shows them is open (in
 // LateUpdate, before that frame is drawn). Whatever holds a picture's texture sees the picture
 // once it is painted into it.
