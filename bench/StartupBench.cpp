@@ -142,4 +142,38 @@ BENCHMARK(BM_WindowedPeakMemory)
     ->Iterations(3)
     ->Unit(benchmark::kSecond);
 
+// How a window keeps up with the clock while the pilot races level 2 for 900 displayed frames:
+// with llvmpipe on one thread (a frame takes about twice a 1/60 s step to draw, so the loop
+// steps two or three times a frame) and on its default threads. "game per real" is the game
+// seconds run per real second of the loop (1 when it keeps up), from its --frame-report line.
+void BM_WindowedPacing(benchmark::State& state) {
+  const int threads = static_cast<int>(state.range(0));
+  if (threads > 0) setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 1);
+  nlohmann::json report;
+  for (auto _ : state) {
+    GameRun run =
+        RunGame({"--frames", "900", "--autoplay", "--level", "2", "--seed", "3", "--frame-report"});
+    if (!run.ok || !run.report.is_object()) {
+      state.SkipWithError("the game did not report its frames");
+      break;
+    }
+    report = run.report;
+    state.SetIterationTime(report.value("realSeconds", 0.0));
+  }
+  if (threads > 0) unsetenv("LP_NUM_THREADS");
+  const double real = report.value("realSeconds", 0.0);
+  const double frames = report.value("displayedFrames", 0.0);
+  state.counters["game per real"] = real > 0 ? report.value("gameSeconds", 0.0) / real : 0;
+  state.counters["frames per s"] = real > 0 ? frames / real : 0;
+  state.counters["steps per frame"] = frames > 0 ? report.value("steps", 0.0) / frames : 0;
+  state.counters["dropped s"] = report.value("droppedSeconds", 0.0);
+}
+BENCHMARK(BM_WindowedPacing)
+    ->ArgName("lpThreads")
+    ->Arg(1)
+    ->Arg(0)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+
 }  // namespace

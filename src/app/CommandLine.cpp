@@ -31,7 +31,7 @@ const std::vector<OptionRow>& Rows() {
          o.headless = true;
          return std::string();
        }},
-      {"--frames", "N", "stop after N frames",
+      {"--frames", "N", "stop after N frames (in a window: frames shown)",
        [](AppOptions& o, const std::string& v) {
          int n = 0;
          if (!ParseNumber(v, n) || n < 0)
@@ -152,6 +152,13 @@ const std::vector<OptionRow>& Rows() {
        "start to the window, the renderer, the loaded scene and that frame",
        [](AppOptions& o, const std::string&) {
          o.startupReport = true;
+         return std::string();
+       }},
+      {"--frame-report", nullptr,
+       "in a window, print one JSON line when the game stops: the frames shown, the 1/60 s "
+       "steps run, their game seconds, the real seconds and the seconds let go after hitches",
+       [](AppOptions& o, const std::string&) {
+         o.frameReport = true;
          return std::string();
        }},
       {"--script", "FILE",

@@ -8,6 +8,7 @@
 
 #include "app/Autoplay.h"
 #include "app/DataFolder.h"
+#include "app/FramePacer.h"
 #include "app/LeakChecks.h"
 #include "app/QuitSignals.h"
 #include "app/RaceReplays.h"
@@ -47,6 +48,9 @@ bool LoadStartScene(Engine& engine, const std::string& scene) {
 }
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
+// Catching up, the desktop loop steps at most this many frames per displayed frame: 15 frames a
+// second still play at full speed, and a slower machine runs the game slower, not in a spiral.
+constexpr int kMostStepsPerFrame = 4;
 
 // The last rendered frame as a PNG file.
 bool WriteFrame(Engine& engine, const std::string& file) {
@@ -100,25 +104,30 @@ int ReportReplay(const std::string& file, const RaceRecord& race, const std::str
   return 3;
 }
 
-// The desktop loop: events, one frame, present, and a cap at 60 frames per second. Every frame
-// is 1/60 s of game time whatever the clock says, so a race depends on its input alone and its
-// recording plays back exactly; a machine too slow for 60 frames runs the game slower.
+// The desktop loop: events, the frame's steps, present, and a cap at 60 frames per second.
+// Every step is 1/60 s of game time, so a race depends on its input alone and its recording
+// plays back exactly; a machine too slow for 60 frames steps more than once a frame (drawing the
+// last) to keep up with the clock (FramePacer). --frames counts displayed frames.
 // Watching a replay, the player's own input is left out, and the result line is printed (and
 // checked) when the end screen is ready; the window stays until it is closed.
-int RunWindowed(Engine& engine, SdlPlatform& platform, const AppOptions& options,
-                StartupReport& startup, const RaceRecord* replay = nullptr) {
+int RunWindowed(Engine& engine, SdlPlatform& platform, RequestedFramesDevice& device,
+                const AppOptions& options, StartupReport& startup,
+                const RaceRecord* replay = nullptr) {
   int code = 0;
   bool reported = false;
   auto& input = *engine.GetSystem<InputSystem>();
   auto& render = *engine.GetSystem<RenderSystem>();
-  using Clock = std::chrono::steady_clock;
-  auto nextFrame = Clock::now();
-  const auto period =
-      std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrameSeconds));
-  for (int frame = 0; !options.frames || frame < *options.frames; ++frame) {
+  using Clock = FramePacer::Clock;
+  const auto start = Clock::now();
+  FramePacer pacer(
+      std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrameSeconds)),
+      kMostStepsPerFrame, start);
+  long steps = 0;
+  int frame = 0;
+  for (; !options.frames || frame < *options.frames; ++frame) {
     if (!platform.PumpEvents(replay ? nullptr : &input)) break;
     render.SetScreenSize(platform.width(), platform.height());
-    engine.Step(kFrameSeconds);
+    steps += StepDrawingLast(engine, device, pacer.StepsDue(Clock::now()), kFrameSeconds);
     if (engine.application().quitRequested()) break;
     if (const ReplaySession& session = ReplaySession::In(engine);
         replay && !reported && session.raceFinished() && session.lastRace()) {
@@ -131,12 +140,17 @@ int RunWindowed(Engine& engine, SdlPlatform& platform, const AppOptions& options
       std::printf("%s\n", startup.Line().c_str());
       std::fflush(stdout);
     }
-    nextFrame += period;
-    auto after = Clock::now();
-    if (nextFrame > after)
-      std::this_thread::sleep_until(nextFrame);
-    else if (after - nextFrame > period * 4)
-      nextFrame = after;  // after a hitch, do not race to catch up
+    if (pacer.nextStep() > Clock::now()) std::this_thread::sleep_until(pacer.nextStep());
+  }
+  if (options.frameReport) {
+    using Seconds = std::chrono::duration<double>;
+    nlohmann::json line = {{"displayedFrames", frame},
+                           {"steps", steps},
+                           {"gameSeconds", static_cast<double>(steps) * kFrameSeconds},
+                           {"realSeconds", Seconds(Clock::now() - start).count()},
+                           {"droppedSeconds", Seconds(pacer.dropped()).count()}};
+    std::printf("%s\n", line.dump().c_str());
+    std::fflush(stdout);
   }
   return code;
 }
@@ -176,9 +190,10 @@ void StartAtLevel(const AppOptions& options) {
 // A script's frames: exactly 1/60 s each. In a window nobody sees, as fast as the machine goes;
 // in a visible one, presented at 60 frames per second. The player's own mouse and keyboard are
 // left out: the script is the player.
-int RunScriptFrames(Engine& engine, SdlPlatform* platform, RequestedFramesDevice* onRequest,
-                    const AppOptions& options, const Script& script, const ScriptContext& context) {
-  const bool visible = platform && !onRequest;
+int RunScriptFrames(Engine& engine, SdlPlatform* platform, RequestedFramesDevice* device,
+                    bool hidden, const AppOptions& options, const Script& script,
+                    const ScriptContext& context) {
+  const bool visible = platform && !hidden;
   using Clock = std::chrono::steady_clock;
   auto nextFrame = Clock::now();
   const auto period =
@@ -186,6 +201,7 @@ int RunScriptFrames(Engine& engine, SdlPlatform* platform, RequestedFramesDevice
   ScriptFrames frames;
   frames.step = [&] {
     if (platform && !platform->PumpEvents(nullptr)) engine.application().RequestQuit();
+    if (visible) device->RequestFrame();
     engine.Step(kFrameSeconds);
     if (!visible) return;
     platform->Present();
@@ -197,7 +213,7 @@ int RunScriptFrames(Engine& engine, SdlPlatform* platform, RequestedFramesDevice
   };
   if (platform)
     frames.screenshot = [&](const std::string& file) {
-      if (onRequest) onRequest->RequestFrame();
+      device->RequestFrame();
       frames.step();  // a frame that shows what the last step did
       return WriteFrame(engine, file);
     };
@@ -305,8 +321,9 @@ int RunGame(const AppOptions& options) {
   input.SetScreenSize(options.windowWidth, options.windowHeight);
 
   SdlPlatform platform;
-  // Screenshots and a headless script's screenshots draw only the frames they write.
-  RequestedFramesDevice* framesOnRequest = nullptr;
+  // Every window draws only the frames asked for: the desktop loop the last of the steps it
+  // catches up with; screenshots and a headless script's screenshots the frames they write.
+  RequestedFramesDevice* windowFrames = nullptr;
   if (windowed) {
     SdlPlatform::Options window;
     window.width = options.windowWidth;
@@ -330,13 +347,9 @@ int RunGame(const AppOptions& options) {
       return 1;
     }
     startup.Mark("rendererMs");
-    if (hiddenWindow) {
-      auto wrapped = std::make_unique<RequestedFramesDevice>(std::move(device));
-      framesOnRequest = wrapped.get();
-      render.SetDevice(std::move(wrapped));
-    } else {
-      render.SetDevice(std::move(device));
-    }
+    auto wrapped = std::make_unique<RequestedFramesDevice>(std::move(device));
+    windowFrames = wrapped.get();
+    render.SetDevice(std::move(wrapped));
     KeepGlDriverForLeakChecks();
     if (!hiddenWindow && platform.softwareRenderer())
       render.settings().UseSoftwareRasteriserQuality();
@@ -376,21 +389,21 @@ int RunGame(const AppOptions& options) {
   int code = 0;
   if (options.autoplay && !replaying) AttachAutoplayPilot(engine);
   if (replaying && windowed) {
-    code = RunWindowed(engine, platform, options, startup, &replay);
+    code = RunWindowed(engine, platform, *windowFrames, options, startup, &replay);
   } else if (replaying) {
     code = PlayBackRace(engine, options.replayPath, replay);
   } else if (scripted) {
-    code = RunScriptFrames(engine, windowed ? &platform : nullptr, framesOnRequest, options, script,
-                           scriptContext);
+    code = RunScriptFrames(engine, windowed ? &platform : nullptr, windowFrames, hiddenWindow,
+                           options, script, scriptContext);
   } else if (options.autoplay && !windowed) {
     AutoplayResult result = RunAutoplayRace(engine);
     std::printf("%s\n", AutoplayResultJson(result).c_str());
     std::fflush(stdout);
     code = result.finished ? 0 : 1;
   } else if (screenshot) {
-    code = RunScreenshot(engine, platform, *framesOnRequest, options);
+    code = RunScreenshot(engine, platform, *windowFrames, options);
   } else if (windowed) {
-    RunWindowed(engine, platform, options, startup);
+    RunWindowed(engine, platform, *windowFrames, options, startup);
   } else {
     int frames = options.frames.value_or(-1);
     for (int frame = 0; frames < 0 || frame < frames; ++frame) {
