@@ -1,6 +1,6 @@
-// Pictures the menu's first screen does not show are painted after that screen is up: two a
-// frame from the second frame on, all at once while a panel showing them is open, and one that
-// the first screen shows straight away. In the real menu: the skin button's face is ready at
+// Pictures the menu's first screen does not show are painted after that screen is up: one a
+// drawn frame from the second frame on, all at once while a panel showing them is open, and one
+// that the first screen shows straight away. In the real menu: the skin button's face is ready at
 // build, the other icons and the wheel's face come later.
 #include <gtest/gtest.h>
 
@@ -15,6 +15,8 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/SceneManager.h"
+#include "platform/render/RenderDevice.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/render/Texture2D.h"
 #include "platform/ui/Image.h"
 #include "racers/MainMenuCharacter.h"
@@ -22,8 +24,17 @@
 namespace sprint::test {
 namespace {
 
-TEST(MenuArtQueueTest, PaintsAfterTheFirstFrameTwoAFrameOrAllWhileShown) {
+// A device drawing only the frames asked for, as a window catching up with the clock does.
+struct SkippingDevice : NullRenderDevice {
+  bool draws = true;
+  bool WantsFrame() const override { return draws; }
+};
+
+TEST(MenuArtQueueTest, PaintsAfterTheFirstFrameOneADrawnFrameOrAllWhileShown) {
   Engine engine(QuietConfig());
+  auto device = std::make_unique<SkippingDevice>();
+  SkippingDevice* frames = device.get();
+  engine.GetOrAddSystem<RenderSystem>().SetDevice(std::move(device));
   GameObject* holder = GameObject::Create("MenuArt");
   auto* art = holder->AddComponent<MenuArtQueue>();
   std::vector<int> painted;
@@ -35,6 +46,12 @@ TEST(MenuArtQueueTest, PaintsAfterTheFirstFrameTwoAFrameOrAllWhileShown) {
   art->PaintNow(&urgent);  // painted once only
   engine.Step();           // the first frame: nothing more
   EXPECT_EQ(painted.size(), 1u);
+  engine.Step();
+  EXPECT_EQ(painted, (std::vector<int>{5, 0}));
+  frames->draws = false;  // a step not drawn paints nothing
+  engine.Step();
+  EXPECT_EQ(painted, (std::vector<int>{5, 0}));
+  frames->draws = true;
   engine.Step();
   EXPECT_EQ(painted, (std::vector<int>{5, 0, 1}));
   bool shown = true;

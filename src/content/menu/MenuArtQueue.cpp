@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "platform/Engine.h"
+#include "platform/render/RenderDevice.h"
+#include "platform/render/RenderSystem.h"
 
 namespace sprint {
 
@@ -33,11 +35,23 @@ void MenuArtQueue::PaintAll() {
   while (!jobs_.empty()) PaintFront(jobs_.size());
 }
 
+namespace {
+
+// Whether this step's frame is drawn: a window that falls behind the clock steps several times
+// a frame and draws the last (painting in every step would keep it behind).
+bool FrameDrawn() {
+  Engine* engine = Engine::Current();
+  RenderSystem* render = engine ? engine->GetSystem<RenderSystem>() : nullptr;
+  return !render || render->device().WantsFrame();
+}
+
+}  // namespace
+
 void MenuArtQueue::LateUpdate() {
   if (jobs_.empty()) return;
   if (shownNow && shownNow()) {
     PaintAll();
-  } else if (firstFrameShown_) {
+  } else if (firstFrameShown_ && FrameDrawn()) {
     PaintFront(static_cast<size_t>(std::max(perFrame, 1)));
   }
   // This frame is drawn after LateUpdate: from the next one on, the first screen is up.

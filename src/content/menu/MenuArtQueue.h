@@ -1,6 +1,6 @@
 #pragma once
 // Pictures of the menu that its first screen does not show (skin icons, the wheel's face),
-// painted once that screen is up, so that the menu appears sooner: a few each frame from the
+// painted once that screen is up, so that the menu appears sooner: one a drawn frame from the
 // second frame on, and every one still waiting as soon as a panel that shows them is open (in
 // LateUpdate, before that frame is drawn). Whatever holds a picture's texture sees the picture
 // once it is painted into it.
@@ -16,7 +16,9 @@ class Texture2D;
 
 class MenuArtQueue : public Behaviour {
  public:
-  int perFrame = 2;
+  // One a frame keeps a software rasteriser's menu within 1/60 s a frame (an icon costs it about
+  // 4 ms).
+  int perFrame = 1;
   // True while a panel showing the pictures is open.
   std::function<bool()> shownNow;
 
