@@ -31,7 +31,7 @@ GlProgram* GlLitPrograms::Get(LitFeatures features, std::string& error) {
   define("LIGHT_COUNT", features.lightCount);
   auto program = std::make_unique<GlProgram>();
   const std::string vertex = defines + glsl::kLitVertex, fragment = defines + glsl::kLitFragment;
-  if (!program->Build(vertex.c_str(), fragment.c_str(), error)) program.reset();
+  if (!program->Build(vertex.c_str(), fragment.c_str(), error, cache_)) program.reset();
   return programs_.emplace(key, std::move(program)).first->second.get();
 }
 

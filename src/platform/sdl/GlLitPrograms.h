@@ -28,8 +28,11 @@ class GlLitPrograms {
   // The variant for these features, or null (with the driver's log in error) when it does not
   // build. A variant that failed once is not tried again.
   GlProgram* Get(LitFeatures features, std::string& error);
+  // Where built variants are stored and looked for (none: always compiled).
+  void SetCache(const GlProgramCache* cache) { cache_ = cache; }
 
  private:
+  const GlProgramCache* cache_ = nullptr;
   std::unordered_map<uint32_t, std::unique_ptr<GlProgram>> programs_;
 };
 

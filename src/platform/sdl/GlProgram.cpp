@@ -1,5 +1,7 @@
 #include "platform/sdl/GlProgram.h"
 
+#include "platform/sdl/GlProgramCache.h"
+
 #include <vector>
 
 namespace sprint {
@@ -30,7 +32,15 @@ GlProgram::~GlProgram() {
   if (program_) glDeleteProgram(program_);
 }
 
-bool GlProgram::Build(const char* vertexSource, const char* fragmentSource, std::string& error) {
+bool GlProgram::Build(const char* vertexSource, const char* fragmentSource, std::string& error,
+                      const GlProgramCache* cache) {
+  const bool cached = cache && cache->enabled();
+  if (cached) {
+    program_ = glCreateProgram();
+    if (cache->Load(program_, vertexSource, fragmentSource)) return true;
+    glDeleteProgram(program_);
+    program_ = 0;
+  }
   GLuint vs = Compile(GL_VERTEX_SHADER, vertexSource, error);
   if (!vs) return false;
   GLuint fs = Compile(GL_FRAGMENT_SHADER, fragmentSource, error);
@@ -41,6 +51,7 @@ bool GlProgram::Build(const char* vertexSource, const char* fragmentSource, std:
   program_ = glCreateProgram();
   glAttachShader(program_, vs);
   glAttachShader(program_, fs);
+  if (cached) glProgramParameteri(program_, GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE);
   glLinkProgram(program_);
   glDeleteShader(vs);
   glDeleteShader(fs);
@@ -54,13 +65,15 @@ bool GlProgram::Build(const char* vertexSource, const char* fragmentSource, std:
     error = log.data();
     return false;
   }
+  if (cached) cache->Store(program_, vertexSource, fragmentSource);
   return true;
 }
 
-bool GlProgram::Ready(std::string& error) {
+bool GlProgram::Ready(std::string& error, const GlProgramCache* cache) {
   if (!tried_) {
     tried_ = true;
-    built_ = vertexSource_ && fragmentSource_ && Build(vertexSource_, fragmentSource_, error);
+    built_ =
+        vertexSource_ && fragmentSource_ && Build(vertexSource_, fragmentSource_, error, cache);
   }
   return built_;
 }

@@ -7,6 +7,8 @@
 
 namespace sprint {
 
+class GlProgramCache;
+
 class GlProgram {
  public:
   GlProgram() = default;
@@ -18,11 +20,13 @@ class GlProgram {
   GlProgram(const GlProgram&) = delete;
   GlProgram& operator=(const GlProgram&) = delete;
 
-  // Compiles and links; on failure error holds the driver's log.
-  bool Build(const char* vertexSource, const char* fragmentSource, std::string& error);
+  // Compiles and links (or links from the cache's stored binary, and stores a new one); on
+  // failure error holds the driver's log.
+  bool Build(const char* vertexSource, const char* fragmentSource, std::string& error,
+             const GlProgramCache* cache = nullptr);
   // Built from the kept sources, now if not yet; a failed build is not tried again (its log is
   // in error on the call that tried).
-  bool Ready(std::string& error);
+  bool Ready(std::string& error, const GlProgramCache* cache = nullptr);
   void Use() const { glUseProgram(program_); }
   GLint Location(const char* name);
 

@@ -79,9 +79,17 @@ GlRenderDevice::~GlRenderDevice() {
 }
 
 bool GlRenderDevice::Initialise(std::string& error) {
+  auto glText = [](GLenum name) {
+    const char* text = reinterpret_cast<const char*>(glGetString(name));
+    return std::string(text ? text : "");
+  };
+  programCache_ =
+      GlProgramCache(GlProgramCache::DefaultFolder(),
+                     glText(GL_VENDOR) + "|" + glText(GL_RENDERER) + "|" + glText(GL_VERSION));
+  lit_.SetCache(&programCache_);
   // The others are built when a frame first draws with them: on a software rasteriser each
   // costs milliseconds, and the first frame needs only some.
-  if (!ui_.Ready(error)) return false;
+  if (!ui_.Ready(error, &programCache_)) return false;
   GLint maxSamples = 0;
   glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
   samples_ = std::min(requestedSamples_, static_cast<int>(maxSamples));
@@ -655,7 +663,7 @@ void GlRenderDevice::DrawUiList(const DrawList2D& list, const float* matrix, int
 
 bool GlRenderDevice::Use(GlProgram& program) {
   std::string error;
-  if (program.Ready(error)) {
+  if (program.Ready(error, &programCache_)) {
     program.Use();
     return true;
   }

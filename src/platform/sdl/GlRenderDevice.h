@@ -16,6 +16,7 @@
 #include "platform/sdl/GlLitPrograms.h"
 #include "platform/sdl/GlOffscreenTarget.h"
 #include "platform/sdl/GlProgram.h"
+#include "platform/sdl/GlProgramCache.h"
 #include "platform/sdl/GlShaders.h"
 
 namespace sprint {
@@ -112,6 +113,7 @@ class GlRenderDevice : public RenderDevice {
   GlProgram* UseLit(const RenderFrame& frame, const ViewItem& view, const Material& material);
   void SetViewUniforms(GlProgram& lit, const RenderFrame& frame, const ViewItem& view);
 
+  GlProgramCache programCache_;  // set up with the context, in Initialise
   GlLitPrograms lit_;
   std::vector<GlProgram*> litReady_;  // variants whose shared uniforms are set for this pass
   GlProgram* litInUse_ = nullptr;
