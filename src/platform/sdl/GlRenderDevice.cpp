@@ -9,13 +9,13 @@
 #include <SDL.h>
 
 #include "platform/Log.h"
+#include "platform/sdl/GlSampling.h"
 #include "platform/sdl/GlShaders.h"
 
 namespace sprint {
 
 namespace {
 
-constexpr int kMeshStride = 12;      // position 3, normal 3, uv 2, colour 4
 constexpr int kInstanceStride = 26;  // model 16, normal matrix 9, receives shadows 1
 // Triangles between flushes on a software rasteriser: fewer keep its threads waiting for work,
 // many more fill its queue of scenes (measured on Mesa llvmpipe at 540 x 960).
@@ -36,14 +36,6 @@ glm::mat4 ScreenPixels(const RenderFrame& frame) {
   return pixels;
 }
 
-// The bound 2D texture's filter and edge, both ways.
-void SetSampling(GLint filter, GLint wrap) {
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-}
-
 void SetVec3(GLint location, glm::vec3 v) {
   glUniform3f(location, v.x, v.y, v.z);
 }
@@ -56,8 +48,6 @@ void SetColor3(GLint location, Color c) {
 GlRenderDevice::GlRenderDevice(int samples) : requestedSamples_(samples) {}
 
 GlRenderDevice::~GlRenderDevice() {
-  for (auto& [id, m] : meshes_) DeleteMesh(m);
-  for (auto& [id, t] : textures_) DeleteTexture(t);
   for (Stream* s : {&effectStream_, &uiStream_}) {
     glDeleteVertexArrays(1, &s->vao);
     glDeleteBuffers(1, &s->vbo);
@@ -143,149 +133,11 @@ bool GlRenderDevice::Initialise(std::string& error) {
   return true;
 }
 
-void GlRenderDevice::HandBack(GpuMesh& g) {
-  if (!g.heldFor || g.lifetime.expired()) return;
-  std::vector<float> data(static_cast<size_t>(g.vertexCount) * kMeshStride);
-  Mesh& mesh = *g.heldFor;
-  mesh.indices.resize(g.indexCount);
-  glBindBuffer(GL_COPY_READ_BUFFER, g.vbo);
-  glGetBufferSubData(GL_COPY_READ_BUFFER, 0, static_cast<GLsizeiptr>(data.size() * sizeof(float)),
-                     data.data());
-  glBindBuffer(GL_COPY_READ_BUFFER, g.ebo);
-  glGetBufferSubData(GL_COPY_READ_BUFFER, 0,
-                     static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(uint32_t)),
-                     mesh.indices.data());
-  glBindBuffer(GL_COPY_READ_BUFFER, 0);
-  for (uint32_t i = 0; i < g.vertexCount; ++i) {
-    const float* v = &data[static_cast<size_t>(i) * kMeshStride];
-    mesh.vertices.push_back({v[0], v[1], v[2]});
-    if (g.normals) mesh.normals.push_back({v[3], v[4], v[5]});
-    if (g.uv) mesh.uv.push_back({v[6], v[7]});
-    if (g.colors) mesh.colors.push_back(Color(v[8], v[9], v[10], v[11]));
-  }
-  mesh.ArraysRestored();
-  g.heldFor = nullptr;
-}
-
-void GlRenderDevice::DeleteMesh(GpuMesh& g) {
-  HandBack(g);
-  glDeleteVertexArrays(1, &g.vao);
-  glDeleteBuffers(1, &g.vbo);
-  glDeleteBuffers(1, &g.ebo);
-}
-
-GlRenderDevice::GpuMesh& GlRenderDevice::Upload(const Mesh& mesh) {
-  static GpuMesh nothing;
-  if (mesh.arraysReleased() && !meshes_.count(mesh.id())) return nothing;
-  GpuMesh& g = meshes_[mesh.id()];
-  g.lastUsed = frameNumber_;
-  if (g.version == mesh.version() || mesh.arraysReleased()) return g;
-  if (!g.vao) {
-    glGenVertexArrays(1, &g.vao);
-    glGenBuffers(1, &g.vbo);
-    glGenBuffers(1, &g.ebo);
-    glBindVertexArray(g.vao);
-    glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ebo);
-    const GLsizei stride = kMeshStride * sizeof(float);
-    const int sizes[4] = {3, 3, 2, 4};
-    size_t offset = 0;
-    for (GLuint a = 0; a < 4; ++a) {
-      glEnableVertexAttribArray(a);
-      glVertexAttribPointer(a, sizes[a], GL_FLOAT, GL_FALSE, stride,
-                            reinterpret_cast<void*>(offset * sizeof(float)));
-      offset += static_cast<size_t>(sizes[a]);
-    }
-    for (GLuint a = 4; a < 12; ++a) {
-      glEnableVertexAttribArray(a);
-      glVertexAttribDivisor(a, 1);
-    }
-  }
-  std::vector<float> data;
-  data.reserve(mesh.vertices.size() * kMeshStride);
-  for (size_t i = 0; i < mesh.vertices.size(); ++i) {
-    Vector3 p = mesh.vertices[i];
-    Vector3 n = i < mesh.normals.size() ? mesh.normals[i] : Vector3::up();
-    Vector2 uv = i < mesh.uv.size() ? mesh.uv[i] : Vector2{};
-    Color c = i < mesh.colors.size() ? mesh.colors[i] : Color::white();
-    data.insert(data.end(), {p.x, p.y, p.z, n.x, n.y, n.z, uv.x, uv.y, c.r, c.g, c.b, c.a});
-  }
-  glBindVertexArray(g.vao);
-  glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(),
-               GL_STATIC_DRAW);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-               static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(uint32_t)), mesh.indices.data(),
-               GL_STATIC_DRAW);
-  g.version = mesh.version();
-  if (mesh.releaseArraysOnUpload) {
-    // This copy becomes the only one; the mesh object itself was never made const.
-    g.heldFor = const_cast<Mesh*>(&mesh);
-    g.lifetime = mesh.lifetime();
-    g.vertexCount = static_cast<uint32_t>(mesh.vertices.size());
-    g.indexCount = static_cast<uint32_t>(mesh.indices.size());
-    g.normals = !mesh.normals.empty();
-    g.uv = !mesh.uv.empty();
-    g.colors = !mesh.colors.empty();
-    g.heldFor->ReleaseArrays();
-  }
-  return g;
-}
-
 GLuint GlRenderDevice::Bind(const Texture2D* texture, int unit) {
   glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + unit));
-  if (!texture) {
-    glBindTexture(GL_TEXTURE_2D, white_);
-    return white_;
-  }
-  if (texture->pixelsReleased() && !textures_.count(texture->id())) {
-    glBindTexture(GL_TEXTURE_2D, white_);  // another device holds its pixels
-    return white_;
-  }
-  GpuTexture& g = textures_[texture->id()];
-  g.lastUsed = frameNumber_;
-  if (!g.texture) glGenTextures(1, &g.texture);
-  glBindTexture(GL_TEXTURE_2D, g.texture);
-  if (g.version != texture->version() && !texture->pixelsReleased()) {
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    if (texture->format() == Texture2D::Format::Alpha8) {
-      // One channel, read as white with that alpha.
-      glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, texture->width(), texture->height(), 0, GL_RED,
-                   GL_UNSIGNED_BYTE, texture->data());
-      const GLint swizzle[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
-      glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
-    } else {
-      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->width(), texture->height(), 0, GL_RGBA,
-                   GL_UNSIGNED_BYTE, texture->data());
-    }
-    GLint filter = texture->filter == Texture2D::Filter::Nearest ? GL_NEAREST : GL_LINEAR;
-    SetSampling(filter, GL_CLAMP_TO_EDGE);
-    g.version = texture->version();
-    if (texture->releasePixelsOnUpload) {
-      // This copy becomes the only one; the texture object itself was never made const.
-      g.heldFor = const_cast<Texture2D*>(texture);
-      g.lifetime = texture->lifetime();
-      g.heldFor->ReleasePixels();
-    }
-  }
-  return g.texture;
-}
-
-void GlRenderDevice::HandBack(GpuTexture& g) {
-  if (!g.heldFor || g.lifetime.expired() || !g.heldFor->pixelsReleased()) return;
-  Texture2D& texture = *g.heldFor;
-  glBindTexture(GL_TEXTURE_2D, g.texture);
-  glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  const bool alpha = texture.format() == Texture2D::Format::Alpha8;
-  glGetTexImage(GL_TEXTURE_2D, 0, alpha ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE,
-                texture.RestoreStorage());
-  texture.PixelsRestored();
-  g.heldFor = nullptr;
-}
-
-void GlRenderDevice::DeleteTexture(GpuTexture& g) {
-  HandBack(g);
-  glDeleteTextures(1, &g.texture);
+  if (GLuint bound = texture ? resources_.Bind(*texture, frameNumber_) : 0) return bound;
+  glBindTexture(GL_TEXTURE_2D, white_);  // none, or another device holds its pixels
+  return white_;
 }
 
 void GlRenderDevice::EnsureTargets(int width, int height, float renderScale) {
@@ -401,7 +253,7 @@ void GlRenderDevice::DrawShadowMap(const RenderFrame& frame) {
                      glm::value_ptr(frame.sunViewProjection));
   BuildBatches(frame, frame.shadowCasters);
   for (const Batch& b : batches_) {
-    GpuMesh& g = Upload(*b.first->mesh);
+    GpuMesh& g = resources_.Upload(*b.first->mesh, frameNumber_);
     if (g.vao) DrawBatch(b, g.vao);
   }
   glDisable(GL_POLYGON_OFFSET_FILL);
@@ -574,7 +426,7 @@ void GlRenderDevice::DrawItems(const RenderFrame& frame, const ViewItem& view,
     const Material& m = *item.material;
     GlProgram* lit = UseLit(frame, view, m);
     if (!lit) continue;
-    GpuMesh& g = Upload(*item.mesh);
+    GpuMesh& g = resources_.Upload(*item.mesh, frameNumber_);
     if (!g.vao) continue;
     glFrontFace(glm::determinant(glm::mat3(item.model)) < 0 ? GL_CCW : GL_CW);
     glUniform4f(lit->Location("uColor"), m.color.r, m.color.g, m.color.b, m.color.a);
@@ -732,27 +584,10 @@ void GlRenderDevice::DrawScreenUi(const RenderFrame& frame) {
 }
 
 void GlRenderDevice::PurgeUnused() {
-  // Meshes and textures unused for a few seconds are dropped (their owners are likely gone).
-  const uint64_t keep = 600;
   if (frameNumber_ % 120 != 0) return;
   // Pictures are drawn in bursts (the menu's icons); their target is not kept between them.
   if (offscreen_.allocated() && frameNumber_ - offscreenUsed_ >= 120) offscreen_.Release();
-  for (auto it = meshes_.begin(); it != meshes_.end();) {
-    if (frameNumber_ - it->second.lastUsed > keep) {
-      DeleteMesh(it->second);
-      it = meshes_.erase(it);
-    } else {
-      ++it;
-    }
-  }
-  for (auto it = textures_.begin(); it != textures_.end();) {
-    if (frameNumber_ - it->second.lastUsed > keep) {
-      DeleteTexture(it->second);
-      it = textures_.erase(it);
-    } else {
-      ++it;
-    }
-  }
+  resources_.PurgeUnused(frameNumber_);
 }
 
 bool GlRenderDevice::WindowMatches(int width, int height) const {

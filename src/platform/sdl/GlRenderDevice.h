@@ -7,9 +7,7 @@
 // after it stays sharp and name tags still hide behind the scene. Needs a current GL context.
 #include <epoxy/gl.h>
 
-#include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/render/RenderDevice.h"
@@ -17,6 +15,7 @@
 #include "platform/sdl/GlOffscreenTarget.h"
 #include "platform/sdl/GlProgram.h"
 #include "platform/sdl/GlProgramCache.h"
+#include "platform/sdl/GlResourceCache.h"
 #include "platform/sdl/GlShaders.h"
 
 namespace sprint {
@@ -41,36 +40,11 @@ class GlRenderDevice : public RenderDevice {
   int samples() const { return samples_; }
 
  private:
-  struct GpuMesh {
-    GLuint vao = 0, vbo = 0, ebo = 0;
-    uint64_t version = 0;
-    uint64_t lastUsed = 0;
-    // Set when this copy is the mesh's only one: what to hand back, and to whom while it lives.
-    Mesh* heldFor = nullptr;
-    std::weak_ptr<const void> lifetime;
-    uint32_t vertexCount = 0, indexCount = 0;
-    bool normals = false, uv = false, colors = false;
-  };
-  struct GpuTexture {
-    GLuint texture = 0;
-    uint64_t version = 0;
-    uint64_t lastUsed = 0;
-    // Set when this copy is the texture's only one: to whom to hand it back while it lives.
-    Texture2D* heldFor = nullptr;
-    std::weak_ptr<const void> lifetime;
-  };
+  using GpuMesh = GlResourceCache::GpuMesh;
   struct Stream {  // a vertex/index buffer refilled every use
     GLuint vao = 0, vbo = 0, ebo = 0;
   };
 
-  // The mesh's buffers, uploaded when it changed; vao 0 when there is nothing to draw (a mesh
-  // whose arrays another device holds).
-  GpuMesh& Upload(const Mesh& mesh);
-  // Gives a mesh whose only copy this is its arrays back, before the copy goes.
-  void HandBack(GpuMesh& g);
-  void DeleteMesh(GpuMesh& g);
-  void HandBack(GpuTexture& g);
-  void DeleteTexture(GpuTexture& g);
   GLuint Bind(const Texture2D* texture, int unit);
   void EnsureTargets(int width, int height, float renderScale);
   void EnsureFullSizeTargets(int width, int height);
@@ -102,6 +76,7 @@ class GlRenderDevice : public RenderDevice {
   void DrawUiList(const DrawList2D& list, const float* matrix, int targetHeight, float clipScale);
   // Whether the window (the current GL context's) has the frame's size.
   bool WindowMatches(int width, int height) const;
+  // Lets go of what went unused for a while: the picture target and cached copies.
   void PurgeUnused();
 
   int requestedSamples_;
@@ -126,8 +101,7 @@ class GlRenderDevice : public RenderDevice {
   bool Use(GlProgram& program);
   // A picture for a texture is being drawn (RenderToTexture).
   bool picturePass_ = false;
-  std::unordered_map<uint64_t, GpuMesh> meshes_;
-  std::unordered_map<uint64_t, GpuTexture> textures_;
+  GlResourceCache resources_;
   GLuint white_ = 0;
   GLuint emptyVao_ = 0;
   Stream effectStream_, uiStream_;
