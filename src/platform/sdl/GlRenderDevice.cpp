@@ -56,16 +56,6 @@ GlRenderDevice::~GlRenderDevice() {
   glDeleteTextures(1, &white_);
   glDeleteBuffers(1, &instanceBuffer_);
   glDeleteVertexArrays(1, &emptyVao_);
-  glDeleteFramebuffers(1, &sceneFbo_);
-  glDeleteFramebuffers(1, &resolveFbo_);
-  glDeleteFramebuffers(1, &scaledFbo_);
-  glDeleteTextures(1, &scaledColor_);
-  glDeleteRenderbuffers(1, &scaledDepth_);
-  glDeleteFramebuffers(1, &shadowFbo_);
-  glDeleteRenderbuffers(1, &sceneColor_);
-  glDeleteRenderbuffers(1, &sceneDepth_);
-  glDeleteRenderbuffers(1, &resolveColor_);
-  glDeleteTextures(1, &shadowMap_);
 }
 
 bool GlRenderDevice::Initialise(std::string& error) {
@@ -140,104 +130,11 @@ GLuint GlRenderDevice::Bind(const Texture2D* texture, int unit) {
   return white_;
 }
 
-void GlRenderDevice::EnsureTargets(int width, int height, float renderScale) {
-  // Multisampling already smooths every edge at full size: scaling is for targets without it.
-  float scale = samples_ == 0 ? std::clamp(renderScale, 0.25f, 1.f) : 1.f;
-  int viewWidth = std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * scale)));
-  int viewHeight = std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * scale)));
-  if (viewWidth >= width && viewHeight >= height) viewWidth = width, viewHeight = height;
-  const bool fullSize = viewWidth == width && viewHeight == height;
-  targetWidth_ = width;
-  targetHeight_ = height;
-  // A scaled scene put together in the window needs no full-size target: at 540 x 960 that is
-  // 4 MiB of colour and depth never drawn into.
-  if (fullSize || !drewIntoWindow_) EnsureFullSizeTargets(width, height);
-  if (viewWidth == viewWidth_ && viewHeight == viewHeight_ && viewTarget_) return;
-  viewWidth_ = viewWidth;
-  viewHeight_ = viewHeight;
-  if (fullSize) {
-    viewTarget_ = sceneTarget_;
-    return;
-  }
-  if (!scaledFbo_) {
-    glGenFramebuffers(1, &scaledFbo_);
-    glGenTextures(1, &scaledColor_);
-    glGenRenderbuffers(1, &scaledDepth_);
-  }
-  // A texture: it is filtered up by drawing it, since a software rasteriser's first scaled blit
-  // costs it tens of milliseconds.
-  glBindTexture(GL_TEXTURE_2D, scaledColor_);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, viewWidth, viewHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               nullptr);
-  SetSampling(GL_LINEAR, GL_CLAMP_TO_EDGE);
-  glBindRenderbuffer(GL_RENDERBUFFER, scaledDepth_);
-  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, viewWidth, viewHeight);
-  glBindFramebuffer(GL_FRAMEBUFFER, scaledFbo_);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, scaledColor_, 0);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
-                            scaledDepth_);
-  viewTarget_ = scaledFbo_;
-}
-
-void GlRenderDevice::EnsureFullSizeTargets(int width, int height) {
-  if (width == fullWidth_ && height == fullHeight_) return;
-  fullWidth_ = width;
-  fullHeight_ = height;
-  viewTarget_ = 0;  // a full-size view draws into the target made here
-  if (!sceneFbo_) {
-    glGenFramebuffers(1, &sceneFbo_);
-    glGenFramebuffers(1, &resolveFbo_);
-    glGenRenderbuffers(1, &sceneColor_);
-    glGenRenderbuffers(1, &sceneDepth_);
-    glGenRenderbuffers(1, &resolveColor_);
-  }
-  glBindRenderbuffer(GL_RENDERBUFFER, resolveColor_);
-  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
-  glBindFramebuffer(GL_FRAMEBUFFER, resolveFbo_);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, resolveColor_);
-  glBindRenderbuffer(GL_RENDERBUFFER, sceneDepth_);
-  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples_, GL_DEPTH24_STENCIL8, width, height);
-  if (samples_ == 0) {  // no multisampling: draw straight into the resolved target
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
-                              sceneDepth_);
-    sceneTarget_ = resolveFbo_;
-    return;
-  }
-  glBindRenderbuffer(GL_RENDERBUFFER, sceneColor_);
-  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples_, GL_RGBA8, width, height);
-  glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo_);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, sceneColor_);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
-                            sceneDepth_);
-  sceneTarget_ = sceneFbo_;
-}
-
-void GlRenderDevice::EnsureShadowMap(int size) {
-  if (size == shadowSize_ && shadowMap_) return;
-  shadowSize_ = size;
-  if (!shadowMap_) {
-    glGenTextures(1, &shadowMap_);
-    glGenFramebuffers(1, &shadowFbo_);
-  }
-  glBindTexture(GL_TEXTURE_2D, shadowMap_);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_FLOAT,
-               nullptr);
-  SetSampling(GL_LINEAR, GL_CLAMP_TO_BORDER);
-  const float border[4] = {1, 1, 1, 1};  // outside the map is lit
-  glTexParameterfv(GL_TEXTURE_2D, GL_TEXTURE_BORDER_COLOR, border);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
-  glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowMap_, 0);
-  glDrawBuffer(GL_NONE);
-  glReadBuffer(GL_NONE);
-}
-
 void GlRenderDevice::DrawShadowMap(const RenderFrame& frame) {
-  EnsureShadowMap(std::clamp(frame.settings.shadowMapSize, 256, 8192));
+  targets_.EnsureShadowMap(std::clamp(frame.settings.shadowMapSize, 256, 8192));
   if (!Use(depth_)) return;
-  glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
-  glViewport(0, 0, shadowSize_, shadowSize_);
+  glBindFramebuffer(GL_FRAMEBUFFER, targets_.shadowFbo());
+  glViewport(0, 0, targets_.shadowSize(), targets_.shadowSize());
   glDepthMask(GL_TRUE);
   glClear(GL_DEPTH_BUFFER_BIT);
   glEnable(GL_DEPTH_TEST);
@@ -354,7 +251,8 @@ void GlRenderDevice::SetViewUniforms(GlProgram& lit, const RenderFrame& frame,
     SetVec3(lit.Location("uSunColor"), frame.lights[0].color);
   }
   glUniform1f(lit.Location("uShadowStrength"), frame.shadowStrength);
-  glUniform1f(lit.Location("uShadowTexel"), 1.f / static_cast<float>(std::max(shadowSize_, 1)));
+  glUniform1f(lit.Location("uShadowTexel"),
+              1.f / static_cast<float>(std::max(targets_.shadowSize(), 1)));
   glUniform1f(lit.Location("uSoftness"), s.shadowSoftness);
   SetVec3(lit.Location("uAmbientSky"),
           glm::vec3(s.ambientSkyColor.r, s.ambientSkyColor.g, s.ambientSkyColor.b) *
@@ -419,7 +317,7 @@ void GlRenderDevice::DrawItems(const RenderFrame& frame, const ViewItem& view,
   litReady_.clear();
   litInUse_ = nullptr;
   glActiveTexture(GL_TEXTURE1);
-  glBindTexture(GL_TEXTURE_2D, shadowMap_);
+  glBindTexture(GL_TEXTURE_2D, targets_.shadowMap());
   BuildBatches(frame, list);
   for (const Batch& b : batches_) {
     const DrawItem& item = *b.first;
@@ -547,7 +445,7 @@ void GlRenderDevice::DrawUpscaled(const RenderFrame& frame) {
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, uiStream_.ebo);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof corners, corners, GL_STREAM_DRAW);
   glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, scaledColor_);
+  glBindTexture(GL_TEXTURE_2D, targets_.scaledColor());
   glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_INT, nullptr);
   glBindTexture(GL_TEXTURE_2D, 0);  // the next frame draws into it
 }
@@ -564,12 +462,13 @@ bool GlRenderDevice::BeginUi() {
 void GlRenderDevice::DrawWorldUi(const RenderFrame& frame) {
   if (frame.worldLists.empty() || frame.views.empty() || !BeginUi()) return;
   const ViewItem& view = frame.views.front();
-  const float clipScale = static_cast<float>(viewHeight_) / static_cast<float>(frame.height);
+  const float clipScale =
+      static_cast<float>(targets_.viewHeight()) / static_cast<float>(frame.height);
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_FALSE);
   for (const DrawList2D* list : frame.worldLists) {
     glm::mat4 m = view.projection * view.view * glm::make_mat4(list->worldMatrix.data());
-    DrawUiList(*list, glm::value_ptr(m), viewHeight_, clipScale);
+    DrawUiList(*list, glm::value_ptr(m), targets_.viewHeight(), clipScale);
   }
   glDepthMask(GL_TRUE);
   glDisable(GL_DEPTH_TEST);
@@ -604,48 +503,49 @@ void GlRenderDevice::Render(const RenderFrame& frame) {
   // together in the window itself: each full-screen copy costs a software rasteriser
   // milliseconds.
   drewIntoWindow_ = samples_ == 0 && WindowMatches(frame.width, frame.height);
-  EnsureTargets(frame.width, frame.height, frame.settings.renderScale);
+  targets_.EnsureTargets(frame.width, frame.height, frame.settings.renderScale, samples_,
+                         drewIntoWindow_);
   if (frame.hasSun && frame.sunShadows) {
     DrawShadowMap(frame);
   } else {
-    EnsureShadowMap(256);
+    targets_.EnsureShadowMap(256);
   }
-  glBindFramebuffer(GL_FRAMEBUFFER, viewTarget_);
-  glViewport(0, 0, viewWidth_, viewHeight_);
+  glBindFramebuffer(GL_FRAMEBUFFER, targets_.viewTarget());
+  glViewport(0, 0, targets_.viewWidth(), targets_.viewHeight());
   if (frame.views.empty()) {
     Color c = frame.settings.skyHorizonColor;
     glClearColor(c.r, c.g, c.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
   for (size_t i = 0; i < frame.views.size(); ++i) {
-    glBindFramebuffer(GL_FRAMEBUFFER, viewTarget_);
-    glViewport(0, 0, viewWidth_, viewHeight_);
+    glBindFramebuffer(GL_FRAMEBUFFER, targets_.viewTarget());
+    glViewport(0, 0, targets_.viewWidth(), targets_.viewHeight());
     DrawView(frame, frame.views[i], i == 0);
   }
   // Name tags hide behind the scene: they are drawn with the views' depth, at the views' size.
   DrawWorldUi(frame);
-  const GLuint composite = drewIntoWindow_ ? 0 : sceneTarget_;
-  if (viewTarget_ == scaledFbo_) {  // the scene, scaled up: drawn smaller
+  const GLuint composite = drewIntoWindow_ ? 0 : targets_.sceneTarget();
+  if (targets_.viewTarget() == targets_.scaledFbo()) {  // the scene, scaled up: drawn smaller
     glBindFramebuffer(GL_FRAMEBUFFER, composite);
     DrawUpscaled(frame);
-  } else if (viewTarget_ != composite) {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, viewTarget_);
+  } else if (targets_.viewTarget() != composite) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, targets_.viewTarget());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, composite);
-    glBlitFramebuffer(0, 0, viewWidth_, viewHeight_, 0, 0, frame.width, frame.height,
-                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(0, 0, targets_.viewWidth(), targets_.viewHeight(), 0, 0, frame.width,
+                      frame.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
   }
   glBindFramebuffer(GL_FRAMEBUFFER, composite);
   glViewport(0, 0, frame.width, frame.height);
   DrawScreenUi(frame);
   if (!drewIntoWindow_) {
     // Resolve the multisampled scene, then show it in the window.
-    if (sceneTarget_ != resolveFbo_) {
-      glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneTarget_);
-      glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveFbo_);
+    if (targets_.sceneTarget() != targets_.resolveFbo()) {
+      glBindFramebuffer(GL_READ_FRAMEBUFFER, targets_.sceneTarget());
+      glBindFramebuffer(GL_DRAW_FRAMEBUFFER, targets_.resolveFbo());
       glBlitFramebuffer(0, 0, frame.width, frame.height, 0, 0, frame.width, frame.height,
                         GL_COLOR_BUFFER_BIT, GL_NEAREST);
     }
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, resolveFbo_);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, targets_.resolveFbo());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glBlitFramebuffer(0, 0, frame.width, frame.height, 0, 0, frame.width, frame.height,
                       GL_COLOR_BUFFER_BIT, GL_NEAREST);
@@ -665,7 +565,8 @@ bool GlRenderDevice::RenderToTexture(const RenderFrame& frame, Texture2D& target
   if (frame.views.empty()) return RenderDevice::RenderToTexture(frame, target);
   // The lit shaders sample it even with no shadows; at the size the scene's frames will use,
   // which the shader compiled for them depends on.
-  if (!shadowMap_) EnsureShadowMap(std::clamp(frame.settings.shadowMapSize, 256, 8192));
+  if (!targets_.shadowMap())
+    targets_.EnsureShadowMap(std::clamp(frame.settings.shadowMapSize, 256, 8192));
   picturePass_ = true;
   for (size_t i = 0; i < frame.views.size(); ++i) {
     offscreen_.Bind(target.width() * kSupersampling, target.height() * kSupersampling);
@@ -679,12 +580,12 @@ bool GlRenderDevice::RenderToTexture(const RenderFrame& frame, Texture2D& target
 }
 
 bool GlRenderDevice::ReadPixels(int& width, int& height, std::vector<uint8_t>& rgba) {
-  if (!drewIntoWindow_ && !resolveFbo_) return false;
-  width = targetWidth_;
-  height = targetHeight_;
+  if (!drewIntoWindow_ && !targets_.resolveFbo()) return false;
+  width = targets_.targetWidth();
+  height = targets_.targetHeight();
   rgba.resize(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
   // The window's back buffer holds the frame until it is presented.
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, drewIntoWindow_ ? 0 : resolveFbo_);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, drewIntoWindow_ ? 0 : targets_.resolveFbo());
   if (drewIntoWindow_) glReadBuffer(GL_BACK);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());

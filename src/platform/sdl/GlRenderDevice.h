@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/render/RenderDevice.h"
+#include "platform/sdl/GlFrameTargets.h"
 #include "platform/sdl/GlLitPrograms.h"
 #include "platform/sdl/GlOffscreenTarget.h"
 #include "platform/sdl/GlProgram.h"
@@ -46,9 +47,6 @@ class GlRenderDevice : public RenderDevice {
   };
 
   GLuint Bind(const Texture2D* texture, int unit);
-  void EnsureTargets(int width, int height, float renderScale);
-  void EnsureFullSizeTargets(int width, int height);
-  void EnsureShadowMap(int size);
   void DrawShadowMap(const RenderFrame& frame);
   // Into the bound target; a cut-out keeps its background's alpha where nothing is drawn.
   void DrawView(const RenderFrame& frame, const ViewItem& view, bool first, bool cutOut = false);
@@ -82,8 +80,6 @@ class GlRenderDevice : public RenderDevice {
   int requestedSamples_;
   int samples_ = 0;
   bool software_ = false;
-  GLuint sceneTarget_ = 0;  // the multisampled target, or the resolved one without multisampling
-  GLuint viewTarget_ = 0;   // where the 3D views draw: the scene target, or the scaled one
   // The lit variant for a material in this frame, its shared uniforms set for the view.
   GlProgram* UseLit(const RenderFrame& frame, const ViewItem& view, const Material& material);
   void SetViewUniforms(GlProgram& lit, const RenderFrame& frame, const ViewItem& view);
@@ -108,16 +104,9 @@ class GlRenderDevice : public RenderDevice {
   GLuint instanceBuffer_ = 0;
   std::vector<float> instanceData_;
   std::vector<Batch> batches_;
-  GLuint sceneFbo_ = 0, sceneColor_ = 0, sceneDepth_ = 0;
-  GLuint resolveFbo_ = 0, resolveColor_ = 0;
-  GLuint scaledFbo_ = 0, scaledColor_ = 0, scaledDepth_ = 0;  // colour: a texture, drawn from
-  int targetWidth_ = 0, targetHeight_ = 0;                    // the frame's size
-  int fullWidth_ = 0, fullHeight_ = 0;  // the full-size targets' (0: none yet)
-  int viewWidth_ = 0, viewHeight_ = 0;  // the size the 3D views draw at
+  GlFrameTargets targets_;
   GlOffscreenTarget offscreen_;
   uint64_t offscreenUsed_ = 0;  // the frame of the last picture drawn into it
-  GLuint shadowFbo_ = 0, shadowMap_ = 0;
-  int shadowSize_ = 0;
   uint64_t frameNumber_ = 0;
   GLsizei trianglesSinceFlush_ = 0;
   bool reportedError_ = false;
