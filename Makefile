@@ -1,5 +1,6 @@
 # The two commands of the README: `make play` and `make test`.
-.PHONY: play test setup build-release build-dev bench fuzz soak crash-test format clean
+.PHONY: play test setup build-release build-dev bench fuzz soak crash-test format clean \
+	web serve-web test-web
 
 setup:
 	@bash scripts/setup
@@ -20,6 +21,22 @@ test: build-dev
 
 bench: build-release
 	./build/release/bench/spotlight-bench
+
+# The browser build (WebAssembly + WebGL 2) in build/web; its tests drive headless Chromium.
+# Debian's emscripten finds Debian's node modules (acorn) there, whichever node runs it.
+export NODE_PATH := /usr/share/nodejs
+PORT ?= 8080
+
+web:
+	@bash scripts/setup --web
+	@cmake --preset web >/dev/null
+	@cmake --build --preset web
+
+serve-web: web
+	@python3 scripts/serve-web $(PORT)
+
+test-web: web build-dev
+	python3 tests/web/run_tests.py
 
 # Fuzz targets with clang's libFuzzer: FUZZ_SECONDS (default 60) each, up to 4 at a time.
 fuzz:

@@ -252,6 +252,81 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
   return result;
 }
 
+namespace {
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// Percent escapes and '+' as a space, as forms and address bars write them; a broken escape
+// stays as it is.
+std::string DecodeQueryPart(const std::string& text) {
+  std::string out;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '+') {
+      out += ' ';
+    } else if (text[i] == '%' && i + 2 < text.size() && HexDigit(text[i + 1]) >= 0 &&
+               HexDigit(text[i + 2]) >= 0) {
+      out += static_cast<char>(HexDigit(text[i + 1]) * 16 + HexDigit(text[i + 2]));
+      i += 2;
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+std::vector<std::string> ArgsFromQuery(const std::string& query) {
+  std::vector<std::string> args;
+  size_t start = 0;
+  while (start <= query.size()) {
+    size_t end = query.find('&', start);
+    if (end == std::string::npos) end = query.size();
+    const std::string pair = query.substr(start, end - start);
+    start = end + 1;
+    if (pair.empty()) continue;
+    const size_t eq = pair.find('=');
+    const std::string name = "--" + DecodeQueryPart(pair.substr(0, eq));
+    const bool hasValue = eq != std::string::npos;
+    const std::string value = hasValue ? DecodeQueryPart(pair.substr(eq + 1)) : std::string();
+    const OptionRow* row = nullptr;
+    for (const auto& r : Rows())
+      if (name == r.name) row = &r;
+    if (row && !row->valueName) {
+      // A flag is on when named alone or with 1, yes or true; 0, no and false leave it off.
+      if (value == "0" || value == "no" || value == "false") continue;
+      if (!hasValue || value.empty() || value == "1" || value == "yes" || value == "true") {
+        args.push_back(name);
+        continue;
+      }
+    }
+    // Values (and anything the command line refuses) as --name=value: its own messages say why.
+    args.push_back(hasValue ? name + "=" + value : name);
+  }
+  return args;
+}
+
+std::string QueryValue(const std::string& text) {
+  static const char* hex = "0123456789ABCDEF";
+  std::string out;
+  for (unsigned char c : text) {
+    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+        c == '_' || c == '.' || c == '~' || c == '/') {
+      out += static_cast<char>(c);
+    } else {
+      out += '%';
+      out += hex[c >> 4];
+      out += hex[c & 15];
+    }
+  }
+  return out;
+}
+
 std::string UsageText() {
   std::ostringstream out;
   out << "Usage: spotlight-sprint [options]\n\nOptions:\n";

@@ -42,5 +42,11 @@ struct ParseResult {
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args);
 std::string UsageText();
+// The browser build's options from its address: "level=5&seed=3&headless=1" gives
+// {"--level=5", "--seed=3", "--headless"}, the same names as the command line. A flag is on
+// alone or with 1, yes or true and off with 0, no or false; values are percent-decoded.
+std::vector<std::string> ArgsFromQuery(const std::string& query);
+// Text percent-encoded for a value in such an address.
+std::string QueryValue(const std::string& text);
 
 }  // namespace sprint

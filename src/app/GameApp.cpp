@@ -9,6 +9,7 @@
 #include "app/Autoplay.h"
 #include "app/DataFolder.h"
 #include "app/FramePacer.h"
+#include "app/GameRun.h"
 #include "app/LeakChecks.h"
 #include "app/QuitSignals.h"
 #include "app/RaceReplays.h"
@@ -33,6 +34,12 @@
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/services/Services.h"
 #include "replay/ReplaySession.h"
+#ifdef __EMSCRIPTEN__
+#include "app/PageLoop.h"
+#include "platform/Log.h"
+#include "platform/PlayerPrefs.h"
+#include "platform/sdl/web/WebPage.h"
+#endif
 
 namespace sprint {
 
@@ -220,23 +227,6 @@ int RunScriptFrames(Engine& engine, SdlPlatform* platform, RequestedFramesDevice
   return RunScript(engine, options.scriptPath, script, context, frames);
 }
 
-// A folder of its own under the system's temporary folder, removed with this object.
-struct ScratchFolder {
-  std::filesystem::path path;
-  std::string Create() {
-    std::error_code ec;
-    path = std::filesystem::temp_directory_path(ec) /
-           ("spotlight-sprint-replay-" +
-            std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
-    std::filesystem::create_directories(path, ec);
-    return path.string();
-  }
-  ~ScratchFolder() {
-    std::error_code ec;
-    if (!path.empty()) std::filesystem::remove_all(path, ec);
-  }
-};
-
 // The recorded race, headless: its result line, and whether it ended as the race did.
 int PlayBackRace(Engine& engine, const std::string& file, const RaceRecord& race) {
   // A little past the race's own end, so that a diverging replay still stops soon.
@@ -246,8 +236,12 @@ int PlayBackRace(Engine& engine, const std::string& file, const RaceRecord& race
 
 }  // namespace
 
-int RunGame(const AppOptions& options) {
-  StartupReport startup;
+int RunGame(const AppOptions& givenOptions) {
+  // On the heap: in the browser the page's frame loop goes on after this function's stack.
+  auto run = std::make_unique<GameRun>();
+  run->options = givenOptions;
+  const AppOptions& options = run->options;
+  StartupReport& startup = run->startup;
   if (options.validateContent) return RunContentValidation(options);
   InstallQuitSignalHandlers();
   // A folder the player named must work: better to stop now than to play and lose the progress.
@@ -265,7 +259,7 @@ int RunGame(const AppOptions& options) {
     return 1;
   }
   // A recorded race that cannot be read is refused before anything starts.
-  RaceRecord replay;
+  RaceRecord& replay = run->replay;
   const bool replaying = !options.replayPath.empty();
   if (replaying) {
     if (std::string why = ReplayStore::Load(options.replayPath, replay); !why.empty()) {
@@ -283,20 +277,34 @@ int RunGame(const AppOptions& options) {
   config.seed = options.seed.value_or(
       static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
   config.dataDir = options.dataDir;
+#ifdef __EMSCRIPTEN__
+  // The page's persistent folder, unless the address names another.
+  if (config.dataDir.empty()) config.dataDir = web::kSaveFolder;
+  // A script's frames are not paced in the page: nothing may wait there.
+  if (scripted) hiddenWindow = true;
+#endif
   config.prefsCopyFolder = options.saveCopies;
   config.language = options.language;
   config.languageChosen = !options.language.empty();
   config.cohort = options.cohort;
   config.captureRun = screenshot;
   // A replay plays on a profile of its own: the player's save and analytics stay untouched.
-  ScratchFolder replayFolder;
+  ScratchFolder& replayFolder = run->replayFolder;
   if (replaying) {
     config.usePrefsFile = false;
     config.prefsCopyFolder.clear();
     config.cohort = replay.cohort;
     config.dataDir = replayFolder.Create();
   }
-  Engine engine(config);
+  run->engine = std::make_unique<Engine>(config);
+  Engine& engine = *run->engine;
+#ifdef __EMSCRIPTEN__
+  if (!replaying) {
+    engine.prefs().AfterEachSave([] { web::RequestSaveFlush(); });
+    if (!web::SaveFolderReady())
+      Log::Warning("this browser keeps no storage for the page: progress will not be kept");
+  }
+#endif
   // Input first, so every frame starts from this frame's events.
   auto& input = engine.AddSystem(std::make_unique<InputSystem>());
   engine.GetOrAddSystem<DrawList2DQueue>();
@@ -320,7 +328,7 @@ int RunGame(const AppOptions& options) {
   render.SetScreenSize(options.windowWidth, options.windowHeight);
   input.SetScreenSize(options.windowWidth, options.windowHeight);
 
-  SdlPlatform platform;
+  SdlPlatform& platform = run->platform;
   // Every window draws only the frames asked for: the desktop loop the last of the steps it
   // catches up with; screenshots and a headless script's screenshots the frames they write.
   RequestedFramesDevice* windowFrames = nullptr;
@@ -389,6 +397,9 @@ int RunGame(const AppOptions& options) {
   int code = 0;
   if (options.autoplay && !replaying) AttachAutoplayPilot(engine);
   if (replaying && windowed) {
+#ifdef __EMSCRIPTEN__
+    RunInPage(std::move(run), windowFrames, true);
+#endif
     code = RunWindowed(engine, platform, *windowFrames, options, startup, &replay);
   } else if (replaying) {
     code = PlayBackRace(engine, options.replayPath, replay);
@@ -403,7 +414,11 @@ int RunGame(const AppOptions& options) {
   } else if (screenshot) {
     code = RunScreenshot(engine, platform, *windowFrames, options);
   } else if (windowed) {
+#ifdef __EMSCRIPTEN__
+    RunInPage(std::move(run), windowFrames);
+#else
     RunWindowed(engine, platform, *windowFrames, options, startup);
+#endif
   } else {
     int frames = options.frames.value_or(-1);
     for (int frame = 0; frames < 0 || frame < frames; ++frame) {

@@ -1,7 +1,12 @@
 #include "app/RaceReplays.h"
 
+#ifdef __EMSCRIPTEN__
+#include "app/CommandLine.h"
+#include "platform/sdl/web/WebPage.h"
+#else
 #include <spawn.h>
 #include <sys/wait.h>
+#endif
 
 #include <vector>
 
@@ -24,6 +29,16 @@ void RecordRaces(Engine& engine, bool withStore) {
     session.store = ReplayStore::InDataFolder(engine.application().persistentDataPath());
 }
 
+#ifdef __EMSCRIPTEN__
+bool WatchRaceInNewWindow(const std::filesystem::path& file) {
+  // The page plays it: the same page, opened on the race, the game one step back in history.
+  std::string query = "replay=" + QueryValue(file.string());
+  if (!LanguageScript::language.empty())
+    query += "&language=" + QueryValue(LanguageScript::language);
+  web::OpenWithQuery(query);
+  return true;
+}
+#else
 bool WatchRaceInNewWindow(const std::filesystem::path& file) {
   // Windows closed since the last one was opened leave no process behind.
   static std::vector<pid_t> opened;
@@ -51,6 +66,7 @@ bool WatchRaceInNewWindow(const std::filesystem::path& file) {
   opened.push_back(pid);
   return true;
 }
+#endif
 
 std::string ReplayDivergence(const nlohmann::json& recorded, const nlohmann::json& replayed) {
   nlohmann::json a = recorded, b = replayed;

@@ -100,7 +100,9 @@ void EventManager::CleanUpAfterDelivery(DelegateList& list) {
 }
 
 bool EventManager::QueueEvent(std::unique_ptr<GameEvent> record) {
-  if (!record || !delegates.FindEntry(typeid(*record))) return false;
+  if (!record) return false;
+  const GameEvent& event = *record;
+  if (!delegates.FindEntry(typeid(event))) return false;
   m_eventQueue.push_back(std::move(record));
   return true;
 }

@@ -337,6 +337,7 @@ bool PlayerPrefsStore::Save() {
     }
     sqlite3_finalize(vacuum);
   }
+  if (afterSave_) afterSave_();
   return true;
 }
 

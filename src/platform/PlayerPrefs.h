@@ -6,6 +6,7 @@
 // use by another program past the busy timeout, or that cannot be opened or written, is left as
 // it is: the run goes on with what could be read (or the defaults) and says once that progress
 // will not be kept. Entries that cannot be used are skipped with one line.
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -52,6 +53,8 @@ class PlayerPrefsStore {
   // After every save that reaches the file, a copy of the whole store goes to
   // folder/save-<n>.sqlite3 (n from 1): what a crash test compares a killed run's store with.
   void CopyEachSaveTo(std::string folder) { copyFolder_ = std::move(folder); }
+  // Called after every save that reaches the file (the browser build then writes its storage).
+  void AfterEachSave(std::function<void()> hook) { afterSave_ = std::move(hook); }
 
  private:
   enum class Trouble { None, Damaged, Busy, Unreadable, ReadOnly };
@@ -74,6 +77,7 @@ class PlayerPrefsStore {
   bool clearAll_ = false;
   std::string copyFolder_;
   int copiesMade_ = 0;
+  std::function<void()> afterSave_;
 };
 
 // Static front door to the current engine's store.

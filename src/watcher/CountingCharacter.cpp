@@ -22,6 +22,8 @@ template <class T>
 void CountingCharacter::Queue(T record) {
   if (eventManager) eventManager->QueueEvent(std::move(record));
 }
+// CountingCharacterDetection.cpp queues it too.
+template void CountingCharacter::Queue(CounterIsTurningEvent);
 
 void CountingCharacter::InitCountingCharacter(Transform* wall, Transform* frontBlock,
                                               GameObject* bubbleObject, Animator* bubbleAnim,

@@ -41,6 +41,36 @@ TEST(CommandLineTest, GoodOptionsAreRead) {
   EXPECT_EQ(r.options.consent, true);
 }
 
+// The browser build reads its options from the page's address.
+TEST(CommandLineTest, AddressQueriesBecomeTheSameOptions) {
+  struct Case {
+    std::string query;
+    std::vector<std::string> args;
+  };
+  const std::vector<Case> cases = {
+      {"level=5&seed=3&language=Japanese", {"--level=5", "--seed=3", "--language=Japanese"}},
+      {"headless&autoplay=1&bonus=true&fullscreen=0", {"--headless", "--autoplay", "--bonus"}},
+      {"script=%2Fe2e%2Fa%20b.script&cohort=a+b", {"--script=/e2e/a b.script", "--cohort=a b"}},
+      {"&&scene=GameScene&", {"--scene=GameScene"}},
+      {"level=&bad%zz=1", {"--level=", "--bad%zz=1"}},  // refused below, not dropped
+      {"", {}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ArgsFromQuery(c.query), c.args) << c.query;
+
+  auto r = ParseCommandLine(ArgsFromQuery("level=5&seed=3&headless=yes"));
+  ASSERT_TRUE(r.ok()) << r.error;
+  EXPECT_EQ(r.options.level, 5);
+  EXPECT_TRUE(r.options.headless);
+  EXPECT_NE(ParseCommandLine(ArgsFromQuery("level=0")).error.find("--level"), std::string::npos);
+  EXPECT_NE(ParseCommandLine(ArgsFromQuery("speed=9")).error.find("unknown option"),
+            std::string::npos);
+  EXPECT_NE(ParseCommandLine(ArgsFromQuery("headless=maybe")).error.find("takes no value"),
+            std::string::npos);
+  // What Watch writes into an address reads back as it was.
+  EXPECT_EQ(ArgsFromQuery("replay=" + QueryValue("/saves/replays/race 1&2.json")),
+            std::vector<std::string>{"--replay=/saves/replays/race 1&2.json"});
+}
+
 TEST(CommandLineTest, BadOptionsSayWhatIsWrong) {
   struct Case {
     std::vector<std::string> args;

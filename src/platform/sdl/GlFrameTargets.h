@@ -3,7 +3,7 @@
 // resolved; or the resolved one alone), a smaller one for a scene drawn at a lower resolution,
 // and the sun's shadow map. Each is made when first needed and remade when its size changes.
 // Needs a current GL context, also when destroyed.
-#include <epoxy/gl.h>
+#include "platform/sdl/GlApi.h"
 
 namespace sprint {
 

@@ -19,7 +19,7 @@ GlProgram* GlLitPrograms::Get(LitFeatures features, std::string& error) {
   features.lightCount = std::clamp(features.lightCount, 0, kMaxLights);
   const uint32_t key = features.Key();
   if (auto it = programs_.find(key); it != programs_.end()) return it->second.get();
-  std::string defines = "#version 330 core\n";
+  std::string defines = "\n";  // after the version line GlProgram puts first
   auto define = [&](const char* name, int value) {
     defines += "#define " + std::string(name) + " " + std::to_string(value) + "\n";
   };

@@ -1,7 +1,7 @@
 #pragma once
 // A framebuffer of its own (colour and depth) for pictures drawn apart from the window, grown
 // when a larger picture is asked for. Needs a current GL context, also when destroyed.
-#include <epoxy/gl.h>
+#include "platform/sdl/GlApi.h"
 
 namespace sprint {
 

@@ -1,6 +1,7 @@
 #include "platform/sdl/GlProgram.h"
 
 #include "platform/sdl/GlProgramCache.h"
+#include "platform/sdl/GlShaders.h"
 
 #include <vector>
 
@@ -32,12 +33,17 @@ GlProgram::~GlProgram() {
   if (program_) glDeleteProgram(program_);
 }
 
-bool GlProgram::Build(const char* vertexSource, const char* fragmentSource, std::string& error,
-                      const GlProgramCache* cache) {
+bool GlProgram::Build(const char* vertexSourceBody, const char* fragmentSourceBody,
+                      std::string& error, const GlProgramCache* cache) {
+  // The target's version line (and precisions) first: the sources are shared.
+  const std::string vertexText = std::string(glsl::kHeader) + vertexSourceBody;
+  const std::string fragmentText = std::string(glsl::kHeader) + fragmentSourceBody;
+  const char* vertexSource = vertexText.c_str();
+  const char* fragmentSource = fragmentText.c_str();
   const bool cached = cache && cache->enabled();
   if (cached) {
     program_ = glCreateProgram();
-    if (cache->Load(program_, vertexSource, fragmentSource)) return true;
+    if (cache->Load(program_, vertexSourceBody, fragmentSourceBody)) return true;
     glDeleteProgram(program_);
     program_ = 0;
   }
@@ -51,7 +57,9 @@ bool GlProgram::Build(const char* vertexSource, const char* fragmentSource, std:
   program_ = glCreateProgram();
   glAttachShader(program_, vs);
   glAttachShader(program_, fs);
+#ifndef __EMSCRIPTEN__
   if (cached) glProgramParameteri(program_, GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE);
+#endif
   glLinkProgram(program_);
   glDeleteShader(vs);
   glDeleteShader(fs);
@@ -65,7 +73,7 @@ bool GlProgram::Build(const char* vertexSource, const char* fragmentSource, std:
     error = log.data();
     return false;
   }
-  if (cached) cache->Store(program_, vertexSource, fragmentSource);
+  if (cached) cache->Store(program_, vertexSourceBody, fragmentSourceBody);
   return true;
 }
 

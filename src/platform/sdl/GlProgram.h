@@ -1,6 +1,6 @@
 #pragma once
 // A linked GLSL program with cached uniform locations.
-#include <epoxy/gl.h>
+#include "platform/sdl/GlApi.h"
 
 #include <string>
 #include <unordered_map>
@@ -21,7 +21,8 @@ class GlProgram {
   GlProgram& operator=(const GlProgram&) = delete;
 
   // Compiles and links (or links from the cache's stored binary, and stores a new one); on
-  // failure error holds the driver's log.
+  // failure error holds the driver's log. The sources come without their version line:
+  // glsl::kHeader goes first.
   bool Build(const char* vertexSource, const char* fragmentSource, std::string& error,
              const GlProgramCache* cache = nullptr);
   // Built from the kept sources, now if not yet; a failed build is not tried again (its log is

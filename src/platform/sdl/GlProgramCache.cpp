@@ -38,8 +38,10 @@ uint32_t GetU32(const std::vector<char>& in, size_t at) {
 GlProgramCache::GlProgramCache(std::string folder, std::string driverName)
     : folder_(std::move(folder)), driverName_(std::move(driverName)) {
   GLint formats = 0;
+#ifndef __EMSCRIPTEN__  // WebGL 2 keeps no program binaries
   if (epoxy_gl_version() >= 41 || epoxy_has_gl_extension("GL_ARB_get_program_binary"))
     glGetIntegerv(GL_NUM_PROGRAM_BINARY_FORMATS, &formats);
+#endif
   std::error_code ec;
   const bool ready = formats > 0 && !folder_.empty() &&
                      (std::filesystem::create_directories(folder_, ec) ||
@@ -72,8 +74,10 @@ bool GlProgramCache::Load(GLuint program, const std::string& vertex,
   if (file.size() <= kHeader || std::memcmp(file.data(), kMagic, 4) != 0 ||
       GetU32(file, 8) != file.size() - kHeader)
     return false;
+#ifndef __EMSCRIPTEN__  // never enabled in the browser: WebGL 2 has no binaries
   glProgramBinary(program, GetU32(file, 4), file.data() + kHeader,
                   static_cast<GLsizei>(file.size() - kHeader));
+#endif
   GLint linked = 0;
   glGetProgramiv(program, GL_LINK_STATUS, &linked);
   return linked != 0;
@@ -88,7 +92,9 @@ void GlProgramCache::Store(GLuint program, const std::string& vertex,
   std::vector<char> file(kHeader + static_cast<size_t>(length));
   GLsizei written = 0;
   GLenum format = 0;
+#ifndef __EMSCRIPTEN__
   glGetProgramBinary(program, length, &written, &format, file.data() + kHeader);
+#endif
   if (written <= 0) return;
   file.resize(kHeader + static_cast<size_t>(written));
   std::memcpy(file.data(), kMagic, 4);

@@ -5,7 +5,7 @@
 // even when the driver's shader cache then skips the compile: a start that compiles nothing
 // saves both. A binary is the driver's: one from another driver or version, or a damaged file,
 // is refused by the driver's own checks, and the program is compiled and stored again.
-#include <epoxy/gl.h>
+#include "platform/sdl/GlApi.h"
 
 #include <string>
 

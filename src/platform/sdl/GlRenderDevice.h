@@ -5,7 +5,7 @@
 // drawn at a lower resolution (RenderSettings::renderScale) into a target of its own, then
 // scaled up into the full-size one, colour filtered and depth as it is, so that the UI drawn
 // after it stays sharp and name tags still hide behind the scene. Needs a current GL context.
-#include <epoxy/gl.h>
+#include "platform/sdl/GlApi.h"
 
 #include <string>
 #include <vector>

@@ -9,6 +9,12 @@ namespace sprint {
 namespace {
 
 constexpr int kMeshStride = 12;  // position 3, normal 3, uv 2, colour 4
+#ifdef __EMSCRIPTEN__
+// WebGL 2 cannot read buffers or textures back: the browser build keeps the CPU copies.
+constexpr bool kGpuCopyCanBeTheOnlyOne = false;
+#else
+constexpr bool kGpuCopyCanBeTheOnlyOne = true;
+#endif
 
 }  // namespace
 
@@ -19,6 +25,7 @@ GlResourceCache::~GlResourceCache() {
 
 void GlResourceCache::HandBack(GpuMesh& g) {
   if (!g.heldFor || g.lifetime.expired()) return;
+#ifndef __EMSCRIPTEN__  // the browser build keeps its own copies (kGpuCopyCanBeTheOnlyOne)
   std::vector<float> data(static_cast<size_t>(g.vertexCount) * kMeshStride);
   Mesh& mesh = *g.heldFor;
   mesh.indices.resize(g.indexCount);
@@ -38,6 +45,7 @@ void GlResourceCache::HandBack(GpuMesh& g) {
     if (g.colors) mesh.colors.push_back(Color(v[8], v[9], v[10], v[11]));
   }
   mesh.ArraysRestored();
+#endif
   g.heldFor = nullptr;
 }
 
@@ -92,7 +100,7 @@ GlResourceCache::GpuMesh& GlResourceCache::Upload(const Mesh& mesh, uint64_t fra
                static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(uint32_t)), mesh.indices.data(),
                GL_STATIC_DRAW);
   g.version = mesh.version();
-  if (mesh.releaseArraysOnUpload) {
+  if (kGpuCopyCanBeTheOnlyOne && mesh.releaseArraysOnUpload) {
     // This copy becomes the only one; the mesh object itself was never made const.
     g.heldFor = const_cast<Mesh*>(&mesh);
     g.lifetime = mesh.lifetime();
@@ -116,10 +124,19 @@ GLuint GlResourceCache::Bind(const Texture2D& texture, uint64_t frameNumber) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     if (texture.format() == Texture2D::Format::Alpha8) {
       // One channel, read as white with that alpha.
+#ifdef __EMSCRIPTEN__
+      // WebGL 2 has no swizzles: white texels with the coverage as their alpha.
+      std::vector<uint8_t> rgba(
+          static_cast<size_t>(texture.width()) * static_cast<size_t>(texture.height()) * 4, 255);
+      for (size_t i = 0; i < rgba.size() / 4; ++i) rgba[i * 4 + 3] = texture.data()[i];
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width(), texture.height(), 0, GL_RGBA,
+                   GL_UNSIGNED_BYTE, rgba.data());
+#else
       glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, texture.width(), texture.height(), 0, GL_RED,
                    GL_UNSIGNED_BYTE, texture.data());
       const GLint swizzle[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
       glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
+#endif
     } else {
       glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width(), texture.height(), 0, GL_RGBA,
                    GL_UNSIGNED_BYTE, texture.data());
@@ -127,7 +144,7 @@ GLuint GlResourceCache::Bind(const Texture2D& texture, uint64_t frameNumber) {
     GLint filter = texture.filter == Texture2D::Filter::Nearest ? GL_NEAREST : GL_LINEAR;
     SetSampling(filter, GL_CLAMP_TO_EDGE);
     g.version = texture.version();
-    if (texture.releasePixelsOnUpload) {
+    if (kGpuCopyCanBeTheOnlyOne && texture.releasePixelsOnUpload) {
       // This copy becomes the only one; the texture object itself was never made const.
       g.heldFor = const_cast<Texture2D*>(&texture);
       g.lifetime = texture.lifetime();
@@ -139,6 +156,7 @@ GLuint GlResourceCache::Bind(const Texture2D& texture, uint64_t frameNumber) {
 
 void GlResourceCache::HandBack(GpuTexture& g) {
   if (!g.heldFor || g.lifetime.expired() || !g.heldFor->pixelsReleased()) return;
+#ifndef __EMSCRIPTEN__
   Texture2D& texture = *g.heldFor;
   glBindTexture(GL_TEXTURE_2D, g.texture);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
@@ -146,6 +164,7 @@ void GlResourceCache::HandBack(GpuTexture& g) {
   glGetTexImage(GL_TEXTURE_2D, 0, alpha ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE,
                 texture.RestoreStorage());
   texture.PixelsRestored();
+#endif
   g.heldFor = nullptr;
 }
 

@@ -3,7 +3,7 @@
 // changes and dropped when unused for a few seconds. A mesh or texture that asks for it keeps
 // its arrays or pixels only here; they are handed back before the copy goes. Needs a current GL
 // context, also when destroyed.
-#include <epoxy/gl.h>
+#include "platform/sdl/GlApi.h"
 
 #include <cstdint>
 #include <memory>

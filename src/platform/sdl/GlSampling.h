@@ -1,6 +1,6 @@
 #pragma once
 // Sampling state shared by the GL backend's textures and targets. Needs a current GL context.
-#include <epoxy/gl.h>
+#include "platform/sdl/GlApi.h"
 
 namespace sprint {
 

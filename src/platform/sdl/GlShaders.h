@@ -1,6 +1,16 @@
 #pragma once
-// GLSL 3.30 sources of the renderer.
+// The renderer's shader sources, one for both targets: GlProgram puts kHeader in front of each,
+// GLSL 3.30 core on the desktop and GLSL ES 3.00 (WebGL 2) in the browser. The sources keep to
+// what both read: explicit float literals, `texture()`, declared outputs.
 namespace sprint::glsl {
+
+#ifdef __EMSCRIPTEN__
+inline constexpr const char* kHeader =
+    "#version 300 es\nprecision highp float;\nprecision highp int;\n"
+    "precision highp sampler2DShadow;";
+#else
+inline constexpr const char* kHeader = "#version 330 core";
+#endif
 
 // The lit shader is compiled once per combination of features a draw needs (see
 // GlLitPrograms): each source is preceded by the version line and these defines, all 0 or 1
@@ -162,7 +172,7 @@ void main() {
 }
 )";
 
-inline constexpr const char* kDepthVertex = R"(#version 330 core
+inline constexpr const char* kDepthVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 4) in vec4 iModel0;
 layout(location = 5) in vec4 iModel1;
@@ -174,11 +184,11 @@ void main() {
 }
 )";
 
-inline constexpr const char* kDepthFragment = R"(#version 330 core
+inline constexpr const char* kDepthFragment = R"(
 void main() {}
 )";
 
-inline constexpr const char* kSkyVertex = R"(#version 330 core
+inline constexpr const char* kSkyVertex = R"(
 out vec2 vNdc;
 void main() {
   vec2 p = vec2((gl_VertexID == 1) ? 3.0 : -1.0, (gl_VertexID == 2) ? 3.0 : -1.0);
@@ -187,7 +197,7 @@ void main() {
 }
 )";
 
-inline constexpr const char* kSkyFragment = R"(#version 330 core
+inline constexpr const char* kSkyFragment = R"(
 in vec2 vNdc;
 uniform mat4 uInverseViewProjection;
 uniform vec3 uCameraPosition;
@@ -213,7 +223,7 @@ void main() {
 }
 )";
 
-inline constexpr const char* kEffectVertex = R"(#version 330 core
+inline constexpr const char* kEffectVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
@@ -230,7 +240,7 @@ void main() {
 }
 )";
 
-inline constexpr const char* kEffectFragment = R"(#version 330 core
+inline constexpr const char* kEffectFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
 in float vRound;
@@ -242,7 +252,7 @@ void main() {
 }
 )";
 
-inline constexpr const char* kUiVertex = R"(#version 330 core
+inline constexpr const char* kUiVertex = R"(
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
@@ -256,7 +266,7 @@ void main() {
 }
 )";
 
-inline constexpr const char* kUiFragment = R"(#version 330 core
+inline constexpr const char* kUiFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;

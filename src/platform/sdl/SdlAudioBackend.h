@@ -68,9 +68,9 @@ class SdlAudioBackend : public AudioBackend {
   void ApplyVolume(int channel);
   void ApplyPan(int channel, float pan);
 
-  int frequency_;
-  unsigned short format_;
-  int deviceChannels_;
+  [[maybe_unused]] int frequency_;
+  [[maybe_unused]] unsigned short format_;
+  [[maybe_unused]] int deviceChannels_;
   std::map<ChunkKey, std::unique_ptr<Chunk>> chunks_;
   std::vector<WaitingVoice> waiting_;
   std::vector<Channel> channels_;

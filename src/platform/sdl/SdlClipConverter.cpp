@@ -1,7 +1,9 @@
 #include "platform/sdl/SdlClipConverter.h"
 
 #include <SDL.h>
+#ifdef __GLIBC__
 #include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -43,6 +45,9 @@ bool SdlClipConverter::State::QueuedLocked(const AudioClip* clip) const {
 }
 
 void SdlClipConverter::StartWorkerLocked() {
+#ifdef __EMSCRIPTEN__
+  return;  // a page has no threads: TakeFinished makes the clips, a few a frame
+#endif
   if (!worker_.joinable())
     worker_ = std::thread([state = state_, format = format_] { Run(state, format); });
 }
@@ -78,6 +83,19 @@ void SdlClipConverter::Start() {
 
 std::vector<SdlClipConverter::Result> SdlClipConverter::TakeFinished() {
   std::lock_guard lock(state_->mutex);
+#ifdef __EMSCRIPTEN__
+  // Without a thread the clips are made between frames: the urgent first, then more while
+  // the frame's few milliseconds for it last, so the page never freezes for long.
+  State& s = *state_;
+  const Uint64 until = SDL_GetPerformanceCounter() + SDL_GetPerformanceFrequency() * 4 / 1000;
+  while (s.started && !s.stopping && !s.queue.empty()) {
+    Job job = std::move(s.queue.front());
+    s.queue.pop_front();
+    s.finished.push_back(Convert(job.clip, job.pitchKey, format_, kPieceSamples, job.firstChannel));
+    if (!s.QueuedLocked(job.clip.get())) job.clip->ReleaseSamples();
+    if (SDL_GetPerformanceCounter() >= until) break;
+  }
+#endif
   std::vector<Result> out;
   out.swap(state_->finished);
   return out;
@@ -115,7 +133,9 @@ void SdlClipConverter::Run(const std::shared_ptr<State>& state, DeviceFormat for
     s.current = {};
     s.finished.push_back(std::move(result));
     // A burst of synthesis leaves freed pages behind in this thread's heap: hand them back.
+#ifdef __GLIBC__
     if (s.queue.empty()) malloc_trim(0);
+#endif
   }
 }
 

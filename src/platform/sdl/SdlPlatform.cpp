@@ -1,13 +1,16 @@
 #include "platform/sdl/SdlPlatform.h"
 
 #include <SDL.h>
-#include <epoxy/gl.h>
+#include "platform/sdl/GlApi.h"
 
 #include <cstring>
 
 #include "platform/input/InputSystem.h"
 #include "platform/sdl/GlRenderDevice.h"
 #include "platform/ui/UiSystem.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/sdl/web/WebCanvas.h"
+#endif
 
 namespace sprint {
 
@@ -104,12 +107,20 @@ bool SdlPlatform::Open(const Options& options, std::string& error) {
     error = std::string("cannot start SDL video: ") + SDL_GetError();
     return false;
   }
+#ifdef __EMSCRIPTEN__
+  // WebGL 2 is OpenGL ES 3.0. The page lays the canvas out; its buffer follows (PumpEvents).
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  Uint32 flags = SDL_WINDOW_OPENGL;
+#else
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE;
+#endif
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // the scene has its own depth buffer
-  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE;
   flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   impl_->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
@@ -153,7 +164,13 @@ bool SdlPlatform::vsyncActive() const {
 
 bool SdlPlatform::softwareRenderer() const {
   if (!impl_->context) return false;
+#ifdef __EMSCRIPTEN__
+  const std::string unmasked = web::WebGlRenderer();
+  const char* renderer = unmasked.c_str();
+  if (std::strstr(renderer, "SwiftShader")) return true;
+#else
   const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+#endif
   return renderer && (std::strstr(renderer, "llvmpipe") || std::strstr(renderer, "softpipe"));
 }
 
@@ -174,6 +191,11 @@ bool SdlPlatform::PumpEvents(InputSystem* input) {
     if (input) input->Feed(e);
   };
   int windowW = 1, windowH = 1;
+#ifdef __EMSCRIPTEN__
+  // A hidden window (screenshots, scripts) keeps the size it was asked for.
+  if (!(SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_HIDDEN))
+    web::FitWindowToCanvas(impl_->window);
+#endif
   SDL_GetWindowSize(impl_->window, &windowW, &windowH);
   // Typed text goes to the focused input field only, so the IME stays closed otherwise.
   UiSystem* ui = UiSystem::Current();
@@ -202,10 +224,16 @@ bool SdlPlatform::PumpEvents(InputSystem* input) {
             break;
           case SDL_WINDOWEVENT_FOCUS_LOST:
           case SDL_WINDOWEVENT_MINIMIZED:
+#ifdef __EMSCRIPTEN__
+          case SDL_WINDOWEVENT_HIDDEN:  // the tab was hidden
+#endif
             feed(InputEvent::Of(T::FocusLost));
             break;
           case SDL_WINDOWEVENT_FOCUS_GAINED:
           case SDL_WINDOWEVENT_RESTORED:
+#ifdef __EMSCRIPTEN__
+          case SDL_WINDOWEVENT_SHOWN:
+#endif
             feed(InputEvent::Of(T::FocusGained));
             break;
           case SDL_WINDOWEVENT_CLOSE:
