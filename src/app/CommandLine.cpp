@@ -135,8 +135,9 @@ const std::vector<OptionRow>& Rows() {
          return std::string();
        }},
       {"--validate-content", nullptr,
-       "check every section file, level file, section list and palette in resources/; print "
-       "one line per problem and exit 1 if there is any",
+       "check every section file, level file, section list, palette, the reward table and "
+       "every translation file in resources/; print one line per problem and exit 1 if there is "
+       "any",
        [](AppOptions& o, const std::string&) {
          o.validateContent = true;
          return std::string();
@@ -145,6 +146,13 @@ const std::vector<OptionRow>& Rows() {
        [](AppOptions& o, const std::string& v) {
          if (v.empty()) return std::string("--export-sounds needs a folder");
          o.exportSoundsDir = v;
+         return std::string();
+       }},
+      {"--export-icon", "DIR",
+       "write the game's icon to DIR/hicolor/NxN/apps/spotlight-sprint.png at the usual sizes",
+       [](AppOptions& o, const std::string& v) {
+         if (v.empty()) return std::string("--export-icon needs a folder");
+         o.exportIconDir = v;
          return std::string();
        }},
       {"--startup-report", nullptr,
