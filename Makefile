@@ -1,6 +1,6 @@
 # The two commands of the README: `make play` and `make test`.
 .PHONY: play test setup build-release build-dev bench fuzz soak crash-test format clean package \
-	test-package web serve-web test-web
+	test-package web serve-web test-web bench-web
 
 setup:
 	@bash scripts/setup
@@ -46,6 +46,10 @@ serve-web: web
 
 test-web: web build-dev
 	python3 tests/web/run_tests.py
+
+# The browser build's figures: download sizes, first frame, a race's frame rate, headless speed.
+bench-web: web build-release
+	python3 bench/web_bench.py
 
 # Fuzz targets with clang's libFuzzer: FUZZ_SECONDS (default 60) each, up to 4 at a time.
 fuzz:

@@ -1,7 +1,12 @@
 # The browser build's libraries: WebAssembly builds from the Debian source packages, made by
 # scripts/web-deps into a cache outside the tree, under the same target names the desktop build
 # gets from pkg-config and CMake's package files, so src/ links them alike.
-set(SPOTLIGHT_WEB_DEPS "$ENV{HOME}/.cache/spotlight-sprint/web-deps" CACHE PATH
+if(DEFINED ENV{SPOTLIGHT_WEB_DEPS})
+  set(web_deps_default "$ENV{SPOTLIGHT_WEB_DEPS}")
+else()
+  set(web_deps_default "$ENV{HOME}/.cache/spotlight-sprint/web-deps")
+endif()
+set(SPOTLIGHT_WEB_DEPS "${web_deps_default}" CACHE PATH
     "Where scripts/web-deps built the WebAssembly libraries")
 if(NOT EXISTS "${SPOTLIGHT_WEB_DEPS}/deps.cmake")
   message(FATAL_ERROR "No WebAssembly libraries in ${SPOTLIGHT_WEB_DEPS}: run scripts/setup --web")

@@ -54,7 +54,9 @@
   });
 
   // A run that ends (a script, a screenshot, a headless race) says how.
+  Module.onRuntimeInitialized = function () { window.spotlightMainAt = performance.now(); };
   Module.spotlightExit = function (code) {
+    window.spotlightExitAt = performance.now();
     window.spotlightExitCode = code;
     window.spotlightState = "ended";
     document.getElementById("loading").style.display = "none";
@@ -82,10 +84,8 @@
   Module.spotlightFirstFrame = function () {
     document.getElementById("loading").style.display = "none";
     window.spotlightState = "running";
-    if (window.spotlightLoadStart !== undefined)
-      window.spotlightFirstFrameMs = performance.now() - window.spotlightLoadStart;
+    window.spotlightFirstFrameMs = performance.now();  // since the page's navigation began
   };
-  window.spotlightLoadStart = 0;  // the page's own clock starts with its navigation
 
   // Browsers start sound only after a gesture: resume SDL's audio context on the first one.
   function unlockAudio() {
