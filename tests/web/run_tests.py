@@ -195,6 +195,21 @@ def test_coins_survive_reload(page, url, args):
     return "%d coins won, %d after a reload" % (won - coins, kept)
 
 
+def test_desktop_replay_plays_the_same(page, url, args):
+    """A race recorded by the desktop build replays in the page to the same result line."""
+    with tempfile.TemporaryDirectory(prefix="spotlight-web-replay-") as folder:
+        env = dict(os.environ, SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy",
+                   ASAN_OPTIONS="detect_leaks=0")
+        subprocess.run([args.desktop, "--headless", "--autoplay", "--level", "4", "--seed", "5",
+                        "--data-dir", folder], check=True, env=env, stdout=subprocess.DEVNULL,
+                       timeout=600)
+        with open(os.path.join(folder, "replays", "race-1.json"), "rb") as f:
+            race = f.read()
+    page.navigate(url + "?headless=1&replay=/replays/desktop.json", files={"/replays/desktop.json": race})
+    code = wait_ended(page, 300)
+    check(code == 0, "the replay ended with exit %s (3: it diverged): %s" % (code, page.console[-3:]))
+
+
 def desktop_frame(desktop, options, folder):
     path = os.path.join(folder, "desktop.png")
     env = dict(os.environ, SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy",
@@ -232,7 +247,7 @@ def test_frames_match_desktop(page, url, args):
 
 
 TESTS = [test_first_frame, test_no_webgl2, test_frames_match_desktop, test_e2e_scripts,
-         test_touch_race, test_coins_survive_reload]
+         test_desktop_replay_plays_the_same, test_touch_race, test_coins_survive_reload]
 
 
 def main():
