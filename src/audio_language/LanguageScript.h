@@ -38,7 +38,7 @@ class LanguageScript : public Behaviour {
   void Define_english();
   void Define_Others();
 
-  // The 51 built-in English texts, index = id.
+  // The 52 built-in English texts, index = id.
   static const std::vector<std::string>& EnglishTexts();
 
  private:

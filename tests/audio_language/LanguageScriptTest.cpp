@@ -53,15 +53,16 @@ class LanguageScriptTest : public ::testing::Test {
   fs::path root;
 };
 
-TEST_F(LanguageScriptTest, EnglishTableHoldsTheFiftyOneTexts) {
+TEST_F(LanguageScriptTest, EnglishTableHoldsTheFiftyTwoTexts) {
   Engine engine{ConfigFor("English")};
   BuildTable();
-  ASSERT_EQ(LanguageScript::common_language.size(), 51u);
+  ASSERT_EQ(LanguageScript::common_language.size(), 52u);
   EXPECT_EQ(LanguageScript::get_string(0), "Start");
   EXPECT_EQ(LanguageScript::get_string(12), "You need to be at least #");
   EXPECT_EQ(LanguageScript::get_string(18), "");
   EXPECT_EQ(LanguageScript::get_string(50), "Effects");
-  EXPECT_EQ(LanguageScript::get_string(51), "");  // beyond both tables
+  EXPECT_EQ(LanguageScript::get_string(51), "Watch the whole video to get the reward");
+  EXPECT_EQ(LanguageScript::get_string(52), "");  // beyond both tables
   EXPECT_EQ(LanguageScript::get_string(-1), "");
   EXPECT_EQ(LanguageScript::GetLowerString(24), "daily gift!");
 }
@@ -164,8 +165,8 @@ TEST_F(LanguageScriptTest, ShippedTranslationsHaveEveryTextInPlace) {
     ASSERT_TRUE(text.has_value()) << language;
     TranslationFile file = TranslationFile::Parse(*text);
     ASSERT_TRUE(file.ok) << language << ": " << file.error;
-    ASSERT_EQ(file.strings.size(), 51u) << language;
-    for (int id = 0; id < 51; ++id) {
+    ASSERT_EQ(file.strings.size(), 52u) << language;
+    for (int id = 0; id < 52; ++id) {
       bool unused = id >= 16 && id <= 20;
       EXPECT_EQ(file.strings[id].empty(), unused) << language << " id " << id;
     }

@@ -4,6 +4,7 @@
 
 #include "audio_language/LanguageScript.h"
 #include "camera_input/CameraManager.h"
+#include "content/VideoClosedNotice.h"
 #include "content/game/GameCourse.h"
 #include "content/game/GameHud.h"
 #include "content/game/KnockoutReplayLook.h"
@@ -141,6 +142,7 @@ LevelInitializer* BuildRaceScene(bool creativeMode) {
   auto* gameManager = GameObject::Create("GameManager")->AddComponent<GameManager>();
   gameManager->endLineTransform = course.endLine;
   WatcherBubble bubble = BuildGameHud(*gameManager);
+  gameManager->videoClosedNotice = BuildVideoClosedNotice();
   CameraManager* camera = BuildLightsAndCamera();
 
   auto* level = GameObject::Create("LevelInitializer")->AddComponent<LevelInitializer>();
