@@ -38,11 +38,13 @@ void Hazard::Update() {
 }
 
 void Hazard::OnTriggerEnter(Collider& other) {
-  if (!playerShouldRun && !playerShouldStop) return;
+  const bool warning = playerShouldRun || playerShouldStop;
+  if (!warning && !recordsEveryRacerInside) return;
   if (!other.gameObject().CompareTag("Player")) return;
   auto* ai = other.gameObject().GetComponent<AIController>();
   if (!ai) return;
   charactersInHazard.push_back(ai);
+  if (!warning) return;
   if (playerShouldRun) ai->AddHazardToRunFrom(this);
   if (playerShouldStop) ai->AddHazardToStopFrom(this);
 }

@@ -89,6 +89,11 @@ class Hazard : public Behaviour {
  protected:
   EventManager* Bus() const;
 
+  // Set by obstacles whose danger switches on and off while racers stand inside (the water gun,
+  // the flame wall): the entry step records every AI racer that comes in, also while neither
+  // flag is set, so that the next warning reaches the racers already inside.
+  bool recordsEveryRacerInside = false;
+
  private:
   bool listensToGameEnd_ = false;
   Ref<EventManager> eventManager_;
