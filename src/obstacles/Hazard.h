@@ -8,13 +8,16 @@
 //   end shows it for good, because the camera flies to the finish view.
 // - Mirroring for mirrored sections: world x and yaw are negated.
 // - The knock-out step every obstacle follows: target ("Player" tag), guard, PreventMoving,
-//   optional knock-back (AddForce with shouldResetVelocity false), then OnDying.
+//   optional knock-back (AddForce with shouldResetVelocity false), then OnDying. A racer spared
+//   by its respawn protection that still touches the obstacle when the protection ends meets its
+//   collision step once more then (ContactDanger).
 // Subclasses override the steps and run the base step first unless their class says otherwise.
 #include <vector>
 
 #include "core/GameEvents.h"
 #include "platform/Component.h"
 #include "platform/Vector3.h"
+#include "racers/ContactDanger.h"
 
 namespace sprint {
 
@@ -26,7 +29,7 @@ class MeshRenderer;
 class Rigidbody;
 struct Collision;
 
-class Hazard : public Behaviour {
+class Hazard : public Behaviour, public ContactDanger {
  public:
   // Which racers the knock-out step leaves alone.
   enum class Guard {
@@ -53,6 +56,9 @@ class Hazard : public Behaviour {
   void OnTriggerEnter(Collider& other) override;  // 4 trigger entry
   void OnTriggerExit(Collider& other) override;   // 5 trigger exit
   void OnDestroy() override;
+  // A racer whose protection ended while it still touches the obstacle: the contact's entry
+  // step again (every obstacle's collision step is its knock-out). Zones warn on entry only.
+  void OnStillTouching(const Collision& collision) override { OnCollisionEnter(collision); }
 
   void ReverseObject();
   bool CanBeReversed() const { return canBeReversed; }
