@@ -106,12 +106,14 @@ void CheckLevelFile(const ResourceStore& resources, const std::string& name,
     problems.push_back({file, 1, "cannot be read"});
     return;
   }
-  LevelDataProblem problem;
-  auto data = ReadLevelData(*text, problem);
-  if (!data) {
+  std::vector<LevelDataProblem> read;
+  auto data = ReadLevelData(*text, read);
+  std::set<int> badIds;
+  for (const LevelDataProblem& problem : read) {
     problems.push_back({file, problem.line, problem.message});
-    return;
+    if (problem.sectionId) badIds.insert(problem.slot);
   }
+  if (!data) return;
   JsonError error;
   auto doc = ParseJsonDocument(*text, error);
   if (!doc) return;
@@ -123,6 +125,7 @@ void CheckLevelFile(const ResourceStore& resources, const std::string& name,
   for (int slot = 0; slot < 4; ++slot) {
     const std::string& id = data->PlatformId(slot);
     const std::string key = keys[static_cast<size_t>(slot) + 1];
+    if (badIds.count(slot)) continue;  // reported with its value
     if (!usable.count(id))
       problems.push_back({file, doc->LineOf(JsonDocument::Child("", key)),
                           id.empty() ? "no \"" + key + "\": slot " + std::to_string(slot + 1) +
