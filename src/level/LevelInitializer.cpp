@@ -214,9 +214,7 @@ void LevelInitializer::InstantiatePlatformFromResources(const std::string& platf
   if (!section) return;
   if (shouldBeReversed)
     for (Transform* child : section->transform().children())
-      if (auto* hazard = child->gameObject().GetComponent<Hazard>();
-          hazard && hazard->CanBeReversed())
-        hazard->ReverseObject();
+      Hazard::ReverseObstacle(child->gameObject());
   if (placingID == 0) RemoveCheckpoint(section);
   instantiatedSequences.emplace_back(section);
 }

@@ -6,7 +6,11 @@
 // - Camera-proximity hiding: while the camera is within distanceToDeactivate behind the obstacle
 //   (along z) its renderer is off, so it does not block the view of the player's racer; the race's
 //   end shows it for good, because the camera flies to the finish view.
-// - Mirroring for mirrored sections: world x and yaw are negated.
+// - Mirroring for mirrored sections: the obstacle's root (the section's direct child, whichever
+//   part carries the Hazard) moves to the mirrored x and its yaw is negated, or, for an obstacle
+//   that acts across the track from one side (mirrorTurnsRound), it turns to face the other way
+//   (yaw 180 - b): either way a mirrored obstacle is the mirror image of the plain one and still
+//   acts on the track. Its rotators turn the mirrored way too.
 // - The knock-out step every obstacle follows: target ("Player" tag), guard, PreventMoving,
 //   optional knock-back (AddForce with shouldResetVelocity false), then OnDying. A racer spared
 //   by its respawn protection that still touches the obstacle when the protection ends meets its
@@ -42,6 +46,9 @@ class Hazard : public Behaviour, public ContactDanger {
   bool playerShouldStop = false;
   std::vector<AIController*> charactersInHazard;
   bool canBeReversed = false;
+  // A mirror turns it round instead of negating its yaw: set for obstacles that act along their
+  // own x axis (across the track) and look the same from the front and the back.
+  bool mirrorTurnsRound = false;
   MeshRenderer* objectRenderer = nullptr;
   bool shouldBeHiddenIfCameraInFront = false;
   float distanceToDeactivate = 5;  // world units along z
@@ -60,8 +67,12 @@ class Hazard : public Behaviour, public ContactDanger {
   // step again (every obstacle's collision step is its knock-out). Zones warn on entry only.
   void OnStillTouching(const Collision& collision) override { OnCollisionEnter(collision); }
 
+  // Mirrors this obstacle's own object (when canBeReversed).
   void ReverseObject();
   bool CanBeReversed() const { return canBeReversed; }
+  // Mirrors the obstacle built under root (a section's direct child) when one of its Hazards may
+  // be mirrored, wherever in the obstacle that Hazard sits; true when it did.
+  static bool ReverseObstacle(GameObject& root);
   void OnGameEnding(const GameFinishedEvent& e);
   void Hide();
   void Unhide();
@@ -94,6 +105,9 @@ class Hazard : public Behaviour, public ContactDanger {
 
  protected:
   EventManager* Bus() const;
+  // After a mirror, before the first activation: what the obstacle took from its placement when
+  // it was created is taken again.
+  virtual void OnReversed() {}
 
   // Set by obstacles whose danger switches on and off while racers stand inside (the water gun,
   // the flame wall): the entry step records every AI racer that comes in, also while neither

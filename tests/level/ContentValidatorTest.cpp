@@ -84,7 +84,7 @@ TEST_F(ContentValidatorTest, ReportsEveryProblemWithFileAndLine) {
   EXPECT_EQ(lines, sorted);
 }
 
-TEST_F(ContentValidatorTest, LevelFileProblemsAreEachBadValue) {
+TEST_F(ContentValidatorTest, LevelFileProblemsAreEachBadValueAndEachMirrorThatMovesNothing) {
   Write("Platforms/Platform_A.json", kSection);
   Write("Platforms/Platform_M.json", R"({"format": 1, "pieces": [{"piece": "Floor"}],
     "checkpoint": {"z": 1},
@@ -104,6 +104,8 @@ TEST_F(ContentValidatorTest, LevelFileProblemsAreEachBadValue) {
   const std::vector<std::string> expected = {
       "Levels/level3.json:1: \"firstPlatformId\" must be a section id in quotes, not a number; "
       "slot 1 gets a random section",
+      "Levels/level3.json:3: \"secondPlatformShouldBeReversed\" mirrors nothing: no obstacle of "
+      "section \"A\" sets \"canBeReversed\"",
       "Levels/level3.json:4: \"thirdPlatformShouldBeReversed\" must be true or false, not a "
       "number; slot 3 is not mirrored",
   };
