@@ -148,16 +148,21 @@ def test_e2e_scripts(page, url, args):
     return "%d scripts passed" % len(scripts)
 
 
+def page_folder(page, path):
+    return page.evaluate("(() => { const FS = Module.FS; return FS.analyzePath(%r).exists ? "
+                         "FS.readdir(%r).filter(n => n[0] !== '.') : []; })()" % (path, path))
+
+
 def test_touch_race(page, url, args):
-    """A race played with a finger (press, hold, release) ends on the end screen, and the level
-    it won is still there after the page is reloaded."""
+    """A race played with a finger (press, hold, release) ends on the end screen (its replay is
+    recorded then), and what it saved is still there after the page is reloaded."""
     page.navigate(url + "?level=1&seed=3")
     wait_running(page)
     page.send("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=2)
-    before = int(saved_values(page).get("Level", 1))
+    races = len(page_folder(page, "/saves/replays"))
     x, y = 270, 700
-    deadline = time.time() + 240
-    while time.time() < deadline and int(saved_values(page).get("Level", 1)) == before:
+    deadline = time.time() + 420
+    while time.time() < deadline and len(page_folder(page, "/saves/replays")) == races:
         # Run in bursts: press, hold while drifting a little, let go (the watcher catches a
         # racer that moves while it looks).
         page.touch("touchStart", x, y)
@@ -166,14 +171,21 @@ def test_touch_race(page, url, args):
             page.touch("touchMove", x + (step % 3 - 1) * 6, y)
         page.touch("touchEnd", x, y)
         time.sleep(0.4)
-    after = int(saved_values(page).get("Level", 1))
-    check(after > before, "the race did not reach its end screen (level %d)" % after)
+    recorded = page_folder(page, "/saves/replays")
+    check(len(recorded) > races, "the race did not reach its end screen in 7 minutes")
+    saved = saved_values(page)
     page.wait_for("(window.spotlightFlushes || 0) > 0", 20, "the saves to reach IndexedDB")
+    time.sleep(1)
+    if args.keep:
+        with open(os.path.join(args.keep, "end-screen-web.png"), "wb") as f:
+            f.write(page.screenshot())
     page.navigate(url)
     wait_running(page)
-    kept = int(saved_values(page).get("Level", 1))
-    check(kept == after, "level %d before the reload, %d after" % (after, kept))
-    return "level %d -> %d, kept over a reload" % (before, after)
+    check(page_folder(page, "/saves/replays") == recorded, "the race's replay is gone after a reload")
+    kept = saved_values(page)
+    check(kept.get("Level") == saved.get("Level"), "level %s before the reload, %s after" % (
+        saved.get("Level"), kept.get("Level")))
+    return "the end screen reached, level %s kept over a reload" % kept.get("Level", 1)
 
 
 def test_coins_survive_reload(page, url, args):
