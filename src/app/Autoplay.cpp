@@ -8,6 +8,7 @@
 #include "platform/Application.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/JsonText.h"
 #include "platform/SceneManager.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/NullAudioBackend.h"
@@ -122,7 +123,7 @@ std::string AutoplayResultJson(const AutoplayResult& result) {
                          {"coinsPaid", result.coinsPaid},
                          {"frames", result.frames},
                          {"sounds", result.sounds}};
-  return line.dump();
+  return JsonText(line);
 }
 
 }  // namespace sprint

@@ -22,6 +22,7 @@
 #include "level/ContentValidator.h"
 #include "platform/Application.h"
 #include "platform/Engine.h"
+#include "platform/JsonText.h"
 #include "platform/Resources.h"
 #include "platform/SceneManager.h"
 #include "platform/input/InputSystem.h"
@@ -132,7 +133,7 @@ int RunWindowed(Engine& engine, SdlPlatform& platform, RequestedFramesDevice& de
     if (const ReplaySession& session = ReplaySession::In(engine);
         replay && !reported && session.raceFinished() && session.lastRace()) {
       reported = true;
-      code = ReportReplay(options.replayPath, *replay, session.lastRace()->result.dump());
+      code = ReportReplay(options.replayPath, *replay, JsonText(session.lastRace()->result));
     }
     platform.Present();
     if (frame == 0 && options.startupReport) {
@@ -149,7 +150,7 @@ int RunWindowed(Engine& engine, SdlPlatform& platform, RequestedFramesDevice& de
                            {"gameSeconds", static_cast<double>(steps) * kFrameSeconds},
                            {"realSeconds", Seconds(Clock::now() - start).count()},
                            {"droppedSeconds", Seconds(pacer.dropped()).count()}};
-    std::printf("%s\n", line.dump().c_str());
+    std::printf("%s\n", JsonText(line).c_str());
     std::fflush(stdout);
   }
   return code;

@@ -9,6 +9,7 @@
 #include "audio_language/LanguageScript.h"
 #include "platform/Application.h"
 #include "platform/Engine.h"
+#include "platform/JsonText.h"
 #include "platform/Log.h"
 #include "replay/ReplaySession.h"
 
@@ -65,8 +66,8 @@ std::string ReplayDivergence(const nlohmann::json& recorded, const nlohmann::jso
     auto other = b.find(key);
     if (other != b.end() && *other == value) continue;
     if (!differs.empty()) differs += ", ";
-    differs += key + " " + value.dump() + " in the race, " +
-               (other == b.end() ? std::string("missing") : other->dump()) + " in the replay";
+    differs += key + " " + JsonText(value) + " in the race, " +
+               (other == b.end() ? std::string("missing") : JsonText(*other)) + " in the replay";
   }
   return differs.empty() ? std::string("the replay's result has fields the race's lacks") : differs;
 }

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/JsonText.h"
+
 namespace sprint {
 
 namespace {
@@ -195,8 +197,8 @@ double RaceRecord::raceSeconds() const {
 
 std::string RaceRecord::ToText() const {
   nlohmann::json j = Body(*this);
-  j["check"] = Hex(Fnv1a(j.dump()));
-  return j.dump() + "\n";
+  j["check"] = Hex(Fnv1a(JsonText(j)));
+  return JsonText(j) + "\n";
 }
 
 std::string RaceRecord::FromText(const std::string& text, RaceRecord& out) {
@@ -221,7 +223,7 @@ std::string RaceRecord::FromText(const std::string& text, RaceRecord& out) {
   if (checkField == j.end() || !ParseHex(*checkField, check)) return "has no check sum";
   nlohmann::json body = j;
   body.erase("check");
-  if (Fnv1a(body.dump()) != check) return "was changed after the game wrote it (check sum)";
+  if (Fnv1a(JsonText(body)) != check) return "was changed after the game wrote it (check sum)";
   RaceRecord record;
   try {
     if (!ReadBody(body, version->get<long>(), record)) return "has a field of the wrong kind";

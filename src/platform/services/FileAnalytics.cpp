@@ -6,6 +6,7 @@
 
 #include "platform/DateTime.h"
 #include "platform/Engine.h"
+#include "platform/JsonText.h"
 #include "platform/Log.h"
 
 namespace sprint {
@@ -19,7 +20,7 @@ void FileAnalytics::Record(const AnalyticsEvent& event) {
   std::error_code ec;
   std::filesystem::create_directories(std::filesystem::path(path_).parent_path(), ec);
   std::ofstream out(path_, std::ios::app);
-  out << line.dump() << '\n';
+  out << JsonText(line) << '\n';
   out.flush();
   if (!out && !warned_) {
     warned_ = true;
