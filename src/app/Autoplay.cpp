@@ -9,6 +9,7 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/JsonText.h"
+#include "platform/PlayerPrefs.h"
 #include "platform/SceneManager.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/NullAudioBackend.h"
@@ -108,6 +109,7 @@ AutoplayResult ReadRaceResult(Engine& engine, long frames, int startingCoins, si
   result.deathsByObstacle = gm->amountOfObstacleDeaths;
   result.coinsCollected = gm->coinsCollected;
   result.coinsPaid = SavedKeys::Coins.Get() - startingCoins;
+  result.saved = !engine.prefs().lastSaveFailed();
   return result;
 }
 
@@ -123,6 +125,7 @@ std::string AutoplayResultJson(const AutoplayResult& result) {
                          {"coinsPaid", result.coinsPaid},
                          {"frames", result.frames},
                          {"sounds", result.sounds}};
+  if (!result.saved) line["saved"] = false;
   return JsonText(line);
 }
 

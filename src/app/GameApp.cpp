@@ -22,6 +22,7 @@
 #include "level/ContentValidator.h"
 #include "platform/Application.h"
 #include "platform/Engine.h"
+#include "platform/FolderLock.h"
 #include "platform/JsonText.h"
 #include "platform/Resources.h"
 #include "platform/SceneManager.h"
@@ -259,6 +260,17 @@ int RunGame(const AppOptions& options) {
       return 2;
     }
   }
+  const bool replaying = !options.replayPath.empty();
+  // The profile's folder is this run's alone while it runs; a replay plays on a profile of its
+  // own and takes no lock.
+  std::unique_ptr<FolderLock> folderLock;
+  std::string progressNotKept;
+  if (!replaying && options.exportSoundsDir.empty()) {
+    ProfileFolder folder = TakeProfileFolder(options.dataDir);
+    if (folder.exitCode) return *folder.exitCode;
+    folderLock = std::move(folder.lock);
+    progressNotKept = folder.progressNotKept;
+  }
   if (!options.exportSoundsDir.empty()) {
     std::string error;
     if (ExportGameSounds(options.exportSoundsDir, error)) return 0;
@@ -267,7 +279,6 @@ int RunGame(const AppOptions& options) {
   }
   // A recorded race that cannot be read is refused before anything starts.
   RaceRecord replay;
-  const bool replaying = !options.replayPath.empty();
   if (replaying) {
     if (std::string why = ReplayStore::Load(options.replayPath, replay); !why.empty()) {
       std::fprintf(stderr, "spotlight-sprint: %s\n", why.c_str());
@@ -289,6 +300,7 @@ int RunGame(const AppOptions& options) {
   config.languageChosen = !options.language.empty();
   config.cohort = options.cohort;
   config.captureRun = screenshot;
+  config.progressNotKept = progressNotKept;
   // A replay plays on a profile of its own: the player's save and analytics stay untouched.
   ScratchFolder replayFolder;
   if (replaying) {
@@ -365,6 +377,8 @@ int RunGame(const AppOptions& options) {
     InstallSdlHaptics(engine);
   }
   RecordRaces(engine, !replaying);
+  // A quit signal stops even a long run of catching-up steps (a replay's clock far ahead).
+  engine.SetStepInterrupt([] { return QuitSignalReceived() != 0; });
   ReplaySession::In(engine).pilotFlies = options.autoplay;
   ReplaySession::In(engine).showsKnockouts = windowed;
   if (windowed && !hiddenWindow && !replaying)

@@ -21,8 +21,11 @@ void RecordRaces(Engine& engine, bool withStore) {
     return nlohmann::json::parse(
         AutoplayResultJson(ReadRaceResult(engine, frames, startingCoins, firstSound)));
   };
-  if (withStore)
-    session.store = ReplayStore::InDataFolder(engine.application().persistentDataPath());
+  if (!withStore) return;
+  session.store = ReplayStore::InDataFolder(engine.application().persistentDataPath());
+  // A run that keeps no progress shows the stored races but adds none.
+  session.store->keepsRaces = engine.application().keepsProgress();
+  if (session.store->keepsRaces) session.store->RemoveUnfinishedFiles();
 }
 
 bool WatchRaceInNewWindow(const std::filesystem::path& file) {
@@ -60,6 +63,10 @@ std::string ReplayDivergence(const nlohmann::json& recorded, const nlohmann::jso
     a.erase("sounds");
     b.erase("sounds");
   }
+  // Whether the race's saves reached the disk is the machine's, not the race's: a replay plays
+  // on a profile of its own.
+  a.erase("saved");
+  b.erase("saved");
   if (a == b) return {};
   std::string differs;
   for (const auto& [key, value] : a.items()) {

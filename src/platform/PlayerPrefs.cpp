@@ -162,8 +162,11 @@ PlayerPrefsStore::Outcome PlayerPrefsStore::Failure(int code) const {
   }
 }
 
-PlayerPrefsStore::Outcome PlayerPrefsStore::ReadFile(const std::string& path, int busyTimeoutMs) {
-  int rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+PlayerPrefsStore::Outcome PlayerPrefsStore::ReadFile(const std::string& path, int busyTimeoutMs,
+                                                     bool writable) {
+  int rc = sqlite3_open_v2(
+      path.c_str(), &db_,
+      writable ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY, nullptr);
   if (rc != SQLITE_OK) return Failure(rc);
   sqlite3_busy_timeout(db_, busyTimeoutMs);
 
@@ -187,6 +190,7 @@ PlayerPrefsStore::Outcome PlayerPrefsStore::ReadFile(const std::string& path, in
                          -1, &table, nullptr);
   if (rc == SQLITE_OK) rc = sqlite3_step(table);
   sqlite3_finalize(table);
+  if (rc == SQLITE_DONE && !writable) return {};  // nothing saved yet
   if (rc == SQLITE_DONE) {
     rc = sqlite3_exec(db_, kCreateTable, nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) return Failure(rc);
@@ -196,7 +200,7 @@ PlayerPrefsStore::Outcome PlayerPrefsStore::ReadFile(const std::string& path, in
   // A table another program made in another shape is put in the game's once, or every save
   // would fail or add rows.
   Outcome outcome;
-  if (std::string shape = TableShapeProblem(db_); !shape.empty()) {
+  if (std::string shape = writable ? TableShapeProblem(db_) : std::string(); !shape.empty()) {
     if (MigrateTable(db_))
       Log::Warning("preferences file " + path + ": " + shape + "; changed to the game's table");
     else
@@ -233,7 +237,8 @@ PlayerPrefsStore::Outcome PlayerPrefsStore::ReadFile(const std::string& path, in
   Exec(db_, "PRAGMA synchronous=FULL");
   values_ = std::move(loaded);
   LogSkippedEntries(path, problems);
-  if (sqlite3_db_readonly(db_, "main") == 1) return {Trouble::ReadOnly, "the file is read-only"};
+  if (writable && sqlite3_db_readonly(db_, "main") == 1)
+    return {Trouble::ReadOnly, "the file is read-only"};
   return outcome;
 }
 
@@ -351,8 +356,20 @@ void PlayerPrefsStore::DeleteAll() {
   clearAll_ = true;
 }
 
-void PlayerPrefsStore::StopSaving(const std::string& why) {
-  if (db_) RunWithoutSaving(why);
+void PlayerPrefsStore::OpenWithoutSaving(const std::string& path, const std::string& why) {
+  CloseDatabase();
+  path_ = path;
+  movedAside_.clear();
+  values_.clear();
+  pending_.clear();
+  clearAll_ = false;
+  saveFailed_ = false;
+  // What can be read is read, as it stands; nothing is created, mended or moved.
+  std::error_code ec;
+  if (fs::is_regular_file(path, ec) &&
+      ReadFile(path, kBusyTimeoutMs, false).trouble != Trouble::None)
+    values_.clear();
+  RunWithoutSaving(why);
 }
 
 bool PlayerPrefsStore::LimitFilePages(int pages) {

@@ -52,8 +52,9 @@ class PlayerPrefsStore {
   // The last save with something to write did not reach the file (a full disk, a store that runs
   // without saving): what a headless result line reports.
   bool lastSaveFailed() const { return saveFailed_; }
-  // Reads on, saves no more this run, and says why once (another game holds the data folder).
-  void StopSaving(const std::string& why);
+  // Reads what the file holds, if it can, without writing to it, and saves nothing this run; says
+  // why once (another game holds the data folder, or the folder cannot be used).
+  void OpenWithoutSaving(const std::string& path, const std::string& why);
   // A ceiling on the file's size in database pages: how tests make a full disk. False when the
   // store has no file.
   bool LimitFilePages(int pages);
@@ -68,7 +69,7 @@ class PlayerPrefsStore {
     std::string detail;
   };
   void Put(const std::string& key, Value value);
-  Outcome ReadFile(const std::string& path, int busyTimeoutMs);
+  Outcome ReadFile(const std::string& path, int busyTimeoutMs, bool writable = true);
   Outcome Failure(int code) const;
   bool MoveAside(const std::string& detail);
   void RunWithoutSaving(const std::string& why);
