@@ -22,34 +22,34 @@ const std::map<std::string, Words>& Table() {
   static const std::map<std::string, Words> table = {
       {"English",
        {"Settings", "Screen shake", "Volume", "Tap to run", "Language", "Creative", "Paused",
-        "Resume", "Menu", "On", "Off"}},
+        "Resume", "Menu", "On", "Off", "Everyone else is over the line!"}},
       {"French",
        {"Paramètres", "Secousses", "Volume", "Toucher pour courir", "Langue", "Créatif", "Pause",
-        "Reprendre", "Menu", "Oui", "Non"}},
+        "Reprendre", "Menu", "Oui", "Non", "Tous les autres ont franchi la ligne !"}},
       {"German",
        {"Einstellungen", "Wackeln", "Lautstärke", "Tippen zum Laufen", "Sprache", "Kreativ",
-        "Pause", "Weiter", "Menü", "An", "Aus"}},
+        "Pause", "Weiter", "Menü", "An", "Aus", "Alle anderen sind schon im Ziel!"}},
       {"Russian",
        {"Настройки", "Тряска", "Громкость", "Бег касанием", "Язык", "Творчество", "Пауза",
-        "Продолжить", "Меню", "Вкл", "Выкл"}},
+        "Продолжить", "Меню", "Вкл", "Выкл", "Все остальные уже финишировали!"}},
       {"Spanish",
        {"Ajustes", "Vibración", "Volumen", "Toca para correr", "Idioma", "Creativo", "Pausa",
-        "Reanudar", "Menú", "Sí", "No"}},
+        "Reanudar", "Menú", "Sí", "No", "¡Todos los demás ya están en la meta!"}},
       {"Japanese",
        {"設定", "画面の揺れ", "音量", "タップで走る", "言語", "クリエイティブ", "一時停止", "再開",
-        "メニュー", "オン", "オフ"}},
+        "メニュー", "オン", "オフ", "ほかのみんなはゴールしました！"}},
       {"ChineseSimplified",
        {"设置", "屏幕震动", "音量", "点击奔跑", "语言", "创意", "已暂停", "继续", "菜单", "开",
-        "关"}},
+        "关", "其他人都已冲过终点！"}},
       {"ChineseTraditional",
        {"設定", "螢幕震動", "音量", "點擊奔跑", "語言", "創意", "已暫停", "繼續", "選單", "開",
-        "關"}},
+        "關", "其他人都已衝過終點！"}},
       {"Italian",
        {"Impostazioni", "Vibrazione", "Volume", "Tocca per correre", "Lingua", "Creativo", "Pausa",
-        "Riprendi", "Menu", "Sì", "No"}},
+        "Riprendi", "Menu", "Sì", "No", "Tutti gli altri hanno tagliato il traguardo!"}},
       {"Portuguese",
        {"Definições", "Tremor", "Volume", "Toque para correr", "Idioma", "Criativo", "Pausa",
-        "Retomar", "Menu", "Sim", "Não"}},
+        "Retomar", "Menu", "Sim", "Não", "Todos os outros já cruzaram a meta!"}},
   };
   return table;
 }
@@ -122,11 +122,12 @@ void SwitchMenuLanguage(int index) {
   LanguageScript* table = FindObjectOfType<LanguageScript>(true);
   if (!table) return;
   SavedKeys::Language.Set(known[static_cast<size_t>(index)]);
-  SavedKeys::Save();
   LanguageScript::language = known[static_cast<size_t>(index)];
   table->Define_english();
   table->Define_Others();
-  // Every label fills itself as the menu is built again.
+  // Every label fills itself as the menu is built again, with the settings still open.
+  SavedKeys::ShouldOpenSettings.Set(1);
+  SavedKeys::Save();
   SceneManager::LoadScene(0);
 }
 
