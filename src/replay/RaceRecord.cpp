@@ -76,6 +76,13 @@ bool IsWhole(const nlohmann::json& j) {
   return j.is_number_integer();
 }
 
+// Window pixels; a pointer held past the window's edge goes on reporting, but never this far
+// (and a float holds it exactly as written).
+bool IsPointerCoordinate(const nlohmann::json& j) {
+  constexpr double kFarthest = 100000;
+  return j.is_number() && std::abs(j.get<double>()) <= kFarthest;
+}
+
 // A whole number within [low, high], read without overflow whatever the file holds.
 bool WholeWithin(const nlohmann::json& j, int64_t low, int64_t high, int64_t& out) {
   if (j.is_number_unsigned()) {
@@ -158,17 +165,15 @@ std::string ReadBody(const nlohmann::json& j, long version, RaceRecord& r) {
   if (!pointer.is_array()) return kWrongKind;
   int64_t pointerFrames = 0;
   for (const auto& p : pointer) {
-    if (!p.is_array() || p.size() != 3 || !IsWhole(p[0]) || !p[1].is_number() || !p[2].is_number())
+    if (!p.is_array() || p.size() != 3 || !IsWhole(p[0]) || !IsPointerCoordinate(p[1]) ||
+        !IsPointerCoordinate(p[2]))
       return kWrongKind;
     int64_t frames = 0;
     if (!WholeWithin(p[0], kNoLow, kFrames, frames)) return kBeyondARace;
     if (frames <= 0) return kWrongKind;
     pointerFrames += frames;
     if (pointerFrames > kFrames) return kBeyondARace;
-    const double x = p[1].get<double>(), y = p[2].get<double>();
-    if (!std::isfinite(x) || !std::isfinite(y) || std::abs(x) > 1e6 || std::abs(y) > 1e6)
-      return kBeyondARace;
-    r.pointer.push_back({static_cast<long>(frames), static_cast<float>(x), static_cast<float>(y)});
+    r.pointer.push_back({static_cast<long>(frames), p[1].get<float>(), p[2].get<float>()});
   }
   if (!j.at("result").is_object()) return kWrongKind;
   r.result = j.at("result");
@@ -266,9 +271,11 @@ std::string RaceRecord::FromText(const std::string& text, RaceRecord& out) {
     // Running out of text before the object closes: the file was cut short.
     if (e.byte >= text.size()) return "is truncated";
     return "does not parse as JSON (at byte " + std::to_string(e.byte) + ")";
+  } catch (const nlohmann::json::exception&) {
+    return "does not parse as JSON (a number beyond any range)";  // e.g. 1e999999
   }
-  if (!j.is_object() || j.value("format", std::string()) != kFormat)
-    return "is not a recorded race";
+  auto format = j.is_object() ? j.find("format") : j.end();
+  if (!j.is_object() || format == j.end() || *format != kFormat) return "is not a recorded race";
   auto version = j.find("version");
   if (version == j.end() || !version->is_number_integer() || version->get<long>() < 1)
     return "has no version this game knows";
