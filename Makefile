@@ -1,5 +1,6 @@
 # The two commands of the README: `make play` and `make test`.
-.PHONY: play test setup build-release build-dev bench fuzz soak crash-test format clean
+.PHONY: play test setup build-release build-dev bench fuzz soak crash-test format clean package \
+	test-package
 
 setup:
 	@bash scripts/setup
@@ -17,6 +18,15 @@ play: build-release
 
 test: build-dev
 	ctest --preset dev
+
+# The Debian package, from the release build, into build/release/; test-package checks it.
+package: build-release
+	@bash scripts/setup --package
+	@cmake --build --preset release --target package-assets
+	@cd build/release && cpack -G DEB >/dev/null && ls -1 "$$PWD"/spotlight-sprint_*.deb
+
+test-package: package
+	@bash scripts/test-package build/release/spotlight-sprint_*.deb
 
 bench: build-release
 	./build/release/bench/spotlight-bench

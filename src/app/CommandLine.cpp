@@ -151,6 +151,13 @@ const std::vector<OptionRow>& Rows() {
          o.exportSoundsDir = v;
          return std::string();
        }},
+      {"--export-icon", "DIR",
+       "write the game's icon to DIR/hicolor/NxN/apps/spotlight-sprint.png at the usual sizes",
+       [](AppOptions& o, const std::string& v) {
+         if (v.empty()) return std::string("--export-icon needs a folder");
+         o.exportIconDir = v;
+         return std::string();
+       }},
       {"--startup-report", nullptr,
        "in a window, print one JSON line when the first frame is shown: milliseconds from the "
        "start to the window, the renderer, the loaded scene and that frame",

@@ -29,6 +29,7 @@ struct AppOptions {
   std::string ads;              // "complete", "close", "unavailable"; empty: the countdown
   std::optional<bool> consent;  // whether consent rules apply (default: they do not)
   std::string exportSoundsDir;  // non-empty: write every sound of the game there as WAV and exit
+  std::string exportIconDir;    // non-empty: write the game's icon there at every size and exit
   bool startupReport = false;   // print how long the window took to show its first frame
   bool frameReport = false;     // print how the window's frames kept up with the clock
   bool help = false;

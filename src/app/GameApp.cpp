@@ -10,6 +10,7 @@
 #include "app/Autoplay.h"
 #include "app/DataFolder.h"
 #include "app/FramePacer.h"
+#include "app/IconExport.h"
 #include "app/LeakChecks.h"
 #include "app/QuitSignals.h"
 #include "app/RaceReplays.h"
@@ -281,7 +282,8 @@ int RunGame(const AppOptions& options) {
   const bool screenshot = !options.screenshotPath.empty();
   const bool scripted = !options.scriptPath.empty();
   // A headless script that takes screenshots renders in a window nobody sees.
-  bool hiddenWindow = screenshot;
+  const bool exportingIcon = !options.exportIconDir.empty();
+  bool hiddenWindow = screenshot || exportingIcon;
   bool windowed = !options.headless || screenshot;
   config.headless = !windowed;
   config.seed = options.seed.value_or(
@@ -380,6 +382,14 @@ int RunGame(const AppOptions& options) {
   if (windowed && !hiddenWindow) {
     InstallSdlAudio(engine);
     InstallSdlHaptics(engine);
+  }
+  if (exportingIcon) {
+    std::string error;
+    int code = ExportGameIcons(options.exportIconDir, error) ? 0 : 1;
+    if (code) std::fprintf(stderr, "spotlight-sprint: %s\n", error.c_str());
+    engine.Shutdown();
+    render.SetDevice(nullptr);
+    return code;
   }
   RecordRaces(engine, !replaying);
   ReplaySession::In(engine).pilotFlies = options.autoplay;

@@ -14,13 +14,25 @@ namespace sprint {
 
 ResourceStore::ResourceStore(std::string root) : root_(std::move(root)) {}
 
-std::string ResourceStore::DefaultRoot() {
-  if (const char* env = std::getenv("SPOTLIGHT_RESOURCES"); env && *env) return env;
+std::string ResourceStore::RootFor(const std::string& programPath, const std::string& setting,
+                                   const std::string& builtFrom) {
+  if (!setting.empty()) return setting;
   std::error_code ec;
-  if (fs::is_directory(SPOTLIGHT_RESOURCE_DIR, ec)) return SPOTLIGHT_RESOURCE_DIR;
-  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-  if (!ec) return (exe.parent_path() / "resources").string();
+  if (!programPath.empty()) {
+    fs::path installed =
+        fs::path(programPath).parent_path().parent_path() / "share" / "spotlight-sprint";
+    if (fs::is_directory(installed / "Levels", ec)) return installed.string();
+  }
+  if (fs::is_directory(builtFrom, ec)) return builtFrom;
+  if (!programPath.empty()) return (fs::path(programPath).parent_path() / "resources").string();
   return "resources";
+}
+
+std::string ResourceStore::DefaultRoot() {
+  const char* env = std::getenv("SPOTLIGHT_RESOURCES");
+  std::error_code ec;
+  fs::path program = fs::read_symlink("/proc/self/exe", ec);
+  return RootFor(ec ? std::string() : program.string(), env ? env : "", SPOTLIGHT_RESOURCE_DIR);
 }
 
 bool ResourceStore::IsAllowedPath(std::string_view path) {

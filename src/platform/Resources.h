@@ -11,7 +11,13 @@ namespace sprint {
 class ResourceStore {
  public:
   explicit ResourceStore(std::string root);
+  // SPOTLIGHT_RESOURCES when set; else the installed layout beside the program
+  // (<prefix>/games/spotlight-sprint reads <prefix>/share/spotlight-sprint); else the source
+  // tree the program was built from; else a resources folder beside the program.
   static std::string DefaultRoot();
+  // The same choice for a given program path and setting (empty: unset), for tests.
+  static std::string RootFor(const std::string& programPath, const std::string& setting,
+                             const std::string& builtFrom);
   const std::string& root() const { return root_; }
 
   // The file's text, or nothing (a refused path also writes an error line).

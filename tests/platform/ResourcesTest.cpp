@@ -52,5 +52,20 @@ TEST_F(ResourcesTest, PathsThatLeaveTheRootAreRefused) {
   }
 }
 
+TEST_F(ResourcesTest, TheRootIsTheSettingThenTheInstalledLayoutThenTheSourceTree) {
+  fs::create_directories(base / "usr/games");
+  fs::create_directories(base / "usr/share/spotlight-sprint/Levels");
+  fs::create_directories(base / "bare/bin");
+  const std::string installed = (base / "usr/games/spotlight-sprint").string();
+  const std::string bare = (base / "bare/bin/spotlight-sprint").string();
+  const std::string tree = (base / "root").string();
+  EXPECT_EQ(ResourceStore::RootFor(installed, "/set/by/hand", tree), "/set/by/hand");
+  EXPECT_EQ(ResourceStore::RootFor(installed, "", tree),
+            (base / "usr/share/spotlight-sprint").string());
+  EXPECT_EQ(ResourceStore::RootFor(bare, "", tree), tree);
+  EXPECT_EQ(ResourceStore::RootFor(bare, "", (base / "gone").string()),
+            (base / "bare/bin/resources").string());
+}
+
 }  // namespace
 }  // namespace sprint
