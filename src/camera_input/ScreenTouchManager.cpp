@@ -13,6 +13,20 @@ void ScreenTouchManager::Awake() {
 
 void ScreenTouchManager::Start() {
   eventManager = EventManager::Instance();
+  if (eventManager) eventManager->AddListener(this, &ScreenTouchManager::OnPlayerLosing);
+}
+
+void ScreenTouchManager::OnDestroy() {
+  if (eventManager && eventManager->HasListener(this, &ScreenTouchManager::OnPlayerLosing))
+    eventManager->RemoveListener(this, &ScreenTouchManager::OnPlayerLosing);
+}
+
+void ScreenTouchManager::OnPlayerLosing(const PlayerLostEvent& e) {
+  // A knock-out ends a tapped run: the racer comes back standing and waits for the next tap,
+  // instead of running on into the watcher's light by itself.
+  if (!isTapToRun || e.playerId != 0 || !isTapRunning_) return;
+  isTapRunning_ = false;
+  Report(false, PointerEventData{});
 }
 
 void ScreenTouchManager::OnPointerDown(const PointerEventData& eventData) {

@@ -9,6 +9,7 @@
 namespace sprint {
 
 class EventManager;
+struct PlayerLostEvent;
 
 class ScreenTouchManager : public Behaviour,
                            public IPointerDownHandler,
@@ -16,11 +17,14 @@ class ScreenTouchManager : public Behaviour,
                            public IDragHandler {
  public:
   Ref<EventManager> eventManager;  // the scene's bus, taken when first active
-  // For players who cannot hold a button ("TapToRun"): a tap starts running, the next one stops.
+  // For players who cannot hold a button ("TapToRun"): a tap starts running, the next one stops;
+  // a knock-out of the player's racer stops it too.
   bool isTapToRun = false;
 
   void Awake() override;
   void Start() override;
+  void OnDestroy() override;
+  void OnPlayerLosing(const PlayerLostEvent& e);
   void OnPointerDown(const PointerEventData& eventData) override;
   void OnPointerUp(const PointerEventData& eventData) override;
   // Taking the drag keeps a sideways slide a hold: the interface would otherwise end the press

@@ -89,8 +89,10 @@ SavedInt ExistingLevelSlot(int slot);                 // slots 0-3
 inline const SavedInt TutorialBis{"TutorialBis", 0};  // presence
 
 // Menus and their notifications.
-inline const SavedInt ShouldOpenSkinMenu{"ShouldOpenSkinMenu", 0};              // presence
-inline const SavedInt ShouldOpenWheelMenu{"ShouldOpenWheelMenu", 0};            // presence
+inline const SavedInt ShouldOpenSkinMenu{"ShouldOpenSkinMenu", 0};    // presence
+inline const SavedInt ShouldOpenWheelMenu{"ShouldOpenWheelMenu", 0};  // presence
+// The settings stay open over the menu rebuilt in a newly chosen language.
+inline const SavedInt ShouldOpenSettings{"ShouldOpenSettings", 0};              // presence
 inline const SavedInt SkinNotificationCleared{"SkinNotificationCleared", 0};    // presence
 inline const SavedInt WheelNotificationCleared{"WheelNotificationCleared", 0};  // presence
 inline const SavedInt DailyNotificationCleared{"DailyNotificationCleared", 0};  // presence

@@ -114,6 +114,11 @@ void MainMenuManager::Start() {
     SetShown(skinPanel, false);
   }
   OpenRequestedWheel();
+  if (SavedKeys::ShouldOpenSettings.Has()) {
+    SavedKeys::ShouldOpenSettings.Delete();
+    SavedKeys::Save();
+    OpenConfigurationMenu(true);
+  }
   SkinNotificationTest();
   if (!AnySidePanelOpen()) Publisher::Get().ShowCrossPromo();
   Publisher::Get().ShowBanner();
@@ -331,8 +336,12 @@ void MainMenuManager::OnSecondStartButtonClicked() {
 }
 
 void MainMenuManager::SetScreenShakeImage() {
-  if (screenShakeButton && screenShakeSprites.size() >= 2)
-    screenShakeButton->color = screenShakeSprites[isUsingScreenshake ? 1 : 0];
+  if (screenShakeButton && screenShakeSprites.size() >= 2) {
+    // The whole switch takes the state's colour: a gradient keeps its foot in it too.
+    Color c = screenShakeSprites[isUsingScreenshake ? 1 : 0];
+    screenShakeButton->color = c;
+    screenShakeButton->gradientBottom = {c.r * 0.82f, c.g * 0.82f, c.b * 0.82f, c.a};
+  }
   if (screenShakeLabel && screenShakeWords.size() >= 2)
     screenShakeLabel->SetText(screenShakeWords[isUsingScreenshake ? 1 : 0]);
 }

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "audio_language/LanguageScript.h"
+#include "audio_language/RaceWords.h"
 #include "audio_language/SoundManager.h"
 #include "coins/CoinPanel.h"
 #include "core/EventManager.h"
@@ -96,7 +97,11 @@ void GameManager::Start() {
   if (currentLevel != 1 && SavedKeys::TutorialBis.Has()) {
     if (explanationText) explanationText->gameObject().SetActive(false);
   } else {
-    if (explanationText) explanationText->SetText(LanguageScript::get_string(kHoldToRunText));
+    // The hint says how this player starts running: a tap or a hold.
+    if (explanationText)
+      explanationText->SetText(SavedKeys::TapToRun.Get() == 1
+                                   ? RaceWord(RaceWordId::TapToRunHint)
+                                   : LanguageScript::get_string(kHoldToRunText));
     if (explanationTextAnimator) explanationTextAnimator->Play("Blink", 0, 0);
   }
   Physics::IgnoreLayerCollision(kMutualCollisionLayer, kMutualCollisionLayer, false);
@@ -192,6 +197,7 @@ void GameManager::Update() {
     skipPanelHasBeenShown = true;
     Show(skipIGPanel, true);
     if (skipIGPanelAnimator) skipIGPanelAnimator->Play("SlideIn", 0, 0);
+    StartRoutine(SkipOfferTimeout());
   }
 }
 
@@ -215,8 +221,12 @@ void GameManager::OnApplicationPause(bool paused) {
 }
 
 void GameManager::SetScreenShakeImage() {
-  if (screenShakeButton && screenShakeSprites.size() >= 2)
-    screenShakeButton->color = screenShakeSprites[isUsingScreenShake ? 1 : 0];
+  if (screenShakeButton && screenShakeSprites.size() >= 2) {
+    // The whole switch takes the state's colour: a gradient keeps its foot in it too.
+    Color c = screenShakeSprites[isUsingScreenShake ? 1 : 0];
+    screenShakeButton->color = c;
+    screenShakeButton->gradientBottom = {c.r * 0.82f, c.g * 0.82f, c.b * 0.82f, c.a};
+  }
   if (screenShakeLabel && screenShakeWords.size() >= 2)
     screenShakeLabel->SetText(screenShakeWords[isUsingScreenShake ? 1 : 0]);
 }
@@ -236,6 +246,12 @@ void GameManager::OnEffectSettingsChanged(bool isOn) {
 
 void GameManager::OnButtonPushed() {
   if (SoundManager::Instance) SoundManager::Instance->OnButtonPushed();
+}
+
+Routine GameManager::SkipOfferTimeout() {
+  // The offer is a moment's choice, not a fixture: it goes unless its video is playing.
+  co_await Seconds(skipOfferSeconds);
+  if (!isWatchingRewardAdd) Show(skipIGPanel, false);
 }
 
 void GameManager::ShowSkipIGPanel(bool shown) {

@@ -80,6 +80,7 @@ class GameManager : public Behaviour {
   std::vector<std::string> screenShakeWords{"Off", "On"};  // the label's word for each state
   Ref<GameObject> skipIGPanel;
   Animator* skipIGPanelAnimator = nullptr;
+  float skipOfferSeconds = 6;  // the in-race skip offer goes by itself after this long
   Ref<GameObject> countdownPanel;
   Ref<Text> countdownText;
   Ref<Text> explanationText;
@@ -213,6 +214,7 @@ class GameManager : public Behaviour {
 
  private:
   Routine Countdown();
+  Routine SkipOfferTimeout();
   Routine LeaderCheck();
   Routine EndSequence();
   Routine EndScreenSequence();

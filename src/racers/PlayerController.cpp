@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "audio_language/LanguageScript.h"
 #include "camera_input/CameraManager.h"
 #include "camera_input/FollowTarget.h"
 #include "core/SavedKeys.h"
@@ -24,6 +25,7 @@ constexpr float kStopSmokeSpeed = 4;
 constexpr float kSmokeFadeSpeed = 0.1f;
 constexpr float kHapticSpeed = 5;
 constexpr float kHapticInterval = 0.2f;
+constexpr int kDefaultNameText = 2;  // "Player"
 }  // namespace
 
 void PlayerController::InitPlayerController(GameObject* nameTag, Text* bonusText,
@@ -43,7 +45,10 @@ void PlayerController::Start() {
     sneakyBonusTextGO = parent ? &parent->gameObject() : &sneakyBonusText->gameObject();
   }
   if (sneakyBonusTextGO) sneakyBonusTextGO->SetActive(false);
-  SetPlayerName(SavedKeys::Name.Get());
+  // The default name is stored in English and shown in the player's language, as in the menu.
+  std::string name = SavedKeys::Name.Get();
+  if (name == SavedKeys::Name.defaultValue) name = LanguageScript::get_string(kDefaultNameText);
+  SetPlayerName(name);
   cameraManager = CameraManager::Instance;
   gameManager = GameManager::Instance;
   if (sneakyBonusTextGO)

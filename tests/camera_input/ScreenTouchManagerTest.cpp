@@ -87,5 +87,32 @@ TEST_F(ScreenTouchManagerTest, ButtonsAboveTheSurfaceKeepTheirPresses) {
   EXPECT_TRUE(ear->heard.empty());
 }
 
+// Tap to run: a knock-out of the player's racer ends the tapped run, so the racer comes back
+// standing and the next tap starts it again; another racer's knock-out changes nothing.
+TEST_F(ScreenTouchManagerTest, TapToRunStopsAtThePlayersKnockOutAndWaitsForTheNextTap) {
+  surface->isTapToRun = true;
+  Listen();
+  Layout();
+  auto tap = [&] {
+    pointers.ProcessPointer(0, {100, 300}, true);
+    pointers.ProcessPointer(0, {100, 300}, false);
+    engine.Step();
+  };
+  tap();
+  EXPECT_EQ(ear->heard, (std::vector<std::string>{"down 0"}));
+  bus->QueueEvent(PlayerLostEvent(3, "Rival", true, Vector3::zero()));
+  engine.Step();
+  engine.Step();
+  EXPECT_EQ(ear->heard.size(), 1u) << "an AI racer's knock-out stops nobody";
+  bus->QueueEvent(PlayerLostEvent(0, "Player", true, Vector3::zero()));
+  engine.Step();
+  engine.Step();
+  EXPECT_EQ(ear->heard, (std::vector<std::string>{"down 0", "up 0"}));
+  tap();
+  EXPECT_EQ(ear->heard.back(), "down 0") << "the first tap after the respawn runs again";
+  tap();
+  EXPECT_EQ(ear->heard.back(), "up 0");
+}
+
 }  // namespace
 }  // namespace sprint

@@ -70,6 +70,13 @@ TEST_P(TutorialLineTest, HoldToRunUntilTheFirstWinAndAlwaysOnLevelOne) {
   }
 }
 
+TEST_F(GameManagerTest, TheHintSaysTapWhenTapToRunIsOn) {
+  SavedKeys::TapToRun.Set(1);
+  MakeController(1);
+  engine.Step();
+  EXPECT_EQ(gm->explanationText->text(), "Tap to run, tap again to stop!");
+}
+
 INSTANTIATE_TEST_SUITE_P(Levels, TutorialLineTest,
                          ::testing::Values(TutorialCase{1, false, true},
                                            TutorialCase{1, true, true},
@@ -90,6 +97,19 @@ TEST_F(GameManagerTest, SkipOfferComesAfterTheSecondDeathOnlyOnce) {
   gm->ShowSkipIGPanel(false);
   Lose(0, false);
   RunSeconds(0.5);
+  EXPECT_FALSE(gm->skipIGPanel->activeSelf());
+}
+
+TEST_F(GameManagerTest, SkipOfferGoesByItselfUnlessItsVideoIsPlaying) {
+  MakeController(2);
+  StartRace();
+  Lose(0, false);
+  Lose(0, false);
+  engine.Step();
+  ASSERT_TRUE(gm->skipIGPanel->activeSelf());
+  RunSeconds(gm->skipOfferSeconds - 1);
+  EXPECT_TRUE(gm->skipIGPanel->activeSelf());
+  RunSeconds(1.1f);
   EXPECT_FALSE(gm->skipIGPanel->activeSelf());
 }
 
@@ -289,9 +309,16 @@ TEST_F(GameManagerTest, ScreenShakeSettingFlipsAndIsSaved) {
   MakeController(2);
   engine.Step();
   EXPECT_TRUE(gm->IsUsingScreenshakes());
+  // The switch is a gradient button built green: "Off" turns all of it grey, foot included.
+  Button* shake = ui::MakeButton(
+      &gm->gameObject(), "On", [] {}, ui::Anchors::Fill(), gm->screenShakeSprites[1]);
+  gm->screenShakeButton = shake->GetComponent<Image>();
   gm->ChangeScreenShakePreference();
   EXPECT_FALSE(gm->IsUsingScreenshakes());
   EXPECT_EQ(SavedKeys::ScreenShake.Get(), 0);
+  Color off = gm->screenShakeSprites[0];
+  EXPECT_EQ(gm->screenShakeButton->color, off);
+  EXPECT_NEAR(gm->screenShakeButton->gradientBottom.g, off.g * 0.82f, 1e-4);
   gm->OnEffectSettingsChanged(false);
   EXPECT_EQ(SavedKeys::Effects.Get(), 0);
 }

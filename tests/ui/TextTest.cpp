@@ -65,6 +65,48 @@ TEST(TextLayoutTest, WrapsAtSpacesAndBetweenCjkCharacters) {
   EXPECT_EQ(twoLines.lines.size(), 2u);
 }
 
+// Chinese and Japanese lines keep their closing marks, small kana and prolonged sound marks off a
+// line's start and their opening marks off its end, and leave no one or two characters alone.
+TEST(TextLayoutTest, CjkLinesFollowTheLineBreakingRulesOfTheirScripts) {
+  Font& font = Font::Regular();
+  struct Case {
+    std::u32string text;
+    int width;  // in characters of 20 px
+  };
+  const Case cases[] = {
+      {U"レベルをスキップしますか？", 6},  // "？" and "ッ" stay off a line's start
+      {U"日本語日本語。", 6},              // the full stop goes with its word, not alone
+      {U"タップで走る、もう一度タップで止まる！", 9},
+      {U"点击奔跑，再点一次停下！", 5},
+      {U"見張りに見つかった", 8},  // one ideograph would be left alone
+      {U"「スキップ」する", 5},    // the opening mark stays with what it opens
+  };
+  for (const Case& c : cases) {
+    std::string shown = utf8::Encode(c.text);
+    SCOPED_TRACE(shown);
+    TextLayoutResult r = LayoutText(font, c.text, 20, 20.f * c.width + 1, true, 1, true);
+    ASSERT_GE(r.lines.size(), 2u);
+    size_t first = 0;
+    for (size_t i = 0; i < r.lines.size(); ++i) {
+      const TextLine& line = r.lines[i];
+      ASSERT_GT(line.count, 0u);
+      char32_t head = c.text[first], tail = c.text[first + line.count - 1];
+      if (i > 0) {
+        EXPECT_EQ(std::u32string(U"？。、！，ッー").find(head), std::u32string::npos);
+      }
+      EXPECT_NE(tail, U'「');
+      first += line.count;
+    }
+    EXPECT_GT(r.lines.back().count, 2u) << "a line of one or two characters";
+    EXPECT_FALSE(r.brokeWord);
+  }
+  // Latin text keeps "!" with its word too.
+  float m = font.Advance(U'M', 20);
+  TextLayoutResult french = LayoutText(font, U"MMM MMM !", 20, m * 7.2f, true, 1, true);
+  ASSERT_EQ(french.lines.size(), 2u);
+  EXPECT_EQ(french.lines[0].count, 3u);
+}
+
 class TextDrawTest : public UiTest {};
 
 TEST_F(TextDrawTest, GlyphsDrawOneTexelPerPixelAtTheShownSize) {

@@ -208,10 +208,10 @@ void BuildButtons(GameObject* screen, GameManager& gm) {
                              Anchors::Centre({400, 150}, {0, kEndButtonY}), Palette::Primary);
   retry->gameObject().SetName("RetryButton");
   gm.restartButton = &retry->gameObject();
-  Button* skip =
-      ui::MakeButton(screen, "Skip \xE2\x96\xB6", Pushed(gm, [&gm] { gm.WatchRewardAdd(); }),
-                     Anchors::Centre({400, 110}, {0, kSkipY}), kVideo);
+  Button* skip = ui::MakeButton(screen, "", Pushed(gm, [&gm] { gm.WatchRewardAdd(); }),
+                                Anchors::Centre({400, 110}, {0, kSkipY}), kVideo);
   skip->gameObject().SetName("SkipButton");
+  LocaliseSkipWord(skip->GetComponentInChildren<Text>());
   gm.skipButton = &skip->gameObject();
 
   Button* skins = TextButton(screen, kNewSkinText, Pushed(gm, [&gm] { gm.LoadMenuForSkins(); }),

@@ -122,17 +122,28 @@ void BuildPauseButton(GameObject* panel, GameManager& gm) {
   gm.pauseButton = &pause->gameObject();
 }
 
+// The skip offer after two knock-outs: a low strip over the stretch of course already run, so
+// it hides nothing ahead of the racer; it goes by itself after a few seconds (GameManager).
 void BuildSkipOffer(GameObject* panel, GameManager& gm) {
   Image* offer =
-      ui::Panel(panel, Anchors::At({1, 0.5f}, {420, 330}, {-230, -120}), Palette::Panel, 44);
-  offer->gameObject().AddComponent<Animator>(PulseController("SlideIn", 1.2f, {0.92f, 0.92f, 1}));
-  Localise(ui::Label(offer, "", 54, Anchors::Top(110, 24), Palette::Ink, true), 21);
-  ui::MakeButton(
-      offer, "Skip \xE2\x96\xB6", [&gm] { gm.WatchRewardAdd(); },
-      Anchors::At({0.5f, 0.5f}, {340, 100}, {0, -10}), Palette::Accent);
-  TextButton(
-      offer, 22, [&gm] { gm.ShowSkipIGPanel(false); }, Anchors::At({0.5f, 0}, {340, 80}, {0, 60}),
-      Color::Hex(0x90a4ae));
+      ui::Panel(panel, Anchors::At({0.5f, 0}, {1020, 180}, {0, 115}), Palette::Panel, 44);
+  offer->gameObject().SetName("SkipOffer");
+  offer->gameObject().AddComponent<Animator>(PulseController("SlideIn", 1.2f, {0.96f, 0.96f, 1}));
+  Text* question =
+      ui::Label(offer, "", 50, Anchors::At({0, 0.5f}, {350, 150}, {195, 0}), Palette::Ink, true);
+  question->bestFit = true;  // "Level überspringen?" and its kin fit on two lines
+  question->wrap = true;
+  Localise(question, 21);
+  Button* skip = ui::MakeButton(
+      offer, "", [&gm] { gm.WatchRewardAdd(); }, Anchors::At({1, 0.5f}, {310, 130}, {-495, 0}),
+      Palette::Accent);
+  skip->gameObject().SetName("SkipOfferButton");
+  LocaliseSkipWord(skip->GetComponentInChildren<Text>());
+  Button* goOn = TextButton(
+      offer, 22, [&gm] { gm.ShowSkipIGPanel(false); },
+      Anchors::At({1, 0.5f}, {300, 130}, {-175, 0}), Color::Hex(0x90a4ae));
+  goOn->gameObject().SetName("SkipOfferContinue");
+  if (Text* word = goOn->GetComponentInChildren<Text>()) word->bestFit = true;
   gm.skipIGPanel = &offer->gameObject();
 }
 

@@ -4,6 +4,8 @@
 
 #include "audio_language/LanguageScript.h"
 #include "camera_input/CameraManager.h"
+#include "camera_input/FollowTarget.h"
+#include "camera_input/NameTagSpacing.h"
 #include "content/game/GameCourse.h"
 #include "content/game/GameHud.h"
 #include "content/game/KnockoutReplayLook.h"
@@ -169,6 +171,9 @@ LevelInitializer* BuildRaceScene(bool creativeMode) {
   level->nameTexts.push_back(MakeNameTag(SavedKeys::Name.Get(), true));
   for (int k = 1; k < LevelInitializer::kRacers; ++k)
     level->nameTexts.push_back(MakeNameTag("", false));
+  auto* spacing = GameObject::Create("NameTagSpacing")->AddComponent<NameTagSpacing>();
+  for (GameObject* tag : level->nameTexts)
+    spacing->tags.push_back(tag->GetComponent<FollowTarget>());
   level->sneakyBonusText = MakeBonusText(&level->sneakyBonusAnimator);
   FillSectionLists(*level);
   FillPalettes(*level);

@@ -1,6 +1,8 @@
 #include "content/game/HudStyle.h"
 
+#include "audio_language/RaceWords.h"
 #include "content/game/LocalisedLabel.h"
+#include "content/menu/MenuLanguage.h"
 #include "platform/GameObject.h"
 
 namespace sprint {
@@ -19,6 +21,16 @@ Button* TextButton(GameObject* parent, int textId, std::function<void()> onClick
   Button* button = ui::MakeButton(parent, "", std::move(onClick), anchors, colour);
   Localise(button->GetComponentInChildren<Text>(), textId);
   return button;
+}
+
+void LocaliseSkipWord(Text* label) {
+  if (!label) return;
+  label->bestFit = true;
+  label->wrap = false;
+  Ref<Text> ref(label);
+  OnMenuWake(&label->gameObject(), [ref] {
+    if (ref) ref->SetText(RaceWord(RaceWordId::Skip) + " \xE2\x96\xB6");
+  });
 }
 
 }  // namespace sprint

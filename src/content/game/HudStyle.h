@@ -22,4 +22,8 @@ inline Button* TextButton(Component* parent, int textId, std::function<void()> o
   return TextButton(&parent->gameObject(), textId, std::move(onClick), anchors, colour);
 }
 
+// Gives a button's label the word "Skip" with its play sign, in the language in use, shrunk to
+// fit the button.
+void LocaliseSkipWord(Text* label);
+
 }  // namespace sprint

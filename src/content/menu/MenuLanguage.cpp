@@ -122,11 +122,12 @@ void SwitchMenuLanguage(int index) {
   LanguageScript* table = FindObjectOfType<LanguageScript>(true);
   if (!table) return;
   SavedKeys::Language.Set(known[static_cast<size_t>(index)]);
-  SavedKeys::Save();
   LanguageScript::language = known[static_cast<size_t>(index)];
   table->Define_english();
   table->Define_Others();
-  // Every label fills itself as the menu is built again.
+  // Every label fills itself as the menu is built again, with the settings still open.
+  SavedKeys::ShouldOpenSettings.Set(1);
+  SavedKeys::Save();
   SceneManager::LoadScene(0);
 }
 

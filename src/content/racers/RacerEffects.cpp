@@ -56,21 +56,22 @@ RacerEffects BuildRacerEffects(Transform* racer, const RacerSkin& skin) {
   fx.stopSmoke = Effect("StopSmoke", racer, {0, 0.1f, 0.35f}, {-90, 0, 0});
   Dust(*fx.stopSmoke, 10, 1.6f);
 
-  // "Caught!": a red flash of sparks over the head.
-  fx.detectedEmote = Effect("DetectedEmote", racer, {0, 2.3f, 0}, {-90, 0, 0});
+  // "Caught!": a star of small bright sparks bursting from over the head, hot white turning
+  // red, gone in a third of a second: it reads as a flash, not as a red blot on the face.
+  fx.detectedEmote = Effect("DetectedEmote", racer, {0, 2.5f, 0}, {-90, 0, 0});
   fx.detectedEmote->looping = false;
-  fx.detectedEmote->duration = 0.5f;
+  fx.detectedEmote->duration = 0.4f;
   fx.detectedEmote->rateOverTime = 0;
-  fx.detectedEmote->bursts = {{0, 14}};
-  fx.detectedEmote->coneAngle = 35;
-  fx.detectedEmote->radius = 0.1f;
-  fx.detectedEmote->startLifetime = {0.5f, 0.8f};
-  fx.detectedEmote->startSpeed = {1.5f, 3};
-  fx.detectedEmote->startSize = {0.18f, 0.3f};
-  fx.detectedEmote->startColor = Color::Hex(0xff3b3b);
-  fx.detectedEmote->gravityModifier = 0.4f;
-  fx.detectedEmote->endSizeMultiplier = 0.3f;
-  fx.detectedEmote->fadeOut = true;
+  fx.detectedEmote->bursts = {{0, 26}};
+  fx.detectedEmote->shape = ParticleShape::Sphere;
+  fx.detectedEmote->radius = 0.05f;
+  fx.detectedEmote->startLifetime = {0.22f, 0.36f};
+  fx.detectedEmote->startSpeed = {3, 4.5f};
+  fx.detectedEmote->startSize = {0.06f, 0.1f};
+  fx.detectedEmote->startColor = Color::Hex(0xfff1a8);
+  fx.detectedEmote->endColorMultiplier = Color::Hex(0xff2a2a);
+  fx.detectedEmote->endSizeMultiplier = 0.4f;
+  fx.detectedEmote->simulationSpace = ParticleSpace::World;
 
   // The boost streak: bright sparks left behind.
   fx.pushedTrail = Effect("PushedTrail", racer, {0, 0.8f, -0.4f}, {0, 180, 0});

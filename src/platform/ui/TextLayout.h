@@ -1,7 +1,9 @@
 #pragma once
 // Places the glyphs of a text in lines: pixel units, pen positions on each line's baseline with
 // y down from the top of the block. Wrapping breaks at spaces, and between any two CJK
-// characters (those scripts have no spaces); a word longer than the width breaks where it must.
+// characters (those scripts have no spaces) except before a mark that may not begin a line or
+// after one that may not end it; a CJK line that would leave one or two characters alone is
+// evened out; a word longer than the width breaks where it must.
 #include <string>
 #include <vector>
 

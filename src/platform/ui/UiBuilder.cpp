@@ -202,6 +202,7 @@ Dropdown* MakeDropdown(GameObject* parent, const std::vector<std::string>& optio
   Text* caption = Label(go, "", h * 0.42f, Anchors::Fill(), Palette::Ink);
   caption->alignment = TextAnchor::MiddleLeft;
   caption->wrap = false;
+  caption->bestFit = true;  // a long choice shrinks rather than running into the arrow
   RectOf(caption)->SetOffsets({h * 0.3f, 0}, {-h * 0.8f, 0});
   Text* arrow = Label(go, "\xE2\x96\xBC", h * 0.35f,
                       Anchors::At({1, 0.5f}, {h * 0.6f, h}, {-h * 0.45f, 0}), Palette::Primary);
