@@ -84,11 +84,9 @@ void MainMenuManager::Start() {
   LoadProfile();
   SetCharacterModel();
   SetShown(coinPanel, true);
-  // The balance is in sight from the start (the counter otherwise waits for its first change).
-  if (coinManager && !coinManager->currentlyDisplayed) {
-    coinManager->currentlyDisplayed = true;
-    coinManager->ComeIn();
-  }
+  // The balance is in sight from the first frame, without a slide (the counter otherwise waits
+  // off screen for its first change); the first coins added slide it in as ever.
+  if (coinManager && !coinManager->currentlyDisplayed) coinManager->ShowInPlace();
   bool unlocked = currentLevel >= kUnlockLevel;
   SetShown(wheelButton, unlocked);
   SetShown(wheelPanel, unlocked);
