@@ -25,7 +25,9 @@ class ReplayStore {
   // Far above any race (one is some 15 KB; an hour of steering every frame some 6 MB).
   static constexpr std::uintmax_t kMaxFileBytes = 8u << 20;
   // Race numbers stay far below the counter's limit: a file named beyond it is no store file.
-  static constexpr long kMaxNumber = 999'999'999'999L;
+  // (The browser build's long has 32 bits.)
+  static constexpr long kMaxNumber =
+      static_cast<long>(sizeof(long) >= 8 ? 999'999'999'999LL : 999'999'999LL);
 
   // False: the races are read but none is added (a run that keeps no progress).
   bool keepsRaces = true;
