@@ -68,6 +68,8 @@ inline constexpr int kMaxLevel = 999'999;
 inline const SavedInt Level{"Level", 1, 1, kMaxLevel};
 inline const SavedInt Model{"Model", 0};
 inline const SavedInt Coins{"Coins", 0};
+// Races paid at their end screen so far (the welcome bonus pays a player's first races).
+inline const SavedInt RacesPaid{"RacesPaid", 0};
 inline constexpr std::string_view kSkinPrefix = "Skin_";
 SavedInt Skin(int skinId);  // present (1) when unlocked
 inline const SavedInt SkinUpdate{"SkinUpdate", 0};

@@ -108,6 +108,11 @@ class GameManager : public Behaviour {
   Ref<GameObject> triangleIndicator;
   Ref<GameObject> coinWonPanel;
   Ref<Text> coinWonPanelText;
+  // What the race paid, part by part: coins taken, the welcome bonus, the place bonus (each line
+  // shown only when it pays something, the first always).
+  Ref<Text> coinsTakenText;
+  Ref<Text> welcomeBonusText;
+  Ref<Text> placeBonusText;
   Ref<GameObject> wheelPanel;
   Ref<GameObject> wheelNotification;
 
@@ -116,6 +121,7 @@ class GameManager : public Behaviour {
   Ref<Slider> levelProgressionSliderMonet;  // 0 to 1, a quarter per level and bonus level
   Ref<Text> currentGlobalLevelTextMonet;
   Ref<Text> nextGlobalLevelTextMonet;
+  std::vector<Ref<Text>> levelStopTexts;  // the second and third level and the bonus star
   Ref<Image> nextGlobalLevelImageMonet;
   Color progreessionColor = Color::black();
 
@@ -138,6 +144,11 @@ class GameManager : public Behaviour {
   Ref<CoinGenerator> coinGenerator;
   // Coins the player's racer took on the course in this race (coinAmountForLevel adds rewards).
   int coinsCollected = 0;
+  // Coins added to a player's first races, in order (resources/Rewards/Rewards.json), and what
+  // this race's end screen paid of it and of the place bonus.
+  std::vector<int> welcomeBonus;
+  int welcomeBonusPaid = 0;
+  int placeBonusPaid = 0;
   // The triple reward has been paid; it is paid once.
   bool tripleRewardGranted = false;
 
@@ -207,6 +218,8 @@ class GameManager : public Behaviour {
 
   // Level advance: the next level, or the bonus level after every third one; the wheel offer.
   void UpdateLevel();
+  // RacesPaid stops counting here: far past any welcome bonus.
+  static constexpr int kRacesPaidCap = 1000;
   // Coins for a place in the "monet_level" group: 20, 10, 5, 2, and 1 for any other place.
   static int RankBonus(int place);
   // The level-progression bar as the race begins: the group's numbers and its quarter.
@@ -221,6 +234,7 @@ class GameManager : public Behaviour {
   void RaceEnd();
   void RankRemainingRacers();
   void PayCoins();
+  void ShowCoinsWon();
   void ShowRanking();
   void GrantTripleReward();
   void AddToCoinCounter(int amount);
