@@ -34,7 +34,7 @@ const std::vector<std::string>& LanguageScript::EnglishTexts() {
       "You need to be at least #",           // 12
       "Green light!",                        // 13
       "Red light!",                          // 14
-      "You move!",                           // 15
+      "You moved!",                          // 15
       "",                                    // 16
       "",                                    // 17
       "",                                    // 18

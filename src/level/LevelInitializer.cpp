@@ -293,6 +293,7 @@ void LevelInitializer::InitPlayers() {
                                      bubbleImage, bubbleText, characterScripts);
       watcher->eyeOpenIcon = eyeOpenIcon;
       watcher->eyeClosedIcon = eyeClosedIcon;
+      watcher->redLightFrame = redLightFrame;
       watcher->bubbleFontUnit = bubbleFontUnit;
     }
     counter->transform().SetPosition(counterPosition);

@@ -84,6 +84,7 @@ class LevelInitializer : public Behaviour {
   // The watcher's state shown without colour, and the bubble's font size.
   GameObject* eyeOpenIcon = nullptr;
   GameObject* eyeClosedIcon = nullptr;
+  GameObject* redLightFrame = nullptr;
   float bubbleFontUnit = 1;
   std::vector<Transform*> startingPositions;  // index = place number 0-4
   Vector3 counterPosition;

@@ -65,6 +65,13 @@ class GameManager : public Behaviour {
   std::vector<Character*> finalPlayerRanking;
   bool playerWon = false;
   int playerRanking = 1;
+  // The race ended when the last AI racer finished, with the player's racer still on the course.
+  bool endedByRivals = false;
+  // Seconds a player still on the course has to finish after the last AI racer, where even the
+  // last place would win (the tutorial, bonus levels); elsewhere the race ends at once.
+  float rivalsFinishedGrace = 10;
+  // What the lost end screen says then (the interface gives it in the player's language).
+  std::string rivalsFinishedWords = "Everyone else is over the line!";
 
   // Interface (scene).
   Ref<GameObject> gamePanel;
@@ -230,9 +237,13 @@ class GameManager : public Behaviour {
   Routine SkipOfferTimeout();
   Routine LeaderCheck();
   Routine EndSequence();
+  Routine EndRaceAfterRivalsGrace();
+  void EndRaceForThePlayerLeftBehind();
   Routine EndScreenSequence();
   void RaceEnd();
   void RankRemainingRacers();
+  // Every AI racer still in this race has crossed the line.
+  bool EveryRivalHasFinished() const;
   void PayCoins();
   void ShowCoinsWon();
   void ShowRanking();

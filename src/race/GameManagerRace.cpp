@@ -17,6 +17,7 @@
 #include "race/GameManager.h"
 #include "race/PlayerScore.h"
 #include "racers/Character.h"
+#include "racers/PlayerController.h"
 
 namespace sprint {
 
@@ -145,11 +146,54 @@ void GameManager::OnPlayerWinning(const PlayerHasWonEvent& e) {
   if (std::find(finalPlayerRanking.begin(), finalPlayerRanking.end(), racer) ==
       finalPlayerRanking.end())
     finalPlayerRanking.push_back(racer);
-  if (e.playerId != 0 || gameIsOver) return;
+  if (gameIsOver) return;
+  if (e.playerId != 0) {
+    if (!EveryRivalHasFinished()) return;
+    // Nobody is left to race against. Where even the last place wins (the tutorial's three
+    // racers, a bonus level) the player has a few seconds to get over the line; elsewhere the
+    // race ends for the player at once.
+    const int lastPlace = static_cast<int>(finalPlayerRanking.size()) + 1;
+    if (lastPlace < 4 || isBonusLevel)
+      StartRoutine(EndRaceAfterRivalsGrace());
+    else
+      EndRaceForThePlayerLeftBehind();
+    return;
+  }
   playerRanking = static_cast<int>(finalPlayerRanking.size());
   playerWon = playerRanking < 4 || isBonusLevel;
   Queue(GameFinishedEvent(!playerWon, playerTransform));
   RaceEnd();
+}
+
+Routine GameManager::EndRaceAfterRivalsGrace() {
+  co_await Seconds(rivalsFinishedGrace);
+  EndRaceForThePlayerLeftBehind();
+}
+
+// The player takes the last place and loses: a race is only won over the line.
+void GameManager::EndRaceForThePlayerLeftBehind() {
+  if (gameIsOver) return;
+  playerRanking = static_cast<int>(finalPlayerRanking.size()) + 1;
+  playerWon = false;
+  endedByRivals = true;
+  if (playerController) playerController->StandStillForGood();
+  Queue(GameFinishedEvent(true, playerTransform));
+  RaceEnd();
+}
+
+bool GameManager::EveryRivalHasFinished() const {
+  bool anyRival = false;
+  for (Character* racer : characterScripts) {
+    // Racers taken out of this race (the tutorial's racers 3 and 4) do not count.
+    if (!racer || racer->GetPlayerId() == 0 || !racer->gameObject().activeInHierarchy()) continue;
+    // By the finishing order heard so far: racers over the line in the same frame are heard one
+    // by one, and the player's place counts those heard.
+    if (std::find(finalPlayerRanking.begin(), finalPlayerRanking.end(), racer) ==
+        finalPlayerRanking.end())
+      return false;
+    anyRival = true;
+  }
+  return anyRival;
 }
 
 void GameManager::RaceEnd() {

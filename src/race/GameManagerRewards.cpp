@@ -156,7 +156,8 @@ Routine GameManager::EndScreenSequence() {
     Show(skipButton, false);
   } else {
     if (!monet && loseExplanationText) {
-      loseExplanationText->SetText(LanguageScript::get_string(kNeedToBeText) + "3");
+      loseExplanationText->SetText(endedByRivals ? rivalsFinishedWords
+                                                 : LanguageScript::get_string(kNeedToBeText) + "3");
       Show(loseExplanationTextGO, true);
     }
     if (victoryTitle) victoryTitle->gameObject().SetActive(false);

@@ -137,7 +137,6 @@ void AIController::OnGameEnding(const GameFinishedEvent& e) {
 
 void AIController::ActivateCharacter() {
   Character::ActivateCharacter();
-  SetNameTagShown(true);
   hazardsToRunFrom.clear();
   hazardsToStopFrom.clear();
 }

@@ -301,6 +301,8 @@ void Character::ActivateCharacter() {
   StopAndClear(pushedTrail);
   ownTransform->SetRotation(Quaternion::identity());
   firstInit = false;
+  // Back in the race with its tag: the leader's crown floats over it.
+  SetNameTagShown(true);
 }
 
 void Character::Won() {
@@ -321,6 +323,15 @@ void Character::OnGameEnding(const GameFinishedEvent&) {
 
 void Character::OnCounterTurning(const CounterIsTurningEvent& e) {
   counterIsCheckingPlayers = e.isTurningTowardPlayers;
+}
+
+void Character::StandStillForGood() {
+  if (hasWon) return;
+  canMove = false;
+  isMoving = isStopping = isStartingToStop = false;
+  currentMoveSpeed = speedMultiplier = 0;
+  SetAnimatorFloat("Stop", 1);
+  SetAnimatorFloat("MoveSpeed", 0);
 }
 
 void Character::DeactivateCharacter() {

@@ -134,6 +134,8 @@ class Character : public Behaviour {
   void AddForce(Vector3 forceToAdd, bool shouldResetVelocity);
   void ChangeRespawn(float newZ) { respawnPosition.z = newZ; }
   void DeactivateCharacter();
+  // The race is over for a racer still on the course: it stops where it is and stays.
+  void StandStillForGood();
 
  protected:
   // The run/stand step shared by both controllers; true when the ground movement step ran

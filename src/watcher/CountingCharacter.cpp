@@ -165,6 +165,13 @@ Routine CountingCharacter::TurnToWall(bool shouldCount) {
   if (fieldOfVision) fieldOfVision->SetEnabled(false);
   currentTimeSpentOnPlayer = 0;
   SetFacingRacers(false);
+  // The bubble says what the watcher does now: turning its back, it no longer sees anyone, so
+  // running is safe from the first frame of the turn (the count follows it).
+  if (shouldCount) {
+    if (bubbleImage) bubbleImage->color = greenLightColor;
+    SetBubbleFontSize(2);
+    SetBubbleText(LanguageScript::get_string(kGreenLightText));
+  }
   Quaternion target =
       wallTransform ? FlatLookRotation(wallTransform->position()) : transform().rotation();
   while (canMove && currentTimeSpentOnPlayer <= timeToTurnToWall) {
@@ -234,6 +241,7 @@ void CountingCharacter::SetFacingRacers(bool facing) {
   isFacingRacers_ = facing;
   if (eyeOpenIcon) eyeOpenIcon->SetActive(facing);
   if (eyeClosedIcon) eyeClosedIcon->SetActive(!facing);
+  if (redLightFrame) redLightFrame->SetActive(facing);
   if (ownAnimator && ownAnimator->HasParameter("Looking")) ownAnimator->SetBool("Looking", facing);
 }
 

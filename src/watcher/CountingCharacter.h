@@ -2,7 +2,7 @@
 // The watcher at the far end of the course. It turns its back and counts "3", "2", "1" in its
 // speech bubble, each number at a pace drawn at random, then turns round with a spotlight ("Red
 // light!"), looks at the leader and the runner-up while its field of vision knocks out every
-// racer it sees moving ("You move!"), and turns back to count again ("Green light!").
+// racer it sees moving ("You moved!"), and turns back to count again ("Green light!").
 //
 // Several routines share the watcher's state: the count or a turn, the look, the light
 // narrowing, the light-off fade and the spotlight follower. Each checks canMove at every step
@@ -68,6 +68,8 @@ class CountingCharacter : public Behaviour {
   // Eye icons of the bubble: open while the watcher faces the racers, closed while it counts.
   Ref<GameObject> eyeOpenIcon;
   Ref<GameObject> eyeClosedIcon;
+  // The screen's red edge: shown exactly while the watcher faces the racers.
+  Ref<GameObject> redLightFrame;
 
   std::vector<Character*> currentlySeenCharacters;
   bool isCheckingPlayers = false;

@@ -41,7 +41,9 @@ void CountingCharacter::Update() {
     Character* racer = currentlySeenCharacters[i];
     if (canMove && isCheckingPlayers && racer->IsMoving()) {
       racer->OnBeingSeen();
-      SetBubbleText(LanguageScript::get_string(kYouMoveText));
+      // The bubble is the player's: it speaks of the player's catch only (an AI racer's shows
+      // over its head).
+      if (racer->GetPlayerId() == 0) SetBubbleText(LanguageScript::get_string(kYouMoveText));
       currentlySeenCharacters.erase(currentlySeenCharacters.begin() + static_cast<long>(i));
     } else {
       ++i;

@@ -52,6 +52,72 @@ INSTANTIATE_TEST_SUITE_P(
             "equal distances keep list order", {}, {}, {15, 15, 15, 15}, {0, 1, 2, 3, 4}, 1, true},
         RankingCase{"last", {1, 2, 3, 4}, {}, {}, {1, 2, 3, 4, 0}, 5, false}));
 
+// A player who never reaches the line is not left on a course without rivals: once the last AI
+// racer still in the race is over the line, the race ends for the player, last and lost. Where
+// even the last place would win (the tutorial's three racers, a bonus level), the player first
+// has a few seconds to cross; a player who does wins as before.
+struct RivalsFinishCase {
+  const char* name;
+  bool bonus;
+  std::vector<int> takenOut;  // racers not in this race (the tutorial's 3 and 4)
+  std::vector<int> finish;    // AI racers over the line, in order
+  bool ends;                  // the race ends without the player
+  bool grace;                 // ... only after the grace
+  bool playerCrossesInGrace;
+  int place;
+};
+
+class RivalsFinishTest : public GameManagerTest,
+                         public ::testing::WithParamInterface<RivalsFinishCase> {};
+
+TEST_P(RivalsFinishTest, TheLastRivalOverTheLineEndsTheRaceForThePlayer) {
+  RivalsFinishCase c = GetParam();
+  if (c.bonus) SavedKeys::BonusLevel.Set(1);
+  MakeController(2);
+  for (int id : c.takenOut) racers[static_cast<size_t>(id)]->gameObject().SetActive(false);
+  Text* lose = ui::Label(gm->endGamePanel.get(), "", 40);
+  gm->loseExplanationText = lose;
+  gm->loseExplanationTextGO = &lose->gameObject();
+  StartRace();
+  for (int id : c.finish) Finish(id);
+  engine.Step();
+  EXPECT_EQ(gm->gameIsOver, c.ends && !c.grace);
+  if (c.grace) {
+    RunSeconds(gm->rivalsFinishedGrace - 0.5);
+    EXPECT_FALSE(gm->gameIsOver);
+    if (c.playerCrossesInGrace) {
+      Finish(0);
+      engine.Step();
+    }
+    RunSeconds(0.6);
+    EXPECT_TRUE(gm->gameIsOver);
+  }
+  RunSeconds(4.2);
+  EXPECT_EQ(gm->endScreenHasAppeared, c.ends);
+  EXPECT_EQ(gm->endedByRivals, c.ends && !c.playerCrossesInGrace);
+  if (!c.ends) return;
+  EXPECT_EQ(gm->playerWon, c.playerCrossesInGrace);
+  EXPECT_EQ(log->Count(c.playerCrossesInGrace ? "Finished(won)" : "Finished(over)"), 1);
+  EXPECT_EQ(gm->playerRanking, c.place);
+  EXPECT_EQ(gm->rankText->text(), "#" + std::to_string(c.place));
+  ASSERT_FALSE(gm->finalPlayerRanking.empty());
+  EXPECT_EQ(gm->finalPlayerRanking.back()->GetPlayerId(), 0);
+  // Not "You need to be at least #3" beside a #3 of the tutorial: what really happened.
+  if (!c.playerCrossesInGrace) {
+    EXPECT_EQ(lose->text(), "Everyone else is over the line!");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Races, RivalsFinishTest,
+    ::testing::Values(
+        RivalsFinishCase{"all four", false, {}, {2, 4, 1, 3}, true, false, false, 5},
+        RivalsFinishCase{"one still running", false, {}, {2, 4, 1}, false, false, false, 0},
+        RivalsFinishCase{"bonus level", true, {}, {1, 2, 3, 4}, true, true, false, 5},
+        RivalsFinishCase{"tutorial's two", false, {3, 4}, {2, 1}, true, true, false, 3},
+        RivalsFinishCase{
+            "tutorial, over the line in time", false, {3, 4}, {2, 1}, true, true, true, 3}));
+
 struct CoinCase {
   const char* cohort;
   bool bonus;

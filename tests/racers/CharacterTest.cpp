@@ -149,6 +149,31 @@ TEST_F(RacerTest, RespawnAtStartXAndYAndCheckpointZFacingForward) {
   EXPECT_EQ(racer->GetComponent<Rigidbody>()->constraints(), Character::kRacingConstraints);
 }
 
+// Every racer, the player's included, comes back from a knock-out with its name tag (the
+// leader's crown floats over it), whether the watcher or an obstacle took it out.
+TEST_F(RacerTest, NameTagHidesWithTheKnockOutAndReturnsWithTheRespawn) {
+  auto* player = MakeRacer<PlayerController>(0, {0, 0, 3});
+  auto* ai = StandStill(MakeRacer<AIController>(1, {1.5f, 0, 3}));
+  std::vector<Character*> racers = {player, ai};
+  for (Character* racer : racers) {
+    racer->nameText = GameObject::Create("Tag" + std::to_string(racer->GetPlayerId()));
+    racer->nameText->SetActive(false);
+  }
+  StartRace();
+  for (Character* racer : racers) EXPECT_TRUE(racer->nameText->activeSelf());
+  for (bool byWatcher : {false, true}) {
+    SCOPED_TRACE(byWatcher ? "seen" : "hit");
+    for (Character* racer : racers) byWatcher ? racer->OnBeingSeen() : racer->OnDying();
+    engine.Step();
+    for (Character* racer : racers) EXPECT_FALSE(racer->nameText->activeSelf());
+    RunSeconds(2.1f);  // respawned, and past the watcher's grace
+    for (Character* racer : racers) {
+      EXPECT_FALSE(racer->HasLost());
+      EXPECT_TRUE(racer->nameText->activeSelf());
+    }
+  }
+}
+
 class LaunchTest : public RacerTest {
  protected:
   LaunchTest() {

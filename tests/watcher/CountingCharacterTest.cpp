@@ -186,6 +186,42 @@ TEST_F(WatcherTest, FieldNarrowsToAThinStripIn46Frames) {
   EXPECT_FLOAT_EQ(field->size().y, 3);
 }
 
+// The bubble and the screen's red edge follow what the watcher really does, frame by frame over
+// whole cycles: "Red light!" exactly while it faces the racers, and from the first frame of the
+// turn back a safe word, never the red light of a look that is over.
+TEST_F(WatcherTest, BubbleFollowsTheWatchersStateAtEveryFrame) {
+  Character* leader = MakeRacer(1, {0, 0.02f, 40});
+  gm->currentBestPlayer = leader;
+  watcher->redLightFrame = GameObject::Create("RedLightFrame");
+  engine.Step();
+  bus->QueueEvent(FirstStartCountingEvent());
+  RunSeconds(2);
+  bus->QueueEvent(GameStartedEvent());
+  int turnsBack = 0;
+  bool wasFacing = false;
+  for (int frame = 0; frame < 60 * 30; ++frame) {
+    engine.Step();
+    bool facing = watcher->isFacingRacers();
+    SCOPED_TRACE("frame " + std::to_string(frame) + ": " + BubbleText());
+    EXPECT_EQ(watcher->redLightFrame->activeSelf(), facing);
+    if (facing) {
+      EXPECT_TRUE(field->enabled());
+      EXPECT_EQ(BubbleText(), "Red light!");
+      EXPECT_EQ(watcher->bubbleImage->color, watcher->redLightColor);
+    } else {
+      EXPECT_NE(BubbleText(), "Red light!");
+      EXPECT_FALSE(field->enabled());
+      if (wasFacing) {  // the turn back
+        ++turnsBack;
+        EXPECT_EQ(BubbleText(), "Green light!");
+        EXPECT_EQ(watcher->bubbleImage->color, watcher->greenLightColor);
+      }
+    }
+    wasFacing = facing;
+  }
+  EXPECT_GE(turnsBack, 2);
+}
+
 TEST_F(WatcherTest, CatchesWhoMovesWhenTheLookBeginsNotWhoStoppedDuringTheTurn) {
   Character* runner = MakeRacer(1, {0, 0.02f, 40});
   Character* runnerToo = MakeRacer(2, {0.4f, 0.02f, 30});
@@ -205,11 +241,31 @@ TEST_F(WatcherTest, CatchesWhoMovesWhenTheLookBeginsNotWhoStoppedDuringTheTurn) 
   EXPECT_TRUE(runnerToo->HasLost());
   EXPECT_FALSE(stopper->HasLost());
   EXPECT_FALSE(outside->HasLost());
-  EXPECT_EQ(BubbleText(), "You move!");
+  EXPECT_EQ(BubbleText(), "Red light!");  // the player's bubble: no AI racer's catch in it
   engine.Step();
   EXPECT_EQ(log->Count("Lost(1,red)"), 1);
   EXPECT_EQ(log->Count("Lost(2,red)"), 1);
   EXPECT_EQ(log->Count("Lost(3,red)"), 0);
+}
+
+// The bubble is the player's: an AI racer's catch leaves it as it was, the player's says so.
+TEST_F(WatcherTest, BubbleSpeaksOnlyOfThePlayersCatch) {
+  Character* ai = MakeRacer(1, {0, 0.02f, 40});
+  Character* player = MakeRacer(0, {0.3f, 0.02f, 30});
+  engine.Step();
+  watcher->canMove = true;
+  watcher->isCheckingPlayers = true;
+  watcher->bubbleText->SetText("Red light!");
+  watcher->currentlySeenCharacters = {ai};
+  ai->isMoving = true;
+  engine.Step();
+  ASSERT_TRUE(ai->HasLost());
+  EXPECT_EQ(BubbleText(), "Red light!");
+  watcher->currentlySeenCharacters = {player};
+  player->isMoving = true;
+  engine.Step();
+  ASSERT_TRUE(player->HasLost());
+  EXPECT_EQ(BubbleText(), "You moved!");
 }
 
 TEST_F(WatcherTest, CaughtRacerCannotBeCaughtAgainForTwoSeconds) {

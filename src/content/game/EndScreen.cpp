@@ -7,6 +7,7 @@
 #include "content/coins/CoinContent.h"
 #include "content/game/HudStyle.h"
 #include "content/game/LocalisedLabel.h"
+#include "content/menu/MenuLanguage.h"
 #include "menus/RewardTable.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -285,6 +286,9 @@ void BuildEndScreen(GameObject* canvas, GameManager& gm) {
   Text* lose =
       Headline(screen, "", 60, Anchors::Centre({980, 120}, {0, kTitleY}), Color::Hex(0xFFCDD2));
   lose->gameObject().SetName("LoseText");
+  lose->bestFit = true;  // the longest languages' lines shrink to the screen
+  OnMenuWake(&lose->gameObject(),
+             [&gm] { gm.rivalsFinishedWords = MenuText(MenuTextId::RivalsFinished); });
   gm.loseExplanationText = lose;
   gm.loseExplanationTextGO = &lose->gameObject();
 

@@ -65,8 +65,9 @@ AnimatorControllerPtr PulseController(const char* stateName, float length, Vecto
 
 WatcherBubble BuildBubble(GameObject* canvas) {
   WatcherBubble b;
+  // Beside the watcher's place on screen, under the top band, never over it.
   GameObject* root =
-      ui::Object("WatcherBubble", canvas, Anchors::At({0, 1}, {430, 130}, {235, -360}));
+      ui::Object("WatcherBubble", canvas, Anchors::At({0, 1}, {430, 130}, {235, -265}));
   b.bubble = root;
   b.animator = root->AddComponent<Animator>(BubbleController());
   // White until the first green light: the watcher has not started counting.
@@ -87,6 +88,7 @@ WatcherBubble BuildBubble(GameObject* canvas) {
   b.eyeOpen = open;
   b.eyeClosed = closed;
   Text* text = Headline(&background->gameObject(), "", 64, Anchors::Fill());
+  text->gameObject().SetName("WatcherWords");
   RectOf(text)->SetOffsets({140, 0}, {-20, 0});
   text->bestFit = true;  // "Green light!" shrinks to fit; the numbers stay big
   b.text = text;
@@ -94,14 +96,57 @@ WatcherBubble BuildBubble(GameObject* canvas) {
   return b;
 }
 
+// The level title and the progress bar share the band of sky above the horizon, so that the
+// watcher, who stands on the horizon at the far end, is never behind them.
+// The whole screen's edge glows red while the watcher faces the racers (the watcher switches it
+// with its eye), so the turn reads from the corner of the eye, and without colour too: it pulses.
+GameObject* BuildRedLightFrame(GameObject* canvas) {
+  GameObject* frame = ui::Object("RedLightFrame", canvas, Anchors::Fill());
+  constexpr float kEdge = 46, kSide = 18;
+  Color red = Palette::Danger;
+  Color clear(red.r, red.g, red.b, 0);
+  auto edge = [&](const char* name, const Anchors& where, bool fadeDown) {
+    Image* image = ui::Panel(frame, where, red, 0);
+    image->gameObject().SetName(name);
+    image->raycastTarget = false;
+    image->shadow = false;
+    image->gradient = true;
+    image->color = fadeDown ? red : clear;
+    image->gradientBottom = fadeDown ? clear : red;
+  };
+  edge("Top", Anchors::Top(kEdge * 3), true);
+  edge("Bottom", Anchors{{0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, kEdge * 3}}, false);
+  Anchors left{{0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {kSide, 0}};
+  Anchors right{{1, 0}, {1, 1}, {1, 0.5f}, {0, 0}, {kSide, 0}};
+  for (auto [name, where] : {std::pair{"Left", left}, std::pair{"Right", right}}) {
+    Image* image = ui::Panel(frame, where, red, 0);
+    image->gameObject().SetName(name);
+    image->raycastTarget = false;
+    image->shadow = false;
+  }
+  auto ctl = std::make_shared<AnimatorController>();
+  auto pulse = std::make_shared<AnimationClip>("RedLightPulse", 0.6f);
+  pulse->ScaleKey("", 0, Vector3::one()).ScaleKey("", 0.6f, Vector3::one());
+  for (const char* side : {"Left", "Right"})
+    pulse->AddKey(side, "alpha", 0, 0.95f).AddKey(side, "alpha", 0.3f, 0.45f);
+  pulse->AddKey("Left", "alpha", 0.6f, 0.95f).AddKey("Right", "alpha", 0.6f, 0.95f);
+  ctl->AddState("Pulse", pulse);
+  frame->AddComponent<Animator>(ctl);
+  frame->SetActive(false);
+  return frame;
+}
+
 void BuildTopBar(GameObject* panel, GameManager& gm) {
   Image* titlePill =
-      ui::Panel(panel, Anchors::At({0.5f, 1}, {460, 112}, {0, -110}), Color(1, 1, 1, 0.92f), 56);
-  Text* title = ui::Label(titlePill, "", 60, Anchors::Fill(), Palette::Ink, true);
+      ui::Panel(panel, Anchors::At({0.5f, 1}, {400, 92}, {0, -62}), Color(1, 1, 1, 0.92f), 46);
+  titlePill->gameObject().SetName("LevelPill");
+  Text* title = ui::Label(titlePill, "", 52, Anchors::Fill(), Palette::Ink, true);
   title->gameObject().AddComponent<TextAnimation>();
   gm.levelText = title;
 
-  Slider* bar = ui::MakeSlider(panel, Anchors::At({0.5f, 1}, {720, 56}, {0, -235}), 0, 1);
+  // Narrower than the screen: its flag stays clear of the pause button in the same band.
+  Slider* bar = ui::MakeSlider(panel, Anchors::At({0.5f, 1}, {600, 44}, {0, -150}), 0, 1);
+  bar->gameObject().SetName("ProgressBar");
   bar->interactable = false;
   gm.progressionSlider = bar;
   ui::Panel(bar, Anchors::At({0, 0.5f}, {44, 44}, {-40, 0}), Palette::Primary, 22);
@@ -235,9 +280,11 @@ WatcherBubble BuildGameHud(GameManager& gm) {
   ScreenTouchManager::CreateSurface(canvas);
   GameObject* panel = ui::Object("GamePanel", canvas, Anchors::Fill());
   gm.gamePanel = panel;
+  GameObject* redLightFrame = BuildRedLightFrame(panel);  // under the rest of the interface
   BuildTopBar(panel, gm);
   BuildPauseButton(panel, gm);
   WatcherBubble bubble = BuildBubble(panel);
+  bubble.redLightFrame = redLightFrame;
 
   Text* hint = Headline(panel, "", 64, Anchors::At({0.5f, 0}, {960, 200}, {0, 330}));
   hint->wrap = true;

@@ -18,6 +18,7 @@ struct WatcherBubble {
   Text* text = nullptr;
   GameObject* eyeOpen = nullptr;
   GameObject* eyeClosed = nullptr;
+  GameObject* redLightFrame = nullptr;  // the screen's glowing edge while the watcher looks
   float fontUnit = 1;
 };
 

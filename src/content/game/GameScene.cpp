@@ -162,6 +162,7 @@ LevelInitializer* BuildRaceScene(bool creativeMode) {
   level->bubbleText = bubble.text;
   level->eyeOpenIcon = bubble.eyeOpen;
   level->eyeClosedIcon = bubble.eyeClosed;
+  level->redLightFrame = bubble.redLightFrame;
   level->bubbleFontUnit = bubble.fontUnit;
   for (int skin = 0; skin < RacerSkinCount(); ++skin) {
     level->playerModelTemplates.push_back(PlayerTemplateName(skin));

@@ -1,6 +1,6 @@
 #pragma once
 // The look of the knock-out replay (see replay/KnockoutReplay): a target ring round the caught
-// racer and an arrow over its head, and letterbox bands with "You move!", "Tap to skip" and a
+// racer and an arrow over its head, and letterbox bands with "You moved!", "Tap to skip" and a
 // bar that fills as the moment plays again.
 namespace sprint {
 

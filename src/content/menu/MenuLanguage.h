@@ -23,6 +23,7 @@ enum class MenuTextId {
   Menu,
   On,
   Off,
+  RivalsFinished,  // the lost end screen of a race the player did not finish
   Count
 };
 
