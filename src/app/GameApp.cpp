@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <thread>
 
 #include "app/Autoplay.h"
@@ -23,6 +24,8 @@
 #include "level/ContentValidator.h"
 #include "platform/Application.h"
 #include "platform/Engine.h"
+#include "platform/FolderLock.h"
+#include "platform/JsonText.h"
 #include "platform/Resources.h"
 #include "platform/SceneManager.h"
 #include "platform/input/InputSystem.h"
@@ -39,13 +42,16 @@ namespace sprint {
 
 namespace {
 
-bool LoadStartScene(Engine& engine, const std::string& scene) {
-  if (scene.empty()) return engine.scenes().LoadNow(0);
+// The build index of the scene named (by name or index; empty: the menu), if there is one.
+std::optional<int> StartSceneIndex(Engine& engine, const std::string& scene) {
+  if (scene.empty()) return 0;
   int index = 0;
   auto [end, ec] = std::from_chars(scene.data(), scene.data() + scene.size(), index);
-  if (ec == std::errc() && end == scene.data() + scene.size())
-    return engine.scenes().LoadNow(index);
-  return engine.scenes().LoadNow(scene);
+  if (ec == std::errc() && end == scene.data() + scene.size()) {
+    if (index >= 0 && index < engine.scenes().sceneCountInBuildSettings()) return index;
+    return std::nullopt;
+  }
+  return engine.scenes().BuildIndexOf(scene);
 }
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
@@ -133,7 +139,7 @@ int RunWindowed(Engine& engine, SdlPlatform& platform, RequestedFramesDevice& de
     if (const ReplaySession& session = ReplaySession::In(engine);
         replay && !reported && session.raceFinished() && session.lastRace()) {
       reported = true;
-      code = ReportReplay(options.replayPath, *replay, session.lastRace()->result.dump());
+      code = ReportReplay(options.replayPath, *replay, JsonText(session.lastRace()->result));
     }
     platform.Present();
     if (frame == 0 && options.startupReport) {
@@ -150,7 +156,7 @@ int RunWindowed(Engine& engine, SdlPlatform& platform, RequestedFramesDevice& de
                            {"gameSeconds", static_cast<double>(steps) * kFrameSeconds},
                            {"realSeconds", Seconds(Clock::now() - start).count()},
                            {"droppedSeconds", Seconds(pacer.dropped()).count()}};
-    std::printf("%s\n", line.dump().c_str());
+    std::printf("%s\n", JsonText(line).c_str());
     std::fflush(stdout);
   }
   return code;
@@ -259,6 +265,17 @@ int RunGame(const AppOptions& options) {
       return 2;
     }
   }
+  const bool replaying = !options.replayPath.empty();
+  // The profile's folder is this run's alone while it runs; a replay plays on a profile of its
+  // own and takes no lock.
+  std::unique_ptr<FolderLock> folderLock;
+  std::string progressNotKept;
+  if (!replaying && options.exportSoundsDir.empty()) {
+    ProfileFolder folder = TakeProfileFolder(options.dataDir);
+    if (folder.exitCode) return *folder.exitCode;
+    folderLock = std::move(folder.lock);
+    progressNotKept = folder.progressNotKept;
+  }
   if (!options.exportSoundsDir.empty()) {
     std::string error;
     if (ExportGameSounds(options.exportSoundsDir, error)) return 0;
@@ -267,7 +284,6 @@ int RunGame(const AppOptions& options) {
   }
   // A recorded race that cannot be read is refused before anything starts.
   RaceRecord replay;
-  const bool replaying = !options.replayPath.empty();
   if (replaying) {
     if (std::string why = ReplayStore::Load(options.replayPath, replay); !why.empty()) {
       std::fprintf(stderr, "spotlight-sprint: %s\n", why.c_str());
@@ -290,6 +306,7 @@ int RunGame(const AppOptions& options) {
   config.languageChosen = !options.language.empty();
   config.cohort = options.cohort;
   config.captureRun = screenshot;
+  config.progressNotKept = progressNotKept;
   // A replay plays on a profile of its own: the player's save and analytics stay untouched.
   ScratchFolder replayFolder;
   if (replaying) {
@@ -317,6 +334,20 @@ int RunGame(const AppOptions& options) {
       return 2;
     }
     if (options.headless && ScriptTakesScreenshots(script)) hiddenWindow = windowed = true;
+  }
+  // The pilot races, and --level starts a race: without a scene named, they start in the game.
+  const std::string startScene =
+      replaying || (options.scene.empty() && (options.autoplay || options.level))
+          ? std::string("GameScene")
+          : options.scene;
+  // A scene that is not there is refused before a window opens, in every kind of run.
+  const std::optional<int> startSceneIndex = StartSceneIndex(engine, startScene);
+  if (!startSceneIndex) {
+    std::fprintf(stderr, "spotlight-sprint: no scene \"%s\" (scenes:", startScene.c_str());
+    for (int i = 0; i < engine.scenes().sceneCountInBuildSettings(); ++i)
+      std::fprintf(stderr, " %d %s", i, engine.scenes().NameAt(i).c_str());
+    std::fprintf(stderr, ")\n");
+    return 2;
   }
   auto& render = engine.GetOrAddSystem<RenderSystem>();
   render.SetScreenSize(options.windowWidth, options.windowHeight);
@@ -374,6 +405,8 @@ int RunGame(const AppOptions& options) {
     return code;
   }
   RecordRaces(engine, !replaying);
+  // A quit signal stops even a long run of catching-up steps (a replay's clock far ahead).
+  engine.SetStepInterrupt([] { return QuitSignalReceived() != 0; });
   ReplaySession::In(engine).pilotFlies = options.autoplay;
   ReplaySession::In(engine).showsKnockouts = windowed;
   if (windowed && !hiddenWindow && !replaying)
@@ -382,18 +415,7 @@ int RunGame(const AppOptions& options) {
     };
   if (replaying) ReplaySession::In(engine).PlayBack(replay);
   if (options.level && !replaying) StartAtLevel(options);
-  // The pilot races, and --level starts a race: without a scene named, they start in the game.
-  const std::string startScene =
-      replaying || (options.scene.empty() && (options.autoplay || options.level))
-          ? std::string("GameScene")
-          : options.scene;
-  if (!LoadStartScene(engine, startScene)) {
-    std::fprintf(stderr, "spotlight-sprint: no scene \"%s\" (scenes:", startScene.c_str());
-    for (int i = 0; i < engine.scenes().sceneCountInBuildSettings(); ++i)
-      std::fprintf(stderr, " %d %s", i, engine.scenes().NameAt(i).c_str());
-    std::fprintf(stderr, ")\n");
-    return 2;
-  }
+  engine.scenes().LoadNow(*startSceneIndex);
   startup.Mark("sceneMs");
 
   int code = 0;
@@ -406,10 +428,12 @@ int RunGame(const AppOptions& options) {
     code = RunScriptFrames(engine, windowed ? &platform : nullptr, windowFrames, hiddenWindow,
                            options, script, scriptContext);
   } else if (options.autoplay && !windowed) {
-    AutoplayResult result = RunAutoplayRace(engine);
+    // --frames N stops the race after N frames: a race cut there as asked is no failure.
+    const long limit = options.frames ? static_cast<long>(*options.frames) : kAutoplayFrameLimit;
+    AutoplayResult result = RunAutoplayRace(engine, limit);
     std::printf("%s\n", AutoplayResultJson(result).c_str());
     std::fflush(stdout);
-    code = result.finished ? 0 : 1;
+    code = result.finished || (options.frames && result.frames >= limit) ? 0 : 1;
   } else if (screenshot) {
     code = RunScreenshot(engine, platform, *windowFrames, options);
   } else if (windowed) {

@@ -81,7 +81,8 @@ void GameManager::PayCoins() {
       static_cast<size_t>(paidBefore) < welcomeBonus.size() ? welcomeBonus[paidBefore] : 0;
   if (paidBefore < kRacesPaidCap) SavedKeys::RacesPaid.Set(paidBefore + 1);
   coinAmountForLevel += placeBonusPaid + welcomeBonusPaid;
-  currentCoinAmount += coinAmountForLevel;
+  currentCoinAmount =
+      SavedKeys::Coins.Bounded(static_cast<int64_t>(currentCoinAmount) + coinAmountForLevel);
   SavedKeys::Coins.Set(currentCoinAmount);
   SavedKeys::Save();
 }
@@ -326,7 +327,8 @@ void GameManager::SkipLevelOnEndScreen() {
 void GameManager::GrantTripleReward() {
   tripleRewardGranted = true;
   const int paid = coinAmountForLevel;  // already banked once
-  currentCoinAmount += 2 * paid;
+  currentCoinAmount =
+      SavedKeys::Coins.Bounded(static_cast<int64_t>(currentCoinAmount) + 2 * int64_t{paid});
   coinAmountForLevel = 3 * paid;
   if (coinWonPanelText) coinWonPanelText->SetText(std::to_string(coinAmountForLevel));
   if (coinAmountForLevel > 0) StartCoinShower();
