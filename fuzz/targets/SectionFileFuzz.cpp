@@ -2,6 +2,7 @@
 // comes out is built into objects, as the game would build it for a race, and taken down again.
 // Every problem names a line of the file.
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string_view>
 
@@ -44,6 +45,15 @@ int FuzzSectionFile(const uint8_t* data, size_t size) {
     Expect(plan->pieces.size() <= section_format::kMaxPieces, "pieces within their limit");
     Expect(plan->obstacles.size() <= section_format::kMaxObstacles, "obstacles within their limit");
     Expect(plan->coins.size() <= section_format::kMaxCoins, "coins within their limit");
+    namespace fmt = section_format;
+    for (const auto* placed : {&plan->pieces, &plan->obstacles})
+      for (const PlacedClass& p : *placed)
+        Expect(std::abs(p.position.x) <= fmt::kHalfWidth + fmt::kSideMargin &&
+                   p.position.y >= fmt::kMinY && p.position.y <= fmt::kMaxY && p.position.z >= -1 &&
+                   p.position.z <= fmt::kLength + 1 && std::abs(p.rotation.x) <= fmt::kMaxAngle &&
+                   std::abs(p.rotation.y) <= fmt::kMaxAngle &&
+                   std::abs(p.rotation.z) <= fmt::kMaxAngle,
+               "everything placed inside the section");
     GameObject* scratch = GameObject::Create("FuzzSection");
     BuildSection(*plan, *kit, &scratch->transform(), &problems);
     Destroy(scratch);

@@ -135,8 +135,9 @@ const std::vector<OptionRow>& Rows() {
          return std::string();
        }},
       {"--validate-content", nullptr,
-       "check every section file, level file, section list and palette in resources/; print "
-       "one line per problem and exit 1 if there is any",
+       "check every section file, level file, section list, palette, the reward table and "
+       "every translation file in resources/; print one line per problem and exit 1 if there is "
+       "any",
        [](AppOptions& o, const std::string&) {
          o.validateContent = true;
          return std::string();

@@ -38,7 +38,8 @@ class LanguageScript : public Behaviour {
   void Define_english();
   void Define_Others();
 
-  // The 51 built-in English texts, index = id.
+  // The built-in English texts, index = id: ids 0-50, then the words added since (each needs
+  // its text in every translation file, which --validate-content checks).
   static const std::vector<std::string>& EnglishTexts();
 
  private:

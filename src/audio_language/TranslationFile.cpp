@@ -18,6 +18,9 @@ class StringCollector : public pugi::xml_tree_walker {
       text.clear();
     }
     file_.strings.push_back(std::move(text));
+    const ptrdiff_t offset = node.offset_debug();
+    file_.offsets.push_back(offset > 0 ? static_cast<size_t>(offset) : 0);
+    file_.idAttributes.emplace_back(std::string(node.attribute("id").value()).substr(0, 32));
     return true;
   }
 
@@ -57,6 +60,7 @@ TranslationFile TranslationFile::Parse(const std::string& xml) {
   if (!result) {
     file.error = "not well-formed XML (" + std::string(result.description()) + " at byte " +
                  std::to_string(result.offset) + ")";
+    file.errorOffset = result.offset > 0 ? static_cast<size_t>(result.offset) : 0;
     return file;
   }
   if (!document.document_element()) {

@@ -17,8 +17,13 @@ struct TranslationFile {
 
   bool ok = false;
   std::string error;  // why the document was refused ("not well-formed XML (...)", "too large ...")
+  size_t errorOffset = 0;  // the byte the refusal points at
   std::vector<std::string> strings;
   std::vector<size_t> tooLong;  // ids whose text was longer than kMaxTextBytes
+  // Per text, for the content check: where its element starts (a byte offset) and its id="..."
+  // attribute as written (empty without one). The game goes by order and ignores the attribute.
+  std::vector<size_t> offsets;
+  std::vector<std::string> idAttributes;
 
   static TranslationFile Parse(const std::string& xml);
 };

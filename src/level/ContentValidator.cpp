@@ -4,11 +4,14 @@
 #include <filesystem>
 #include <set>
 
+#include "audio_language/LanguageScript.h"
+#include "audio_language/TranslationCheck.h"
 #include "level/CourseTables.h"
 #include "level/JsonDocument.h"
 #include "level/LevelData.h"
 #include "level/SectionLibrary.h"
 #include "menus/RewardTable.h"
+#include "platform/Application.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Resources.h"
@@ -146,6 +149,38 @@ void CheckLevels(const ResourceStore& resources, const std::set<std::string>& us
   }
 }
 
+// Each known language but English has its file, checked against the English table as it stands
+// (words added to the table need their translations); any other file there is never read.
+void CheckLanguages(const ResourceStore& resources, ContentProblems& problems) {
+  const std::vector<std::string>& known = Application::KnownLanguages();
+  const std::vector<std::string> files = FilesIn(resources, "Languages");
+  for (const std::string& language : known) {
+    if (language == "English") continue;
+    const std::string file = "Languages/" + language + ".xml";
+    if (std::find(files.begin(), files.end(), language + ".xml") == files.end()) {
+      problems.push_back({file, 1, "is missing: " + language + " shows English"});
+      continue;
+    }
+    if (auto text = resources.LoadText(file)) {
+      ContentProblems found = CheckTranslation(file, *text, LanguageScript::EnglishTexts());
+      problems.insert(problems.end(), found.begin(), found.end());
+    } else {
+      problems.push_back({file, 1, "cannot be read"});
+    }
+  }
+  for (const std::string& name : files) {
+    const bool read =
+        name == "README.md" ||
+        (EndsWith(name, ".xml") &&
+         std::find(known.begin(), known.end(), name.substr(0, name.size() - 4)) != known.end() &&
+         name != "English.xml");
+    if (!read)
+      problems.push_back({"Languages/" + name, 1,
+                          "is never read: translation files are named <Language>.xml after a "
+                          "language the game knows (French, ChineseSimplified, ...)"});
+  }
+}
+
 }  // namespace
 
 ContentProblems ValidateContent(const ResourceStore& resources,
@@ -157,6 +192,7 @@ ContentProblems ValidateContent(const ResourceStore& resources,
   CheckPalettes(resources, problems);
   CheckRewards(resources, problems);
   CheckLevels(resources, usable, problems);
+  CheckLanguages(resources, problems);
   std::stable_sort(problems.begin(), problems.end(),
                    [](const ContentProblem& a, const ContentProblem& b) {
                      return a.file != b.file ? a.file < b.file : a.line < b.line;

@@ -1,7 +1,7 @@
 #pragma once
-// --validate-content: every section file, level file, the section lists and the palettes, read
-// by the same readers the game uses, every section also built once, and every problem reported
-// with its file and line (not only the first).
+// --validate-content: every section file, level file, the section lists, the palettes, the reward
+// table and the translation files, read by the same readers the game uses, every section also
+// built once, and every problem reported with its file and line (not only the first).
 #include <memory>
 
 #include "level/ContentProblem.h"

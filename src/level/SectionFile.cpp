@@ -108,7 +108,8 @@ class SectionReader {
     plan.file = file_;
     ReadList(root, "pieces", fmt::kMaxPieces, [&](const json& item, const std::string& at) {
       if (auto placed = ReadPlaced(item, at, *kit_.pieces, "piece", "track piece"))
-        plan.pieces.push_back(std::move(*placed));
+        if (placed->cls->family != "track" || TrackInSection(*placed, at))
+          plan.pieces.push_back(std::move(*placed));
     });
     for (const PlacedClass& piece : plan.pieces)
       if (piece.cls->family == "track") track_.push_back(TrackOf(piece));
@@ -227,6 +228,8 @@ class SectionReader {
         Vector3 v;
         if (!value.is_array()) return wrong();
         if (!ReadVector(value, at, ("field " + Quoted(field.name)).c_str(), v)) return std::nullopt;
+        for (float component : {v.x, v.y, v.z})
+          if (!inRange(component)) return std::nullopt;
         return v;
       }
       case ObstacleFieldType::Text:
@@ -268,10 +271,15 @@ class SectionReader {
                   " (known: " + (known.empty() ? "none yet" : known) + ")");
       return std::nullopt;
     }
-    if (auto p = item.find("position"); p != item.end())
-      ReadVector(*p, JsonDocument::Child(at, "position"), "\"position\"", placed.position);
-    if (auto r = item.find("rotation"); r != item.end())
-      ReadVector(*r, JsonDocument::Child(at, "rotation"), "\"rotation\"", placed.rotation);
+    if (auto p = item.find("position");
+        p != item.end() &&
+        !ReadVector(*p, JsonDocument::Child(at, "position"), "\"position\"", placed.position))
+      return std::nullopt;
+    if (auto r = item.find("rotation");
+        r != item.end() &&
+        !ReadVector(*r, JsonDocument::Child(at, "rotation"), "\"rotation\"", placed.rotation))
+      return std::nullopt;
+    if (!InSection(placed, at, &catalog == kit_.pieces)) return std::nullopt;
     auto fields = item.find("fields");
     if (fields == item.end()) return placed;
     const std::string fieldsAt = JsonDocument::Child(at, "fields");
@@ -310,6 +318,44 @@ class SectionReader {
       }
     }
     return placed;
+  }
+
+  // The placement lies in the section's box (see section_format); the problem names the box.
+  bool InSection(const PlacedClass& placed, const std::string& at, bool isPiece) {
+    const float across = fmt::kHalfWidth + (isPiece ? 0 : fmt::kSideMargin);
+    const float along = isPiece ? 0 : 1;
+    const Vector3 p = placed.position, r = placed.rotation;
+    if (std::abs(p.x) > across || p.y < fmt::kMinY || p.y > fmt::kMaxY || p.z < -along ||
+        p.z > fmt::kLength + along) {
+      Problem(JsonDocument::Child(at, "position"),
+              Quoted(placed.cls->name) + " at x " + Number(p.x) + ", y " + Number(p.y) + ", z " +
+                  Number(p.z) + " is outside the section (x " + Number(-across) + " to " +
+                  Number(across) + ", y " + Number(fmt::kMinY) + " to " + Number(fmt::kMaxY) +
+                  ", z " + Number(0 - along) + " to " + Number(fmt::kLength + along) + ")");
+      return false;
+    }
+    if (std::abs(r.x) > fmt::kMaxAngle || std::abs(r.y) > fmt::kMaxAngle ||
+        std::abs(r.z) > fmt::kMaxAngle) {
+      Problem(JsonDocument::Child(at, "rotation"),
+              Quoted(placed.cls->name) + " turns more than a turn (angles -" +
+                  Number(fmt::kMaxAngle) + " to " + Number(fmt::kMaxAngle) + " degrees)");
+      return false;
+    }
+    return true;
+  }
+
+  // A track piece lies in the section along its whole length and across its whole width.
+  bool TrackInSection(const PlacedClass& piece, const std::string& at) {
+    const TrackRect r = TrackOf(piece);
+    constexpr float kSlack = 0.01f;
+    if (r.x0 >= -fmt::kHalfWidth - kSlack && r.x1 <= fmt::kHalfWidth + kSlack && r.z0 >= -kSlack &&
+        r.z1 <= fmt::kLength + kSlack)
+      return true;
+    Problem(at, Quoted(piece.cls->name) + " from x " + Number(r.x0) + " to " + Number(r.x1) +
+                    ", z " + Number(r.z0) + " to " + Number(r.z1) +
+                    " reaches outside the section (x -" + Number(fmt::kHalfWidth) + " to " +
+                    Number(fmt::kHalfWidth) + ", z 0 to " + Number(fmt::kLength) + ")");
+    return false;
   }
 
   // A track piece covers its width across x and its length along z from its position.

@@ -56,6 +56,14 @@ inline constexpr int kFormat = 1;
 inline constexpr float kLength = 26;
 // Obstacles may stand this far beside the track pieces (canons, water guns on the bank).
 inline constexpr float kSideMargin = 4;
+// Every placement lies in the section's box: track pieces within x -kHalfWidth to kHalfWidth (the
+// widest floor, centred) and z 0 to kLength along their whole length, obstacles up to
+// kSideMargin across beyond that and 1 along, everything from kMinY to kMaxY in height, and
+// every angle within a turn either way.
+inline constexpr float kHalfWidth = 10;
+inline constexpr float kMinY = -10;
+inline constexpr float kMaxY = 20;
+inline constexpr float kMaxAngle = 360;
 // Racers start at x -1.6 to 1.6 and run straight unless steered: the track covers these lanes
 // along the whole section, and no block stands in them.
 inline constexpr float kLaneHalfWidth = 1.9f;

@@ -72,6 +72,13 @@ bool IsWhole(const nlohmann::json& j) {
   return j.is_number_integer();
 }
 
+// Window pixels; a pointer held past the window's edge goes on reporting, but never this far
+// (and a float holds it exactly as written).
+bool IsPointerCoordinate(const nlohmann::json& j) {
+  constexpr double kFarthest = 100000;
+  return j.is_number() && std::abs(j.get<double>()) <= kFarthest;
+}
+
 // Reads the fields of a record; false when one is missing or of the wrong kind.
 bool ReadBody(const nlohmann::json& j, long version, RaceRecord& r) {
   const auto& random = j.at("random");
@@ -117,8 +124,8 @@ bool ReadBody(const nlohmann::json& j, long version, RaceRecord& r) {
     r.touches.push_back(touch);
   }
   for (const auto& p : j.at("pointer")) {
-    if (!p.is_array() || p.size() != 3 || !IsWhole(p[0]) || !p[1].is_number() ||
-        !p[2].is_number() || p[0].get<long>() <= 0)
+    if (!p.is_array() || p.size() != 3 || !IsWhole(p[0]) || !IsPointerCoordinate(p[1]) ||
+        !IsPointerCoordinate(p[2]) || p[0].get<long>() <= 0)
       return false;
     r.pointer.push_back({p[0].get<long>(), p[1].get<float>(), p[2].get<float>()});
   }
@@ -207,9 +214,11 @@ std::string RaceRecord::FromText(const std::string& text, RaceRecord& out) {
     // Running out of text before the object closes: the file was cut short.
     if (e.byte >= text.size()) return "is truncated";
     return "does not parse as JSON (at byte " + std::to_string(e.byte) + ")";
+  } catch (const nlohmann::json::exception&) {
+    return "does not parse as JSON (a number beyond any range)";  // e.g. 1e999999
   }
-  if (!j.is_object() || j.value("format", std::string()) != kFormat)
-    return "is not a recorded race";
+  auto format = j.is_object() ? j.find("format") : j.end();
+  if (!j.is_object() || format == j.end() || *format != kFormat) return "is not a recorded race";
   auto version = j.find("version");
   if (version == j.end() || !version->is_number_integer() || version->get<long>() < 1)
     return "has no version this game knows";

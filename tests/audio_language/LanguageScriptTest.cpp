@@ -53,15 +53,18 @@ class LanguageScriptTest : public ::testing::Test {
   fs::path root;
 };
 
-TEST_F(LanguageScriptTest, EnglishTableHoldsTheFiftyOneTexts) {
+TEST_F(LanguageScriptTest, EnglishTableHoldsEveryText) {
   Engine engine{ConfigFor("English")};
   BuildTable();
-  ASSERT_EQ(LanguageScript::common_language.size(), 51u);
+  // Ids 0-50 as designed; words added later follow them.
+  const int count = static_cast<int>(LanguageScript::EnglishTexts().size());
+  ASSERT_GE(count, 51);
+  ASSERT_EQ(LanguageScript::common_language, LanguageScript::EnglishTexts());
   EXPECT_EQ(LanguageScript::get_string(0), "Start");
   EXPECT_EQ(LanguageScript::get_string(12), "You need to be at least #");
   EXPECT_EQ(LanguageScript::get_string(18), "");
   EXPECT_EQ(LanguageScript::get_string(50), "Effects");
-  EXPECT_EQ(LanguageScript::get_string(51), "");  // beyond both tables
+  EXPECT_EQ(LanguageScript::get_string(count), "");  // beyond both tables
   EXPECT_EQ(LanguageScript::get_string(-1), "");
   EXPECT_EQ(LanguageScript::GetLowerString(24), "daily gift!");
 }
@@ -164,8 +167,10 @@ TEST_F(LanguageScriptTest, ShippedTranslationsHaveEveryTextInPlace) {
     ASSERT_TRUE(text.has_value()) << language;
     TranslationFile file = TranslationFile::Parse(*text);
     ASSERT_TRUE(file.ok) << language << ": " << file.error;
-    ASSERT_EQ(file.strings.size(), 51u) << language;
-    for (int id = 0; id < 51; ++id) {
+    // One text per id of the English table, however many words it has grown to.
+    const size_t count = LanguageScript::EnglishTexts().size();
+    ASSERT_EQ(file.strings.size(), count) << language;
+    for (size_t id = 0; id < count; ++id) {
       bool unused = id >= 16 && id <= 20;
       EXPECT_EQ(file.strings[id].empty(), unused) << language << " id " << id;
     }

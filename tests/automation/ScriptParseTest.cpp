@@ -83,8 +83,9 @@ TEST(ScriptParseTest, BadLinesAreRefusedWithTheirLineNumber) {
        "line 1: unknown step \"tapp\" (steps: tap, hold, release, drag, key, type, "
        "wait, wait-for, expect, screenshot, dump, scene, autoplay)"},
       {"wait 1\n\ntap", "line 3: usage: tap NAME | tap X Y"},
-      {"tap 10 abc", "line 1: \"abc\" is not a screen coordinate (pixels, 0 or more)"},
-      {"tap -5 10", "line 1: \"-5\" is not a screen coordinate (pixels, 0 or more)"},
+      {"tap 10 abc", "line 1: \"abc\" is not a screen coordinate (pixels, 0 to 100000)"},
+      {"tap -5 10", "line 1: \"-5\" is not a screen coordinate (pixels, 0 to 100000)"},
+      {"hold 1 2e45", "line 1: \"2e45\" is not a screen coordinate (pixels, 0 to 100000)"},
       {"tap \"Play", "line 1: a quote is not closed"},
       {"hold 10", "line 1: hold takes no point or a whole one (X Y)"},
       {"drag 1 2 3 4", "line 1: usage: drag X1 Y1 X2 Y2 SECONDS"},

@@ -28,6 +28,11 @@ const Target kTargets[] = {
     {"CommandLine", FuzzCommandLine},
     {"LevelFile", FuzzLevelFile},
     {"SectionFile", FuzzSectionFile},
+    {"ReplayFile", FuzzReplayFile},
+    {"RewardTable", FuzzRewardTable},
+    {"PaletteTable", FuzzPaletteTable},
+    {"SectionLists", FuzzSectionLists},
+    {"Script", FuzzScript},
 };
 
 class CorpusReplayTest : public ::testing::TestWithParam<Target> {};

@@ -26,6 +26,8 @@ class ContentValidatorTest : public ::testing::Test {
     fs::remove_all(root);
     for (const char* folder : {"Platforms", "Levels", "Palettes", "Rewards"})
       fs::create_directories(root / folder);
+    // The shipped translations, which validate: a test breaks the ones it is about.
+    fs::copy(fs::path(ResourceStore::DefaultRoot()) / "Languages", root / "Languages");
   }
   ~ContentValidatorTest() override { fs::remove_all(root); }
   void Write(const std::string& file, const std::string& text) {
@@ -82,6 +84,27 @@ TEST_F(ContentValidatorTest, ReportsEveryProblemWithFileAndLine) {
   std::vector<std::string> sorted = expected;
   std::sort(sorted.begin(), sorted.end());
   EXPECT_EQ(lines, sorted);
+}
+
+TEST_F(ContentValidatorTest, ChecksEveryTranslationFileAndNamesTheOnesNeverRead) {
+  Write("Platforms/Platform_A.json", kSection);
+  Write("Platforms/Sections.json",
+        R"({"format": 1, "regular": ["A"], "bonus": ["A", "A", "A", "A"]})");
+  fs::copy(fs::path(ResourceStore::DefaultRoot()) / "Palettes/Palettes.json",
+           root / "Palettes/Palettes.json");
+  fs::copy(fs::path(ResourceStore::DefaultRoot()) / "Rewards/Rewards.json",
+           root / "Rewards/Rewards.json");
+  fs::remove(root / "Languages/German.xml");
+  Write("Languages/Klingon.xml", "<resources/>");
+  Write("Languages/French.xml", "<resources>\n<string>Jouer</string>\n<string>Politique");
+  const std::vector<std::string> expected = {
+      "Languages/French.xml:3: is not well-formed XML (Start-end tags mismatch at byte 51); the "
+      "game shows English instead",
+      "Languages/German.xml:1: is missing: German shows English",
+      "Languages/Klingon.xml:1: is never read: translation files are named <Language>.xml after a "
+      "language the game knows (French, ChineseSimplified, ...)",
+  };
+  EXPECT_EQ(Lines(), expected);
 }
 
 TEST(LevelOptionTest, StartsTheProfileAtTheLevelOnAFreshCourse) {

@@ -136,6 +136,7 @@ struct BrokenCase {
 TEST_F(SectionFileTest, BrokenFilesNameTheirLineAndLeaveOutWhatTheyCannotUse) {
   const std::string floorAndCheckpoint =
       R"("pieces": [{"piece": "Floor"}], "checkpoint": {"z": 1})";
+  const std::string firstFloor = R"("pieces": [{"piece": "Floor"})";  // more pieces follow
   const BrokenCase cases[] = {
       {"not JSON", "{\n  \"format\": 1,\n  \"pieces\": [\n}\n", 4, "not valid JSON", false, 0},
       {"a list, not an object", "[1, 2]", 1, "one JSON object", false, 0},
@@ -172,7 +173,42 @@ TEST_F(SectionFileTest, BrokenFilesNameTheirLineAndLeaveOutWhatTheyCannotUse) {
       {"outside the section",
        "{\"format\": 1, " + floorAndCheckpoint +
            ",\n\"obstacles\": [{\"class\": \"Spinner\", \"position\": [0, 0, 30]}]}",
-       2, "reaches outside the section", true, 0},
+       2, "outside the section", true, 0},
+      // Coordinates are bounded by the section's box, whatever the number (a float holds 1e30).
+      {"a floor far across",
+       "{\"format\": 1, " + firstFloor +
+           ",\n{\"piece\": \"Floor\", \"position\": [1e30, 0, 0]}], \"checkpoint\": {\"z\": 1}}",
+       2,
+       "\"Floor\" at x 1e+30, y 0, z 0 is outside the section (x -10 to 10, y -10 to 20, z 0 to "
+       "26)",
+       true, 0},
+      {"an obstacle far behind",
+       "{\"format\": 1, " + floorAndCheckpoint +
+           ",\n\"obstacles\": [{\"class\": \"Spinner\", \"position\": [0, 0, -2147483649]}]}",
+       2, "is outside the section (x -14 to 14, y -10 to 20, z -1 to 27)", true, 0},
+      {"an obstacle far up",
+       "{\"format\": 1, " + floorAndCheckpoint +
+           ",\n\"obstacles\": [{\"class\": \"Spinner\", \"position\": [0, 25, 5]}]}",
+       2, "\"Spinner\" at x 0, y 25, z 5 is outside the section", true, 0},
+      {"a floor past the section's end",
+       "{\"format\": 1, " + firstFloor +
+           ",\n{\"piece\": \"Floor\", \"position\": [0, 0, 20]}], \"checkpoint\": {\"z\": 1}}",
+       2,
+       "\"Floor\" from x -3 to 3, z 20 to 46 reaches outside the section (x -10 to 10, z 0 to 26)",
+       true, 0},
+      {"turned past a turn",
+       "{\"format\": 1, " + floorAndCheckpoint +
+           ",\n\"obstacles\": [{\"class\": \"Spinner\", \"rotation\": [0, 1e30, 0]}]}",
+       2, "\"Spinner\" turns more than a turn (angles -360 to 360 degrees)", true, 0},
+      {"position not three numbers",
+       "{\"format\": 1, " + floorAndCheckpoint +
+           ",\n\"obstacles\": [{\"class\": \"Spinner\", \"position\": [0, 1]}]}",
+       2, "\"position\" must be a list of three numbers", true, 0},
+      {"a huge wall",
+       "{\"format\": 1, " + firstFloor +
+           ",\n{\"piece\": \"Wall\", \"position\": [5, 0, 8], \"fields\": {\"size\": [1, 1e30, "
+           "1]}}], \"checkpoint\": {\"z\": 1}}",
+       2, "field \"size\" is 1e+30, outside 0.1 to 26", true, 0},
       {"gap in the lanes",
        "{\"format\": 1, \"pieces\": [{\"piece\": \"Floor\", \"fields\": {\"length\": 10}},\n"
        "{\"piece\": \"Floor\", \"position\": [0, 0, 12], \"fields\": {\"length\": 14}}],"

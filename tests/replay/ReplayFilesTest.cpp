@@ -96,6 +96,13 @@ TEST(RaceRecordTest, DamagedOrForeignFilesAreRefusedWithTheirReason) {
       {"pauses overlap", Signed(replaced("[900,1]", "[401,1]")), "has a field of the wrong kind"},
       {"no pauses", Signed(replaced(",\"pauses\":[[400,3],[900,1]]", "")), "lacks a field"},
       {"no check", replaced("\"check\"", "\"checked\""), "has no check sum"},
+      // Found by fuzzing: each of these threw out of the reader and ended the game.
+      {"a number beyond any range", replaced("\"version\":3", "\"version\":3,\"x\":1e999999"),
+       "does not parse as JSON"},
+      {"format a list", replaced("\"format\":\"spotlight-sprint race\"", "\"format\":[]"),
+       "is not a recorded race"},
+      {"pointer past a float", Signed(replaced("[10,270.0,300.0]", "[10,4e78,300.0]")),
+       "has a field of the wrong kind"},
   };
   for (const Case& c : cases) {
     RaceRecord out;

@@ -95,7 +95,7 @@ ObstacleCatalog MakePieceCatalog() {
   wall.footprintX = 1;
   wall.footprintZ = 1;
   wall.fields = {
-      {"size", ObstacleFieldType::Vector3, "width, height and depth in units", 1, 0,
+      {"size", ObstacleFieldType::Vector3, "width, height and depth in units", 0.1f, 26,
        [](GameObject& go, const ObstacleFieldValue& v) {
          Vector3 s = std::get<Vector3>(v);
          ShapeWall(go, {std::clamp(s.x, 0.1f, 20.f), std::clamp(s.y, 0.1f, 10.f),

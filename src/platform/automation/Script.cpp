@@ -51,13 +51,15 @@ bool ParseNumber(const std::string& text, double& out) {
   return ec == std::errc() && end == text.data() + text.size() && std::isfinite(out);
 }
 
-// Reads args[first..] as screen coordinates (0 or more).
+// Reads args[first..] as screen coordinates: 0 or more, and no farther than any screen reaches
+// (so every point is a number a float holds).
 std::string ParsePoint(const Args& args, size_t first, Vector2& out) {
+  constexpr double kFarthest = 100000;
   double x = 0, y = 0;
   for (size_t i = first; i < first + 2; ++i) {
     double& v = i == first ? x : y;
-    if (!ParseNumber(args[i], v) || v < 0)
-      return "\"" + args[i] + "\" is not a screen coordinate (pixels, 0 or more)";
+    if (!ParseNumber(args[i], v) || v < 0 || v > kFarthest)
+      return "\"" + args[i] + "\" is not a screen coordinate (pixels, 0 to 100000)";
   }
   out = {static_cast<float>(x), static_cast<float>(y)};
   return {};
