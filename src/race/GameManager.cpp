@@ -191,6 +191,8 @@ void GameManager::Update() {
   // On a desktop, Escape opens and closes the pause panel.
   if (gameHasStarted && !gameIsOver && Input::GetKeyDown(KeyCode::Escape))
     PauseGame(!(pausePanel && pausePanel->activeSelf()));
+  // A game pad runs the racer while the race runs, and works the panels otherwise.
+  Input::SetPadRacing(gameHasStarted && !gameIsOver && !(pausePanel && pausePanel->activeSelf()));
   if (!gameHasStarted || gameIsOver) return;
   UpdateSlider();
   if (!skipPanelHasBeenShown && amountOfDeathTotal > 1) {
@@ -202,6 +204,7 @@ void GameManager::Update() {
 }
 
 void GameManager::OnDestroy() {
+  Input::SetPadRacing(false);
   if (Instance == this) Instance = nullptr;
 }
 

@@ -175,6 +175,7 @@ void PlayerController::Losing(bool fromDeath) {
   if (cameraManager) cameraManager->StopFollowingPlayer();
   HideBonusText();
   lastTouchPosition = Vector3::zero();
+  if (IsUsingScreenshakes()) Haptics::Knockout();
   Character::Losing(fromDeath);
 }
 

@@ -30,7 +30,7 @@ std::string RunGame(const std::string& arguments) {
 }
 
 TEST(AutoplayLinesTest, RecordedSeedsPlayTheSameRace) {
-  std::ifstream file(std::filesystem::path(__FILE__).parent_path() / "data/autoplay-lines.txt");
+  std::ifstream file(std::filesystem::path(SPOTLIGHT_TESTS_DIR) / "app/data/autoplay-lines.txt");
   ASSERT_TRUE(file) << "tests/app/data/autoplay-lines.txt is missing";
   std::string row;
   int compared = 0;

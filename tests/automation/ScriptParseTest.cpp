@@ -80,7 +80,7 @@ TEST(ScriptParseTest, BadLinesAreRefusedWithTheirLineNumber) {
   };
   const Case cases[] = {
       {"tapp Play",
-       "line 1: unknown step \"tapp\" (steps: tap, hold, release, drag, key, type, "
+       "line 1: unknown step \"tapp\" (steps: tap, hold, release, drag, key, pad, type, "
        "wait, wait-for, expect, screenshot, dump, scene, autoplay)"},
       {"wait 1\n\ntap", "line 3: usage: tap NAME | tap X Y"},
       {"tap 10 abc", "line 1: \"abc\" is not a screen coordinate (pixels, 0 to 100000)"},
@@ -91,6 +91,10 @@ TEST(ScriptParseTest, BadLinesAreRefusedWithTheirLineNumber) {
       {"drag 1 2 3 4", "line 1: usage: drag X1 Y1 X2 Y2 SECONDS"},
       {"drag 1 2 3 4 -1", "line 1: \"-1\" is not a number of seconds (0 to 3600)"},
       {"key Hyper", "line 1: unknown key \"Hyper\""},
+      {"pad a 2", "line 1: pad takes a value from -1 to 1, not \"2\""},
+      {"pad a 0.5", "line 1: pad a takes 1 (press) or 0 (let go)"},
+      {"pad thumb 1", "line 1: unknown pad button or axis \"thumb\""},
+      {"pad connected -1", "line 1: pad connected takes 1 or 0"},
       {"type", "line 1: usage: type TEXT"},
       {"wait soon", "line 1: \"soon\" is not a number of seconds (0 to 3600)"},
       {"wait inf", "line 1: \"inf\" is not a number of seconds (0 to 3600)"},

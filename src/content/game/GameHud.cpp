@@ -6,11 +6,13 @@
 #include <memory>
 #include <string>
 
+#include "audio_language/LanguageScript.h"
 #include "audio_language/SoundManager.h"
 #include "camera_input/ScreenTouchManager.h"
 #include "content/game/EndScreen.h"
 #include "content/game/HudStyle.h"
 #include "content/game/LocalisedLabel.h"
+#include "content/game/PadPrompt.h"
 #include "content/menu/MenuLanguage.h"
 #include "core/SavedKeys.h"
 #include "platform/GameObject.h"
@@ -291,6 +293,7 @@ WatcherBubble BuildGameHud(GameManager& gm) {
   hint->gameObject().AddComponent<Animator>(PulseController("Blink", 1.1f, {0.9f, 0.9f, 1}));
   gm.explanationText = hint;
   gm.explanationTextAnimator = hint->GetComponent<Animator>();
+  BuildPadPrompt(panel, hint, LanguageScript::get_string(GameManager::kMoveSidewaysText));
 
   Image* countdown = ui::Panel(panel, Anchors::Centre({380, 380}, {0, 120}), Palette::Accent, 190);
   countdown->gradient = true;

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "platform/automation/KeyNames.h"
+#include "platform/input/PadInput.h"
 
 namespace sprint {
 
@@ -119,6 +120,31 @@ const std::vector<StepRow>& Rows() {
          s.key = *key;
          s.target = a[0];
          return std::string();
+       }},
+      {"pad", "pad BUTTON 1|0 | pad AXIS VALUE | pad connected 1|0", 2, 2,
+       [](const Args& a, ScriptStep& s) {
+         s.kind = Kind::Pad;
+         s.target = a[0];
+         double v = 0;
+         if (!ParseNumber(a[1], v) || v < -1 || v > 1)
+           return "pad takes a value from -1 to 1, not \"" + a[1] + "\"";
+         s.padValue = static_cast<float>(v);
+         const bool onOff = v == 0 || v == 1;
+         if (auto button = PadButtonFromName(a[0])) {
+           s.padTarget = ScriptStep::PadTarget::Button;
+           s.padControl = static_cast<int>(*button);
+           return onOff ? std::string() : "pad " + a[0] + " takes 1 (press) or 0 (let go)";
+         }
+         if (auto axis = PadAxisFromName(a[0])) {
+           s.padTarget = ScriptStep::PadTarget::Axis;
+           s.padControl = static_cast<int>(*axis);
+           return std::string();
+         }
+         if (a[0] == "connected") {
+           s.padTarget = ScriptStep::PadTarget::Connection;
+           return onOff ? std::string() : std::string("pad connected takes 1 or 0");
+         }
+         return "unknown pad button or axis \"" + a[0] + "\"";
        }},
       {"type", "type TEXT", 1, 1,
        [](const Args& a, ScriptStep& s) {

@@ -6,6 +6,7 @@
 //   expect Title text "Level 2"    expect PausePanel shown    expect PausePanel hidden
 //   expect SoundToggle value off   expect VolumeSlider value 0.5
 //   screenshot shot.png     dump ui.json         scene GameScene
+//   pad a 1 (press)   pad a 0 (let go)   pad leftx -0.8   pad righttrigger 1   pad connected 0
 // Points are window pixels, origin top-left (as in a screenshot). Arguments with spaces go in
 // double quotes (\" and \\ inside them); '#' starts a comment; blank lines are skipped. Parsing
 // checks everything it can before the game starts: step names, argument counts and numbers, key
@@ -44,6 +45,7 @@ struct ScriptStep {
     Dump,
     Scene,
     Command,
+    Pad,
   };
   enum class Check { Text, Value, Shown, Hidden };
 
@@ -57,6 +59,11 @@ struct ScriptStep {
   Vector2 from, to;       // window pixels, origin top-left
   double seconds = 0;     // wait, drag, wait-for timeout
   KeyCode key = KeyCode::None;
+  // pad: a button (value 1 pressed, 0 let go), an axis (-1 to 1), or "connected" (1 or 0)
+  enum class PadTarget { Button, Axis, Connection };
+  PadTarget padTarget = PadTarget::Button;
+  int padControl = 0;  // the PadButton or PadAxis
+  float padValue = 0;
 };
 
 struct ScriptContext {

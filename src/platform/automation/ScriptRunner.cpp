@@ -212,6 +212,20 @@ std::string ScriptRunner::RunStep(const ScriptStep& step) {
       Feed(InputEvent::Key(T::KeyUp, step.key));
       Frame();
       return {};
+    case K::Pad:
+      switch (step.padTarget) {
+        case ScriptStep::PadTarget::Button:
+          Feed(InputEvent::PadPress(static_cast<PadButton>(step.padControl), step.padValue != 0));
+          break;
+        case ScriptStep::PadTarget::Axis:
+          Feed(InputEvent::PadMove(static_cast<PadAxis>(step.padControl), step.padValue));
+          break;
+        case ScriptStep::PadTarget::Connection:
+          Feed(InputEvent::Of(step.padValue != 0 ? T::PadAdded : T::PadRemoved));
+          break;
+      }
+      Frame();
+      return {};
     case K::Type: {
       UiSystem* ui = engine_.GetSystem<UiSystem>();
       if (!ui || !ui->wantsTextInput()) return "no text field is being edited (tap one first)";

@@ -48,6 +48,13 @@ bool Input::GetKeyUp(KeyCode key) {
   auto* s = System();
   return s && s->GetKeyUp(key);
 }
+void Input::SetPadRacing(bool racing) {
+  if (auto* s = System()) s->SetPadRacing(racing);
+}
+InputDevice Input::lastDevice() {
+  auto* s = System();
+  return s ? s->lastDevice() : InputDevice::Pointer;
+}
 int Input::screenWidth() {
   auto* s = System();
   return s ? s->width() : InputSystem::kDefaultWidth;

@@ -17,6 +17,9 @@ class Input {
   static bool GetKey(KeyCode key);
   static bool GetKeyDown(KeyCode key);
   static bool GetKeyUp(KeyCode key);
+  // While a race runs the game pad runs and steers; elsewhere it moves the focus (PadMapper).
+  static void SetPadRacing(bool racing);
+  static InputDevice lastDevice();
   static int screenWidth();
   static int screenHeight();
 

@@ -1,10 +1,11 @@
 #pragma once
-// One thing that happened at the keyboard, mouse, touch screen or window, as fed to the
-// InputSystem by the window pump, by tests or by a bot. Positions are window pixels as window
-// systems report them: origin top-left, y down.
+// One thing that happened at the keyboard, mouse, touch screen, game controller or window, as fed
+// to the InputSystem by the window pump, by tests or by a bot. Positions are window pixels as
+// window systems report them: origin top-left, y down.
 #include <cstdint>
 
 #include "platform/input/KeyCode.h"
+#include "platform/input/PadInput.h"
 
 namespace sprint {
 
@@ -21,6 +22,11 @@ struct InputEvent {
     FocusLost,
     FocusGained,  // also minimise and restore
     Resize,       // x, y: the new size
+    PadButtonDown,
+    PadButtonUp,    // button: the PadButton
+    PadAxisMotion,  // button: the PadAxis, x: its value
+    PadAdded,
+    PadRemoved,  // a controller was plugged in or pulled out
   };
   Type type = Type::MouseMove;
   float x = 0, y = 0;
@@ -48,6 +54,19 @@ struct InputEvent {
     InputEvent e;
     e.type = t;
     e.key = key;
+    return e;
+  }
+  static InputEvent PadPress(PadButton b, bool down) {
+    InputEvent e;
+    e.type = down ? Type::PadButtonDown : Type::PadButtonUp;
+    e.button = static_cast<int>(b);
+    return e;
+  }
+  static InputEvent PadMove(PadAxis axis, float value) {
+    InputEvent e;
+    e.type = Type::PadAxisMotion;
+    e.button = static_cast<int>(axis);
+    e.x = value;
     return e;
   }
   static InputEvent Resized(int width, int height) {

@@ -5,7 +5,10 @@
 //
 // Every way of holding the screen is one pointer stream of touches: the left mouse button is a
 // finger at the mouse, real fingers are fingers, and Space is a finger held at the screen
-// centre that the Left/Right arrows slide sideways. Game code reads one input path.
+// centre that the Left/Right arrows slide sideways. A game controller is one more way (see
+// PadMapper): its run button another finger held at the centre, its stick sliding it, and in
+// menus its D-pad and buttons are the arrow keys, Return and Escape. Game code reads one input
+// path.
 #include <array>
 #include <cstdint>
 #include <deque>
@@ -14,6 +17,7 @@
 #include "platform/EngineSystem.h"
 #include "platform/Vector3.h"
 #include "platform/input/InputEvent.h"
+#include "platform/input/PadMapper.h"
 
 namespace sprint {
 
@@ -24,8 +28,11 @@ struct Touch {
   Vector2 position;  // pixels, origin bottom-left
   Vector2 deltaPosition;
   TouchPhase phase = TouchPhase::Began;
-  bool fromKeyboard = false;  // the Space key's virtual finger
+  bool fromKeyboard = false;  // the virtual finger of the Space key or a game controller
 };
+
+// The kind of device the player touched last, for prompts that name the button to press.
+enum class InputDevice { Pointer, Keyboard, Pad };
 
 class InputSystem : public EngineSystem {
  public:
@@ -53,8 +60,15 @@ class InputSystem : public EngineSystem {
   int width() const { return width_; }
   int height() const { return height_; }
 
+  // The game says while a race runs (from the next frame): the pad then runs and steers.
+  void SetPadRacing(bool racing) { padRacingWanted_ = racing; }
+  bool padRacing() const { return pad_.racing(); }
+  bool GetPadButton(PadButton button) const { return padButtons_[static_cast<size_t>(button)]; }
+  int padsConnected() const { return padsConnected_; }
+  InputDevice lastDevice() const { return lastDevice_; }
+
  private:
-  enum class Source { Mouse, Finger, Keyboard };
+  enum class Source { Mouse, Finger, Keyboard, Pad };
   struct Pointer {
     Source source;
     int64_t sourceId;  // the finger id for fingers
@@ -69,7 +83,12 @@ class InputSystem : public EngineSystem {
   bool End(Source source, int64_t id, Vector2 position, bool force = false);
   int FindPointer(Source source, int64_t id) const;
   void ReleaseEverything();
-  void SlideKeyboardFinger();
+  void SlideHeldFingers();
+  // The pad's changes applied; false (nothing applied) when they would let go this frame of
+  // what was pressed in it.
+  bool ApplyPad(const PadMapper::Changes& changes, bool mayWait);
+  bool ApplyPadEvent(const InputEvent& event);
+  void SlideFinger(Source source, float direction);
   Vector2 FromWindow(float x, float y) const { return {x, static_cast<float>(height_) - y}; }
 
   std::deque<InputEvent> queue_;
@@ -82,6 +101,11 @@ class InputSystem : public EngineSystem {
   Vector2 hoverPosition_;
   Vector2 lastPrimaryPosition_;
   int width_ = kDefaultWidth, height_ = kDefaultHeight;
+  PadMapper pad_;
+  bool padRacingWanted_ = false;
+  std::array<bool, static_cast<size_t>(PadButton::Count)> padButtons_{};
+  int padsConnected_ = 0;
+  InputDevice lastDevice_ = InputDevice::Pointer;
 };
 
 }  // namespace sprint

@@ -9,8 +9,10 @@
 namespace sprint {
 
 namespace {
-constexpr Uint16 kLightStrength = 0x3000;  // about a fifth of full strength
-constexpr Uint32 kLightMilliseconds = 40;
+constexpr float kLightStrength = 0.2f;
+constexpr unsigned kLightMilliseconds = 40;
+constexpr float kKnockoutStrength = 0.6f;
+constexpr unsigned kKnockoutMilliseconds = 250;
 }  // namespace
 
 SdlHaptics::~SdlHaptics() {
@@ -20,12 +22,20 @@ SdlHaptics::~SdlHaptics() {
 }
 
 void SdlHaptics::Open() {
-  opened_ = true;
-  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_HAPTIC) != 0) {
-    Log::Info(std::string("Haptics: unavailable (") + SDL_GetError() + ")");
-    return;
+  if (!opened_) {
+    opened_ = true;
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_HAPTIC) != 0) {
+      Log::Info(std::string("Haptics: unavailable (") + SDL_GetError() + ")");
+      return;
+    }
+    initialised_ = true;
   }
-  initialised_ = true;
+  if (!initialised_) return;
+  if (controller_ && !SDL_GameControllerGetAttached(controller_)) {
+    SDL_GameControllerClose(controller_);
+    controller_ = nullptr;
+  }
+  if (controller_ || haptic_) return;
   for (int i = 0; i < SDL_NumJoysticks() && !controller_; ++i) {
     if (!SDL_IsGameController(i)) continue;
     SDL_GameController* pad = SDL_GameControllerOpen(i);
@@ -46,13 +56,22 @@ void SdlHaptics::Open() {
   }
 }
 
-void SdlHaptics::LightImpulse() {
-  if (!opened_) Open();
+void SdlHaptics::Rumble(float strength, unsigned milliseconds) {
+  Open();
   if (controller_) {
-    SDL_GameControllerRumble(controller_, kLightStrength, kLightStrength, kLightMilliseconds);
+    auto level = static_cast<Uint16>(strength * 0xffff);
+    SDL_GameControllerRumble(controller_, level, level, milliseconds);
   } else if (haptic_) {
-    SDL_HapticRumblePlay(haptic_, 0.2f, kLightMilliseconds);
+    SDL_HapticRumblePlay(haptic_, strength, milliseconds);
   }
+}
+
+void SdlHaptics::LightImpulse() {
+  Rumble(kLightStrength, kLightMilliseconds);
+}
+
+void SdlHaptics::KnockoutImpulse() {
+  Rumble(kKnockoutStrength, kKnockoutMilliseconds);
 }
 
 void InstallSdlHaptics(Engine& engine) {

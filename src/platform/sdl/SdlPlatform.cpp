@@ -7,6 +7,7 @@
 
 #include "platform/input/InputSystem.h"
 #include "platform/sdl/GlRenderDevice.h"
+#include "platform/sdl/SdlPads.h"
 #include "platform/ui/UiSystem.h"
 
 namespace sprint {
@@ -79,6 +80,7 @@ int ToButton(uint8_t sdlButton) {
 }  // namespace
 
 struct SdlPlatform::Impl {
+  SdlPads pads;
   SDL_Window* window = nullptr;
   SDL_GLContext context = nullptr;
   bool vsync = false;
@@ -126,6 +128,7 @@ bool SdlPlatform::Open(const Options& options, std::string& error) {
   SDL_GL_MakeCurrent(impl_->window, impl_->context);
   impl_->vsync = options.vsync && SDL_GL_SetSwapInterval(1) == 0;
   if (!impl_->vsync) SDL_GL_SetSwapInterval(0);
+  impl_->pads.Start();
   return true;
 }
 
@@ -255,6 +258,7 @@ bool SdlPlatform::PumpEvents(InputSystem* input) {
         break;
       }
       default:
+        impl_->pads.Handle(ev, feed);
         break;
     }
   }

@@ -249,7 +249,9 @@ void EventSystem::KeyboardFocus(InputSystem& input) {
   }
   const int horizontal = horizontalNavigation ? across : 0;
   const bool arrow = horizontal != 0 || upDown != 0;
-  if (!tab && !enter && !(arrow && current)) return;
+  // A game pad has no Tab: its first direction puts the focus on the first control.
+  const bool padArrow = arrow && input.lastDevice() == InputDevice::Pad;
+  if (!tab && !enter && !(arrow && (current || padArrow))) return;
   std::vector<Reachable> controls = ReachableControls();
   auto at = std::find_if(controls.begin(), controls.end(),
                          [current](const Reachable& r) { return r.control == current; });

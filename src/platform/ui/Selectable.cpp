@@ -1,6 +1,10 @@
 #include "platform/ui/Selectable.h"
 
+#include "platform/GameObject.h"
+#include "platform/input/Input.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiBuilder.h"
 
 namespace sprint {
 
@@ -45,6 +49,30 @@ void Selectable::ShowFocusGlow(bool shown) {
     image->shadowOffset = ownShadow_.offset;
     image->shadowBlur = ownShadow_.blur;
   }
+}
+
+void Selectable::LateUpdate() {
+  ApplyTint();
+  ShowPadGlyph(focused_ && Input::lastDevice() == InputDevice::Pad);
+}
+
+void Selectable::ShowPadGlyph(bool shown) {
+  GameObject* glyph = padGlyph_.get();
+  if (!glyph && !shown) return;
+  if (!glyph) {
+    using ui::Anchors;
+    // A white ring keeps the green button readable on a green control.
+    Image* ring =
+        ui::Panel(&gameObject(), Anchors::At({1, 1}, {88, 88}, {-10, -10}), Color::white(), 44);
+    ring->raycastTarget = false;
+    ring->gameObject().SetName("FocusPadGlyph");
+    Image* badge = ui::Panel(ring, Anchors::Fill(7), ui::Palette::Go, 37);
+    badge->raycastTarget = false;
+    ui::Label(badge, "A", 52, Anchors::Fill(), Color::white(), true)->raycastTarget = false;
+    glyph = &ring->gameObject();
+    padGlyph_ = glyph;
+  }
+  if (glyph->activeSelf() != shown) glyph->SetActive(shown);
 }
 
 void Selectable::ApplyTint() {

@@ -27,7 +27,7 @@ class Selectable : public Behaviour, public IPointerDownHandler, public IPointer
   bool IsInteractable() const { return interactable && isActiveAndEnabled(); }
 
   void Awake() override;
-  void LateUpdate() override { ApplyTint(); }
+  void LateUpdate() override;
   void OnDisable() override;
   void OnPointerDown(const PointerEventData& event) override;
   void OnPointerUp(const PointerEventData& event) override;
@@ -35,6 +35,9 @@ class Selectable : public Behaviour, public IPointerDownHandler, public IPointer
 
  private:
   void ShowFocusGlow(bool shown);
+  // While a game pad moves the focus, the pad's A shows at the focused control's corner.
+  void ShowPadGlyph(bool shown);
+  Ref<GameObject> padGlyph_;
   bool pressed_ = false;
   bool focused_ = false;
   // The image's own shadow, put back when the glow goes.
