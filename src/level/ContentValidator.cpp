@@ -49,10 +49,22 @@ std::optional<int> LevelNumberOf(const std::string& name) {
   return std::stoi(digits);
 }
 
+// Whether a mirrored slot would move anything of the section: an obstacle that allows it.
+bool HasMirrorableObstacle(const SectionPlan& plan) {
+  for (const PlacedClass& obstacle : plan.obstacles)
+    for (const auto& [name, value] : obstacle.hazardFields)
+      if (name == "canBeReversed" && std::get_if<bool>(&value) && std::get<bool>(value))
+        return true;
+  return false;
+}
+
 void CheckSections(const ResourceStore& resources, const std::shared_ptr<const SectionKit>& kit,
-                   std::set<std::string>& usable, ContentProblems& problems) {
+                   std::set<std::string>& usable, std::set<std::string>& mirrorable,
+                   ContentProblems& problems) {
   SectionLibrary::Loaded loaded = SectionLibrary::LoadAll(resources, kit, nullptr);
   problems.insert(problems.end(), loaded.problems.begin(), loaded.problems.end());
+  for (const auto& plan : loaded.plans)
+    if (HasMirrorableObstacle(*plan)) mirrorable.insert(plan->id);
   GameObject* scratch = GameObject::Create("ContentCheck");
   for (const auto& plan : loaded.plans) BuildSection(*plan, *kit, &scratch->transform(), &problems);
   Destroy(scratch);
@@ -102,19 +114,22 @@ void CheckRewards(const ResourceStore& resources, ContentProblems& problems) {
 }
 
 void CheckLevelFile(const ResourceStore& resources, const std::string& name,
-                    const std::set<std::string>& usable, ContentProblems& problems) {
+                    const std::set<std::string>& usable, const std::set<std::string>& mirrorable,
+                    ContentProblems& problems) {
   const std::string file = "Levels/" + name;
   auto text = resources.LoadText(file);
   if (!text) {
     problems.push_back({file, 1, "cannot be read"});
     return;
   }
-  LevelDataProblem problem;
-  auto data = ReadLevelData(*text, problem);
-  if (!data) {
+  std::vector<LevelDataProblem> read;
+  auto data = ReadLevelData(*text, read);
+  std::set<int> badIds;
+  for (const LevelDataProblem& problem : read) {
     problems.push_back({file, problem.line, problem.message});
-    return;
+    if (problem.sectionId) badIds.insert(problem.slot);
   }
+  if (!data) return;
   JsonError error;
   auto doc = ParseJsonDocument(*text, error);
   if (!doc) return;
@@ -126,17 +141,23 @@ void CheckLevelFile(const ResourceStore& resources, const std::string& name,
   for (int slot = 0; slot < 4; ++slot) {
     const std::string& id = data->PlatformId(slot);
     const std::string key = keys[static_cast<size_t>(slot) + 1];
+    if (badIds.count(slot)) continue;  // reported with its value
     if (!usable.count(id))
       problems.push_back({file, doc->LineOf(JsonDocument::Child("", key)),
                           id.empty() ? "no \"" + key + "\": slot " + std::to_string(slot + 1) +
                                            " gets a random section"
                                      : "\"" + key + "\" names section \"" + id.substr(0, 64) +
                                            "\", which has no usable section file"});
+    const std::string flag = keys[static_cast<size_t>(slot) + 5];
+    if (data->PlatformShouldBeReversed(slot) && usable.count(id) && !mirrorable.count(id))
+      problems.push_back({file, doc->LineOf(JsonDocument::Child("", flag)),
+                          "\"" + flag + "\" mirrors nothing: no obstacle of section \"" + id +
+                              "\" sets \"canBeReversed\""});
   }
 }
 
 void CheckLevels(const ResourceStore& resources, const std::set<std::string>& usable,
-                 ContentProblems& problems) {
+                 const std::set<std::string>& mirrorable, ContentProblems& problems) {
   for (const std::string& name : FilesIn(resources, "Levels")) {
     if (name == "README.md") continue;
     if (!LevelNumberOf(name)) {
@@ -145,7 +166,7 @@ void CheckLevels(const ResourceStore& resources, const std::set<std::string>& us
                           "leading zeros"});
       continue;
     }
-    CheckLevelFile(resources, name, usable, problems);
+    CheckLevelFile(resources, name, usable, mirrorable, problems);
   }
 }
 
@@ -186,12 +207,12 @@ void CheckLanguages(const ResourceStore& resources, ContentProblems& problems) {
 ContentProblems ValidateContent(const ResourceStore& resources,
                                 std::shared_ptr<const SectionKit> kit) {
   ContentProblems problems;
-  std::set<std::string> usable;
-  CheckSections(resources, kit, usable, problems);
+  std::set<std::string> usable, mirrorable;
+  CheckSections(resources, kit, usable, mirrorable, problems);
   CheckSectionLists(resources, usable, problems);
   CheckPalettes(resources, problems);
   CheckRewards(resources, problems);
-  CheckLevels(resources, usable, problems);
+  CheckLevels(resources, usable, mirrorable, problems);
   CheckLanguages(resources, problems);
   std::stable_sort(problems.begin(), problems.end(),
                    [](const ContentProblem& a, const ContentProblem& b) {

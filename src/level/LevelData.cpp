@@ -27,22 +27,37 @@ const LevelField kFields[] = {
 
 constexpr size_t kMaxIdLength = 64;
 
-// Stores one value; an error text when its type is wrong.
+const char* const kOrdinals[] = {"first", "second", "third", "fourth"};
+
+// The slot a key is about, or -1 (colorId).
+int SlotOf(const std::string& key) {
+  for (int k = 0; k < 4; ++k)
+    if (key.rfind(kOrdinals[k], 0) == 0) return k;
+  return -1;
+}
+
+// Stores one value; when its type is wrong the field keeps its default and the text says why and
+// what the game does instead.
 std::string Store(LevelData& data, const LevelField& field, const nlohmann::json& value) {
   const std::string key = field.key;
+  const std::string slot = std::to_string(SlotOf(key) + 1);
   if (auto* m = std::get_if<int LevelData::*>(&field.member)) {
     if (!value.is_number_integer())
-      return "\"" + key + "\" must be a whole number, not " + JsonKindName(value);
+      return "\"" + key + "\" must be a whole number, not " + JsonKindName(value) +
+             " (the game does not use it)";
     data.*(*m) = value.get<int>();
   } else if (auto* s = std::get_if<std::string LevelData::*>(&field.member)) {
     if (!value.is_string())
-      return "\"" + key + "\" must be a section id in quotes, not " + JsonKindName(value);
+      return "\"" + key + "\" must be a section id in quotes, not " + JsonKindName(value) +
+             "; slot " + slot + " gets a random section";
+    if (value.get_ref<const std::string&>().size() > kMaxIdLength)
+      return "\"" + key + "\" is longer than " + std::to_string(kMaxIdLength) +
+             " characters; slot " + slot + " gets a random section";
     data.*(*s) = value.get<std::string>();
-    if ((data.*(*s)).size() > kMaxIdLength)
-      return "\"" + key + "\" is longer than " + std::to_string(kMaxIdLength) + " characters";
   } else if (auto* b = std::get_if<bool LevelData::*>(&field.member)) {
     if (!value.is_boolean())
-      return "\"" + key + "\" must be true or false, not " + JsonKindName(value);
+      return "\"" + key + "\" must be true or false, not " + JsonKindName(value) + "; slot " +
+             slot + " is not mirrored";
     data.*(*b) = value.get<bool>();
   }
   return {};
@@ -76,25 +91,26 @@ bool LevelData::PlatformShouldBeReversed(int slot) const {
   }
 }
 
-std::optional<LevelData> ReadLevelData(std::string_view text, LevelDataProblem& problem) {
+std::optional<LevelData> ReadLevelData(std::string_view text,
+                                       std::vector<LevelDataProblem>& problems) {
   JsonError error;
   auto doc = ParseJsonDocument(text, error, {64 * 1024, 8});
   if (!doc) {
-    problem = {error.line, error.message};
+    problems.push_back({error.line, error.message});
     return std::nullopt;
   }
   if (!doc->root.is_object()) {
-    problem = {1, "a level file holds one JSON object, not " + JsonKindName(doc->root)};
+    problems.push_back({1, "a level file holds one JSON object, not " + JsonKindName(doc->root)});
     return std::nullopt;
   }
   LevelData data;
   for (const LevelField& field : kFields) {
     auto it = doc->root.find(field.key);
     if (it == doc->root.end()) continue;
-    if (std::string message = Store(data, field, *it); !message.empty()) {
-      problem = {doc->LineOf(JsonDocument::Child("", field.key)), message};
-      return std::nullopt;
-    }
+    if (std::string message = Store(data, field, *it); !message.empty())
+      problems.push_back({doc->LineOf(JsonDocument::Child("", field.key)), message,
+                          SlotOf(field.key),
+                          std::holds_alternative<std::string LevelData::*>(field.member)});
   }
   return data;
 }

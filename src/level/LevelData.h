@@ -26,13 +26,17 @@ struct LevelData {
 
 struct LevelDataProblem {
   int line = 1;
-  std::string message;
+  std::string message;  // says what the game does instead
+  int slot = -1;        // the slot whose section id (or mirror flag) the value was for
+  bool sectionId = false;
 };
 
 // Fills a record from a level file's text: keys missing keep their defaults, keys the record does
-// not have are ignored, a byte-order mark is accepted. Text that is not a JSON object, or a key
-// with a value of the wrong type, gives nothing and the problem.
-std::optional<LevelData> ReadLevelData(std::string_view text, LevelDataProblem& problem);
+// not have are ignored, a byte-order mark is accepted. A key with a value of the wrong type keeps
+// its default and adds a problem; the other keys still count. Text that is not a JSON object gives
+// nothing and its one problem.
+std::optional<LevelData> ReadLevelData(std::string_view text,
+                                       std::vector<LevelDataProblem>& problems);
 
 // The keys a level file may hold, in declaration order.
 std::vector<std::string> LevelDataKeys();

@@ -163,15 +163,27 @@ bool LevelInitializer::BuildFromLevelFile() {
   const std::string path = LevelFilePath(currentLevel);
   std::optional<std::string> text = Resources::LoadText(path);
   if (!text) return false;
-  LevelDataProblem problem;
-  std::optional<LevelData> data = ReadLevelData(*text, problem);
+  std::vector<LevelDataProblem> problems;
+  std::optional<LevelData> data = ReadLevelData(*text, problems);
+  auto where = [&path](const LevelDataProblem& p) {
+    return path + ".json:" + std::to_string(p.line) + ": " + p.message;
+  };
   if (!data) {
-    Log::Error(path + ".json:" + std::to_string(problem.line) + ": " + problem.message +
-               "; the level is built from random sections");
+    Log::Error(where(problems.front()) + "; the level is built from random sections");
     return false;
   }
-  for (int k = 0; k < kSlots; ++k)
-    InstantiatePlatformFromResources(data->PlatformId(k), k, data->PlatformShouldBeReversed(k));
+  // The good values still count: a bad one costs its own slot at most.
+  std::vector<bool> told(kSlots, false);
+  for (const LevelDataProblem& problem : problems) {
+    Log::Error(where(problem));
+    if (problem.sectionId && problem.slot >= 0) told[static_cast<size_t>(problem.slot)] = true;
+  }
+  for (int k = 0; k < kSlots; ++k) {
+    if (told[static_cast<size_t>(k)])
+      StandInSection(k);
+    else
+      InstantiatePlatformFromResources(data->PlatformId(k), k, data->PlatformShouldBeReversed(k));
+  }
   return true;
 }
 
@@ -195,16 +207,14 @@ void LevelInitializer::InstantiatePlatformFromResources(const std::string& platf
     Log::Error(LevelFilePath(currentLevel) + ".json: no section \"" + platformId.substr(0, 64) +
                "\" for slot " + std::to_string(placingID + 1) +
                "; a random section takes its place");
-    FillWithRandomSection(placingID);
+    StandInSection(placingID);
     return;
   }
   GameObject* section = CreateSection(name, placingID);
   if (!section) return;
   if (shouldBeReversed)
     for (Transform* child : section->transform().children())
-      if (auto* hazard = child->gameObject().GetComponent<Hazard>();
-          hazard && hazard->CanBeReversed())
-        hazard->ReverseObject();
+      Hazard::ReverseObstacle(child->gameObject());
   if (placingID == 0) RemoveCheckpoint(section);
   instantiatedSequences.emplace_back(section);
 }
@@ -216,6 +226,22 @@ void LevelInitializer::InstantiateRandomSequence(int index) {
   if (index == 0) RemoveCheckpoint(section);
   if (section) instantiatedSequences.emplace_back(section);
   if (!isCreativeMode) SavedKeys::ExistingLevelSlot(index).Set(r);
+}
+
+void LevelInitializer::StandInSection(int slot) {
+  if (!isCreativeMode && SavedKeys::ExistingLevel.Get() == 1) {
+    int s = SavedKeys::ExistingLevelSlot(slot).Get();
+    if (s >= 0 && s < static_cast<int>(possibleSequences.size())) {
+      GameObject* section = CreateSection(possibleSequences[static_cast<size_t>(s)], slot);
+      if (slot == 0) RemoveCheckpoint(section);
+      if (section) instantiatedSequences.emplace_back(section);
+      return;
+    }
+  }
+  InstantiateRandomSequence(slot);  // stores the draw outside creative mode
+  if (isCreativeMode) return;
+  SavedKeys::ExistingLevel.Set(1);
+  SavedKeys::Save();
 }
 
 void LevelInitializer::FillWithRandomSection(int slot) {

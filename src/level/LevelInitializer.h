@@ -9,8 +9,9 @@
 // under "creative mode" to change the level, the racers, their skins, names and places and the
 // ground colour, to save and restore that composition, and finally to start the race.
 //
-// Bad content never stops a race: a level file that does not read, or a section id without a
-// template, logs one line and the slot is filled from the regular sections instead.
+// Bad content never stops a race: a level file that does not read logs one line and the course is
+// drawn; a bad value, or a section id without a template, logs one line and costs its own slot at
+// most, which gets a stored stand-in from the regular sections.
 #include <functional>
 #include <string>
 #include <vector>
@@ -149,6 +150,10 @@ class LevelInitializer : public Behaviour {
   void BuildStoredDraw();
   // A random regular section for a slot whose section could not be built (not stored).
   void FillWithRandomSection(int slot);
+  // The regular section that stands in for a level file's slot that cannot be built: drawn at
+  // random the first time and stored like a drawn course ("ExistingLevel", "ExistingLevel_" +
+  // slot), so every try of the level until it is won runs the same course.
+  void StandInSection(int slot);
 
   void LoadCreativeMode();
   void AddCharacter(int playerId);

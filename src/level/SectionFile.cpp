@@ -533,7 +533,7 @@ GameObject* BuildPlaced(const PlacedClass& placed, Transform* parent, const std:
   for (const auto& [field, value] : placed.fields)
     if (field->set) field->set(*go, value);
   if (!placed.hazardFields.empty()) {
-    if (!go->GetComponent<Hazard>()) {
+    if (!go->GetComponentInChildren<Hazard>(true)) {
       std::string message = Quoted(placed.cls->name) +
                             " is not an obstacle with the base fields (" +
                             placed.hazardFields.front().first + ")";

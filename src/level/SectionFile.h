@@ -74,7 +74,8 @@ inline constexpr size_t kMaxFields = 32;
 inline constexpr size_t kMaxText = 256;
 }  // namespace section_format
 
-// The obstacle base's fields, which a file may set on every obstacle whose root is a Hazard.
+// The obstacle base's fields, which a file may set on every obstacle with a Hazard (on its root or
+// further down: they go to every Hazard of the obstacle).
 const std::vector<ObstacleField>& HazardBaseFields();
 
 // The plan, or nothing when the file cannot be used at all (not JSON, another format, no

@@ -17,6 +17,7 @@ class BombBlast : public Hazard {
   void OnEnable() override;
   void Update() override;
   void OnTriggerEnter(Collider& other) override;
+  void OnStillInside(Collider& racerCollider) override { OnTriggerEnter(racerCollider); }
 
  private:
   float age_ = 0;

@@ -54,6 +54,14 @@ void SeaGate::OnCollisionEnter(const Collision& collision) {
 void BoxingGlove::Awake() {
   Hazard::Awake();
   if (animator) animator->Play("Punch", 0, startingTime);
+  TakeDirection();
+}
+
+void BoxingGlove::OnReversed() {
+  TakeDirection();
+}
+
+void BoxingGlove::TakeDirection() {
   Transform* parent = transform().parent();
   bool turned = parent && parent->eulerAngles().y != 0;
   direction =

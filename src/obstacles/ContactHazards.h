@@ -59,7 +59,8 @@ class SeaGate : public Hazard {
 };
 
 // A glove on a spring arm that punches across the course ("Punch"). Its push is fixed when it
-// is created: 500 towards -x when its parent is turned at all, else towards +x.
+// is created (and again when its section is mirrored): 500 towards -x when its parent is turned
+// at all, else towards +x.
 class BoxingGlove : public Hazard {
  public:
   Animator* animator = nullptr;
@@ -68,6 +69,12 @@ class BoxingGlove : public Hazard {
 
   void Awake() override;
   void OnCollisionEnter(const Collision& collision) override;
+
+ protected:
+  void OnReversed() override;  // punches the other way
+
+ private:
+  void TakeDirection();
 };
 
 // One blade of a propeller (turned by a HeliceRotate on its hub). A racer is tested on the hit

@@ -10,6 +10,10 @@
 
 namespace sprint {
 
+FlameWall::FlameWall() {
+  recordsEveryRacerInside = true;
+}
+
 void FlameWall::Start() {
   Hazard::Start();
   LightOffWall();
@@ -26,13 +30,6 @@ void FlameWall::Update() {
       currentTimeBetweenTwoFlameWalls > timeBetweenTwoFlameWalls - kWarningLead)
     WarnRacers();
   if (currentTimeBetweenTwoFlameWalls >= timeBetweenTwoFlameWalls) LightUpWall();
-}
-
-void FlameWall::OnTriggerEnter(Collider& other) {
-  const bool recorded = playerShouldRun || playerShouldStop;
-  Hazard::OnTriggerEnter(other);
-  if (recorded || !other.gameObject().CompareTag("Player")) return;
-  if (auto* ai = other.gameObject().GetComponent<AIController>()) charactersInHazard.push_back(ai);
 }
 
 void FlameWall::WarnRacers() {

@@ -24,9 +24,9 @@ class FlameWall : public Hazard {
   BoxCollider* flameCollider = nullptr;  // burns while the fire is on
   bool fireIsOn = false;
 
+  FlameWall();
   void Start() override;
   void Update() override;
-  void OnTriggerEnter(Collider& other) override;
   void OnCollisionEnter(const Collision& collision) override;
 
   void LightOffWall();

@@ -21,6 +21,10 @@ class GiantBeachBall : public Hazard {
 
   GameObject* dangerLine() const { return dangerLine_.get(); }
 
+ protected:
+  // Half a crossing further on: the ball is where the plain one's mirror image is.
+  void OnReversed() override { startingT += kTrackSpan; }
+
  private:
   // The course's centre line: the x of the ball's parent (0 on the game's course).
   float CourseCentreX() const;

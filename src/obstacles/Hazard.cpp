@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/EventManager.h"
+#include "obstacles/Rotators.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
 #include "platform/physics/Collider.h"
@@ -38,11 +39,13 @@ void Hazard::Update() {
 }
 
 void Hazard::OnTriggerEnter(Collider& other) {
-  if (!playerShouldRun && !playerShouldStop) return;
+  const bool warning = playerShouldRun || playerShouldStop;
+  if (!warning && !recordsEveryRacerInside) return;
   if (!other.gameObject().CompareTag("Player")) return;
   auto* ai = other.gameObject().GetComponent<AIController>();
   if (!ai) return;
   charactersInHazard.push_back(ai);
+  if (!warning) return;
   if (playerShouldRun) ai->AddHazardToRunFrom(this);
   if (playerShouldStop) ai->AddHazardToStopFrom(this);
 }
@@ -64,12 +67,29 @@ void Hazard::OnDestroy() {
 }
 
 void Hazard::ReverseObject() {
-  if (!canBeReversed) return;
-  Transform& t = transform();
+  if (canBeReversed) ReverseObstacle(gameObject());
+}
+
+bool Hazard::ReverseObstacle(GameObject& root) {
+  std::vector<Hazard*> reversible;
+  for (Hazard* hazard : root.GetComponentsInChildren<Hazard>(true))
+    if (hazard->canBeReversed) reversible.push_back(hazard);
+  if (reversible.empty()) return false;
+  const bool turnsRound = std::any_of(reversible.begin(), reversible.end(),
+                                      [](const Hazard* h) { return h->mirrorTurnsRound; });
+  Transform& t = root.transform();
   Vector3 p = t.position();
   t.SetPosition({-p.x, p.y, p.z});
   Vector3 e = t.eulerAngles();
-  t.SetEulerAngles({e.x, -e.y, e.z});
+  t.SetEulerAngles({e.x, turnsRound ? 180 - e.y : -e.y, e.z});
+  // The mirror image of a turn about the up axis goes the other way; one about the forward axis
+  // too, unless the obstacle was turned round (which already reverses it).
+  for (HeliceRotate* blades : root.GetComponentsInChildren<HeliceRotate>(true))
+    blades->rotateSpeed = -blades->rotateSpeed;
+  for (AutoRotate* turn : root.GetComponentsInChildren<AutoRotate>(true))
+    if (!turn->isForward || !turnsRound) turn->rotateSpeed = -turn->rotateSpeed;
+  for (Hazard* hazard : reversible) hazard->OnReversed();
+  return true;
 }
 
 void Hazard::OnGameEnding(const GameFinishedEvent&) {

@@ -6,15 +6,22 @@
 // - Camera-proximity hiding: while the camera is within distanceToDeactivate behind the obstacle
 //   (along z) its renderer is off, so it does not block the view of the player's racer; the race's
 //   end shows it for good, because the camera flies to the finish view.
-// - Mirroring for mirrored sections: world x and yaw are negated.
+// - Mirroring for mirrored sections: the obstacle's root (the section's direct child, whichever
+//   part carries the Hazard) moves to the mirrored x and its yaw is negated, or, for an obstacle
+//   that acts across the track from one side (mirrorTurnsRound), it turns to face the other way
+//   (yaw 180 - b): either way a mirrored obstacle is the mirror image of the plain one and still
+//   acts on the track. Its rotators turn the mirrored way too.
 // - The knock-out step every obstacle follows: target ("Player" tag), guard, PreventMoving,
-//   optional knock-back (AddForce with shouldResetVelocity false), then OnDying.
+//   optional knock-back (AddForce with shouldResetVelocity false), then OnDying. A racer spared
+//   by its respawn protection that still touches the obstacle when the protection ends meets its
+//   collision step once more then (ContactDanger).
 // Subclasses override the steps and run the base step first unless their class says otherwise.
 #include <vector>
 
 #include "core/GameEvents.h"
 #include "platform/Component.h"
 #include "platform/Vector3.h"
+#include "racers/ContactDanger.h"
 
 namespace sprint {
 
@@ -26,7 +33,7 @@ class MeshRenderer;
 class Rigidbody;
 struct Collision;
 
-class Hazard : public Behaviour {
+class Hazard : public Behaviour, public ContactDanger {
  public:
   // Which racers the knock-out step leaves alone.
   enum class Guard {
@@ -39,6 +46,9 @@ class Hazard : public Behaviour {
   bool playerShouldStop = false;
   std::vector<AIController*> charactersInHazard;
   bool canBeReversed = false;
+  // A mirror turns it round instead of negating its yaw: set for obstacles that act along their
+  // own x axis (across the track) and look the same from the front and the back.
+  bool mirrorTurnsRound = false;
   MeshRenderer* objectRenderer = nullptr;
   bool shouldBeHiddenIfCameraInFront = false;
   float distanceToDeactivate = 5;  // world units along z
@@ -53,9 +63,16 @@ class Hazard : public Behaviour {
   void OnTriggerEnter(Collider& other) override;  // 4 trigger entry
   void OnTriggerExit(Collider& other) override;   // 5 trigger exit
   void OnDestroy() override;
+  // A racer whose protection ended while it still touches the obstacle: the contact's entry
+  // step again (every obstacle's collision step is its knock-out). Zones warn on entry only.
+  void OnStillTouching(const Collision& collision) override { OnCollisionEnter(collision); }
 
+  // Mirrors this obstacle's own object (when canBeReversed).
   void ReverseObject();
   bool CanBeReversed() const { return canBeReversed; }
+  // Mirrors the obstacle built under root (a section's direct child) when one of its Hazards may
+  // be mirrored, wherever in the obstacle that Hazard sits; true when it did.
+  static bool ReverseObstacle(GameObject& root);
   void OnGameEnding(const GameFinishedEvent& e);
   void Hide();
   void Unhide();
@@ -88,6 +105,14 @@ class Hazard : public Behaviour {
 
  protected:
   EventManager* Bus() const;
+  // After a mirror, before the first activation: what the obstacle took from its placement when
+  // it was created is taken again.
+  virtual void OnReversed() {}
+
+  // Set by obstacles whose danger switches on and off while racers stand inside (the water gun,
+  // the flame wall): the entry step records every AI racer that comes in, also while neither
+  // flag is set, so that the next warning reaches the racers already inside.
+  bool recordsEveryRacerInside = false;
 
  private:
   bool listensToGameEnd_ = false;

@@ -11,10 +11,12 @@
 // What a builder gives the section loader (resources/Platforms/README.md has the file side):
 // - The root it returns becomes a direct child of the section. Put the obstacle's Hazard on that
 //   root where it can be (an obstacle made of several, such as a propeller's blades, has them
-//   further down): mirrored sections mirror only the Hazards of direct children, and the loader
-//   sets the base fields a file may give every obstacle (canBeReversed, playerShouldRun,
-//   playerShouldStop, shouldBeHiddenIfCameraInFront, distanceToDeactivate) on every Hazard of
-//   the obstacle.
+//   further down). The loader sets the base fields a file may give every obstacle
+//   (canBeReversed, playerShouldRun, playerShouldStop, shouldBeHiddenIfCameraInFront,
+//   distanceToDeactivate) on every Hazard of the obstacle, and a mirrored section mirrors the
+//   root of an obstacle with a Hazard that allows it, wherever that Hazard sits. Set
+//   mirrorTurnsRound on the Hazards of an obstacle that acts along its own x axis (across the
+//   track, from one edge), so that its mirror image faces the track too.
 // - The loader places the root (local position and rotation) after `build` and the setters ran;
 //   build the model around the root's origin, on the track's surface (y = 0).
 // - Paint the parts that take the level's colours with CourseMaterials::Hazard() (main colour)

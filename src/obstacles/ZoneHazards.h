@@ -18,10 +18,13 @@ class SprayHazard : public Hazard {
 
 // Sprays in bursts: timeUsingWater seconds of water, then timeWithoutWater seconds of rest. AI
 // racers inside its zone wait while it sprays and for one second after (the water still in the
-// air). Its first-activation step replaces the base one, so it never hides from the camera.
+// air); a racer that came in during the rest hears the next burst. Its first-activation step
+// replaces the base one, so it never hides from the camera.
 class WaterGun : public SprayHazard {
  public:
   static constexpr float kWaterInTheAir = 1;
+
+  WaterGun() { recordsEveryRacerInside = true; }
 
   float timeUsingWater = 2;    // seconds, length of a burst
   float timeWithoutWater = 2;  // seconds, pause after the burst has ended

@@ -17,6 +17,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/services/PublisherSdk.h"
 #include "platform/ui/Text.h"
+#include "racers/ContactDanger.h"
 
 namespace sprint {
 
@@ -266,6 +267,8 @@ Routine Character::RespawnSequence() {
 Routine Character::InvincibilityTimer() {
   co_await Seconds(temporaryInvincibility);
   isCurrentlyInvincible = false;
+  // A danger touched during the protection was spared only while it lasted.
+  ContactDanger::MeetDangersStillTouched(*this);
 }
 
 Routine Character::InvisibilityTimer() {

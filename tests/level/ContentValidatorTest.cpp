@@ -86,6 +86,34 @@ TEST_F(ContentValidatorTest, ReportsEveryProblemWithFileAndLine) {
   EXPECT_EQ(lines, sorted);
 }
 
+TEST_F(ContentValidatorTest, LevelFileProblemsAreEachBadValueAndEachMirrorThatMovesNothing) {
+  Write("Platforms/Platform_A.json", kSection);
+  Write("Platforms/Platform_M.json", R"({"format": 1, "pieces": [{"piece": "Floor"}],
+    "checkpoint": {"z": 1},
+    "obstacles": [{"class": "Canon", "position": [3.8, 0, 8], "fields": {"canBeReversed": true}}]})");
+  Write("Platforms/Sections.json",
+        R"({"format": 1, "regular": ["A"], "bonus": ["A", "A", "A", "A"]})");
+  Write("Palettes/Palettes.json", R"({"format": 1, "palettes": [
+    {"ground": "#ffffff", "hazard": "#ff0000", "subHazard": "#00ff00"}]})");
+  Write("Rewards/Rewards.json", R"({"format": 1, "dailyCoins": [1, 2, 3, 4, 5, 6],
+    "dailyCoinsWithoutSkin": 9, "wheelBorders": [0, 180],
+    "wheelPrizes": [{"weight": 1, "from": 0, "to": 180, "coins": 5}]})");
+  Write("Levels/level3.json",
+        "{\"firstPlatformId\": 7, \"secondPlatformId\": \"A\",\n"
+        "\"thirdPlatformId\": \"A\", \"fourthPlatformId\": \"M\",\n"
+        "\"secondPlatformShouldBeReversed\": true, \"fourthPlatformShouldBeReversed\": true,\n"
+        "\"thirdPlatformShouldBeReversed\": 1}");
+  const std::vector<std::string> expected = {
+      "Levels/level3.json:1: \"firstPlatformId\" must be a section id in quotes, not a number; "
+      "slot 1 gets a random section",
+      "Levels/level3.json:3: \"secondPlatformShouldBeReversed\" mirrors nothing: no obstacle of "
+      "section \"A\" sets \"canBeReversed\"",
+      "Levels/level3.json:4: \"thirdPlatformShouldBeReversed\" must be true or false, not a "
+      "number; slot 3 is not mirrored",
+  };
+  EXPECT_EQ(Lines(), expected);
+}
+
 TEST_F(ContentValidatorTest, ChecksEveryTranslationFileAndNamesTheOnesNeverRead) {
   Write("Platforms/Platform_A.json", kSection);
   Write("Platforms/Sections.json",

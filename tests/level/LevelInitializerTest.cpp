@@ -261,7 +261,7 @@ TEST_F(LevelInitializerTest, LevelFileInAnyKeyOrderMirrorsOnlyTheFlaggedSlots) {
   EXPECT_FALSE(SavedKeys::ExistingLevel.Has());
 }
 
-TEST_F(LevelInitializerTest, BrokenLevelFilesLogOneLineAndTheCourseIsDrawn) {
+TEST_F(LevelInitializerTest, LevelFilesThatDoNotReadLogOneLineAndTheCourseIsDrawn) {
   struct Case {
     const char* text;
     const char* logged;
@@ -269,9 +269,6 @@ TEST_F(LevelInitializerTest, BrokenLevelFilesLogOneLineAndTheCourseIsDrawn) {
   const Case cases[] = {
       {"{\"firstPlatformId\": \"R1\",\n", "Levels/level8.json:2: not valid JSON"},
       {"[\"R1\", \"R2\"]", "Levels/level8.json:1: a level file holds one JSON object"},
-      {"{\n\"firstPlatformId\": 1}",
-       "Levels/level8.json:2: \"firstPlatformId\" must be a section id"},
-      {"{\"firstPlatformShouldBeReversed\": \"yes\"}", "must be true or false, not a text"},
       {"", "not valid JSON"},
   };
   for (const Case& c : cases) {
@@ -288,7 +285,50 @@ TEST_F(LevelInitializerTest, BrokenLevelFilesLogOneLineAndTheCourseIsDrawn) {
   }
 }
 
-TEST_F(LevelInitializerTest, SectionIdWithoutTemplateGetsARandomRegularSection) {
+TEST_F(LevelInitializerTest, ABadValueCostsItsOwnSlotAtMostAndTheRestOfTheFileCounts) {
+  struct Case {
+    const char* text;
+    const char* logged;
+    bool firstSlotKept;  // the bad value was a mirror flag: the section stays, unmirrored
+  };
+  const Case cases[] = {
+      {"{\n\"firstPlatformId\": 1, \"secondPlatformId\": \"B1\", \"thirdPlatformId\": \"B2\","
+       " \"fourthPlatformId\": \"B3\", \"thirdPlatformShouldBeReversed\": true}",
+       "Levels/level8.json:2: \"firstPlatformId\" must be a section id in quotes, not a number; "
+       "slot 1 gets a random section",
+       false},
+      {"{\"firstPlatformId\": \"B0\", \"secondPlatformId\": \"B1\", \"thirdPlatformId\": \"B2\","
+       " \"fourthPlatformId\": \"B3\", \"thirdPlatformShouldBeReversed\": true,\n"
+       "\"firstPlatformShouldBeReversed\": \"yes\"}",
+       "Levels/level8.json:2: \"firstPlatformShouldBeReversed\" must be true or false, not a text; "
+       "slot 1 is not mirrored",
+       true},
+      {"{\"colorId\": \"red\", \"firstPlatformId\": \"B0\", \"secondPlatformId\": \"B1\","
+       " \"thirdPlatformId\": \"B2\", \"fourthPlatformId\": \"B3\","
+       " \"thirdPlatformShouldBeReversed\": true}",
+       "\"colorId\" must be a whole number, not a text (the game does not use it)", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    SavedKeys::Level.Set(8);
+    SavedKeys::ExistingLevel.Delete();
+    WriteLevel(8, c.text);
+    engine.log().Clear();
+    LevelInitializer* level = Build();
+    std::vector<std::string> slots = Slots(*level);
+    EXPECT_TRUE(engine.log().Contains(c.logged));
+    EXPECT_EQ(engine.log().Count(LogLevel::Error), 1u);
+    EXPECT_EQ(slots[0],
+              c.firstSlotKept ? "B0" : "R" + std::to_string(SavedKeys::ExistingLevelSlot(0).Get()));
+    EXPECT_EQ(std::vector<std::string>(slots.begin() + 1, slots.end()),
+              (std::vector<std::string>{"B1", "B2", "B3"}));
+    EXPECT_FLOAT_EQ(Section(*level, 2)->transform().Find("Mirrored")->position().x, -1.5f)
+        << "the good flag still mirrors its slot";
+    EXPECT_FLOAT_EQ(Section(*level, 0)->transform().Find("Mirrored")->position().x, 1.5f);
+  }
+}
+
+TEST_F(LevelInitializerTest, AStandInSectionIsStoredSoEveryTryRunsTheSameCourse) {
   SavedKeys::Level.Set(9);
   WriteLevel(9, R"({"firstPlatformId": "../Platform_R1", "secondPlatformId": "R2",
                     "thirdPlatformId": "Nope", "fourthPlatformId": "B0"})");
@@ -297,8 +337,15 @@ TEST_F(LevelInitializerTest, SectionIdWithoutTemplateGetsARandomRegularSection) 
   EXPECT_TRUE(engine.log().Contains("no section \"Nope\" for slot 3"));
   EXPECT_EQ(slots[1], "R2");
   EXPECT_EQ(slots[3], "B0");
-  EXPECT_EQ(slots[0][0], 'R');
-  EXPECT_EQ(slots[2][0], 'R');
+  EXPECT_EQ(slots[0], "R" + std::to_string(SavedKeys::ExistingLevelSlot(0).Get()));
+  EXPECT_EQ(slots[2], "R" + std::to_string(SavedKeys::ExistingLevelSlot(2).Get()));
+  EXPECT_EQ(SavedKeys::ExistingLevel.Get(), 1);
+  for (int tries = 0; tries < 5; ++tries) EXPECT_EQ(Slots(*Build()), slots);
+  // Won: the next level (here the same file again) gets a draw of its own.
+  SavedKeys::ExistingLevel.Delete();
+  SavedKeys::ExistingLevelSlot(0).Set(7);  // no longer a section: not reused
+  Build();
+  EXPECT_LT(SavedKeys::ExistingLevelSlot(0).Get(), 3);
 }
 
 TEST_F(LevelInitializerTest, SpawningUsesEverySkinOnceDistinctNamesAndAPermutationOfPlaces) {

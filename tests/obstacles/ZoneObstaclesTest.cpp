@@ -57,6 +57,26 @@ TEST_F(ZoneObstaclesTest, WaterGunBurstsOnItsScheduleAndHoldsAiRacersInsideWhile
   EXPECT_EQ(ai->hazardsToStopFrom.size(), 1u);
 }
 
+TEST_F(ZoneObstaclesTest, WaterGunWarnsAnAiRacerThatCameInDuringTheRestWhenTheNextBurstStarts) {
+  GameObject* root = Build("WaterGun", {-3, 0, 10});
+  auto* gun = root->GetComponentInChildren<WaterGun>();
+  gun->timeUsingWater = 1;
+  gun->timeWithoutWater = 2;
+  auto* ai = MakeRacer<AIController>(1, {0, 0, 4});
+  StartRace();
+  ai->usingAI = false;
+  RunSeconds(2.2f);  // the burst and the water in the air are over: nothing to warn of
+  ASSERT_FALSE(gun->playerShouldStop);
+  ai->transform().SetPosition({0, 0, 10.75f});
+  engine.RunFrames(2);
+  EXPECT_TRUE(ai->hazardsToStopFrom.empty()) << "no warning while the gun rests";
+  RunSeconds(1.9f);  // the next burst, 4 s after the first, finds the racer in its zone
+  ASSERT_TRUE(gun->playerShouldStop);
+  EXPECT_EQ(ai->hazardsToStopFrom.size(), 1u);
+  RunSeconds(2.1f);
+  EXPECT_TRUE(ai->hazardsToStopFrom.empty()) << "and it may go a second after the burst";
+}
+
 TEST_F(ZoneObstaclesTest, ASprayKnocksOutALiveRacerItHitsOnce) {
   for (const char* name : {"WaterGun", "VerticalWaterGun", "BubbleMachine"}) {
     SCOPED_TRACE(name);

@@ -222,5 +222,35 @@ TEST(ContactEventsTest, LandingGivesOneCollisionEnterToEachSide) {
   EXPECT_EQ(groundLog->enters + crateLog->enters, 0);
 }
 
+TEST(ContactEventsTest, TouchesOfABodyAreItsOngoingPairsAsTheOtherSideWasToldThem) {
+  Engine engine{QuietConfig()};
+  GameObject* ground = Ground();
+  GameObject* zone = Box("Zone", {0, 1, 0}, {4, 2, 4}, BodyKind::None, true);
+  GameObject* crate = Box("Crate", {0, 0.6f, 0}, Vector3::one(), BodyKind::Dynamic);
+  auto* groundLog = ground->AddComponent<ContactRecorder>();
+  engine.RunFrames(60);
+  const auto* body = crate->GetComponent<Rigidbody>();
+  std::vector<ContactTouch> touches = Physics::TouchesOf(*body);
+  ASSERT_EQ(touches.size(), 2u) << "the ground it rests on and the zone it stands in";
+  const ContactTouch* onGround = touches[0].trigger ? &touches[1] : &touches[0];
+  const ContactTouch* inZone = touches[0].trigger ? &touches[0] : &touches[1];
+  EXPECT_EQ(onGround->other, ground->GetComponent<Collider>());
+  EXPECT_EQ(onGround->own, crate->GetComponent<Collider>());
+  const Collision& seen = onGround->seenByOther;
+  EXPECT_EQ(seen.rigidbody, body);
+  EXPECT_EQ(seen.gameObject, crate);
+  EXPECT_EQ(seen.collider, groundLog->lastCollision.collider);
+  ASSERT_FALSE(seen.contacts.empty());
+  EXPECT_NEAR(seen.contacts[0].normal.y, -1, 1e-3f) << "as the ground sees it";
+  EXPECT_EQ(inZone->other, zone->GetComponent<Collider>());
+  EXPECT_EQ(groundLog->collisions, 1) << "asking sends nothing";
+
+  crate->transform().SetPosition({10, 0.6f, 0});  // out of the zone, landing again
+  engine.RunFrames(30);
+  touches = Physics::TouchesOf(*body);
+  ASSERT_EQ(touches.size(), 1u);
+  EXPECT_FALSE(touches[0].trigger);
+}
+
 }  // namespace
 }  // namespace sprint

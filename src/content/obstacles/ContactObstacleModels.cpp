@@ -136,6 +136,7 @@ GameObject* BuildWreckingBall(Transform* parent) {
 
   auto* hazard = root->AddComponent<WreckingBall>();
   hazard->animator = animator;
+  hazard->mirrorTurnsRound = true;  // swings along its x axis
   hazard->playerShouldRun = true;
   hazard->objectRenderer = ballObject->GetComponent<MeshRenderer>();
   // The ball swings at the camera's height: once the racer is under it, it would fill the view.
@@ -170,6 +171,7 @@ GameObject* BuildFlyingPyramide(Transform* parent) {
 
   auto* hazard = root->AddComponent<FlyingPyramide>();
   hazard->animator = animator;
+  hazard->mirrorTurnsRound = true;  // swoops along its x axis
   hazard->playerShouldRun = true;
   hazard->objectRenderer = body->GetComponent<MeshRenderer>();
   return root;
@@ -240,6 +242,7 @@ GameObject* BuildMovingCube(Transform* parent) {
   KinematicBody(*root);
   auto* hazard = root->AddComponent<MovingCube>();
   hazard->animator = animator;
+  hazard->mirrorTurnsRound = true;  // slides along its x axis
   hazard->movingPart = &block->transform();
   hazard->objectRenderer = block->GetComponent<MeshRenderer>();
   return root;
@@ -287,6 +290,7 @@ GameObject* BuildWalkingCube(Transform* parent) {
   KinematicBody(*root);
   auto* hazard = root->AddComponent<WalkingCube>();
   hazard->animator = animator;
+  hazard->mirrorTurnsRound = true;  // tips along its x axis
   hazard->movingPart = &block->transform();
   hazard->objectRenderer = block->GetComponent<MeshRenderer>();
   return root;
@@ -380,6 +384,7 @@ GameObject* BuildBoxingGlove(Transform* parent) {
 
   auto* hazard = glove->AddComponent<BoxingGlove>();
   hazard->animator = animator;
+  hazard->mirrorTurnsRound = true;  // punches along its x axis from the housing at one edge
   hazard->playerShouldRun = true;
   hazard->objectRenderer = fistObject->GetComponent<MeshRenderer>();
   return root;
@@ -415,7 +420,9 @@ GameObject* BuildHelice(Transform* parent) {
     GameObject* b = blade.Make("Blade", &arm->transform(), {0.3f + kBlade / 2, 0, 0});
     SolidBox(*b, {kBlade, 0.3f, 0.42f});
     KinematicBody(*b);
-    b->AddComponent<Helice>()->objectRenderer = b->GetComponent<MeshRenderer>();
+    auto* bladeHazard = b->AddComponent<Helice>();
+    bladeHazard->objectRenderer = b->GetComponent<MeshRenderer>();
+    bladeHazard->mirrorTurnsRound = true;  // the hub stands at one edge
   }
   return root;
 }

@@ -196,6 +196,7 @@ GameObject* BuildCanon(Transform* parent) {
   smoke->gameObject().SetActive(false);
 
   auto* canon = root->AddComponent<Canon>();
+  canon->mirrorTurnsRound = true;  // fires along its x axis from one edge
   canon->animator = root->AddComponent<Animator>(CanonController());
   canon->firePoint = &firePoint->transform();
   return root;

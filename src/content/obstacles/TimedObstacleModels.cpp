@@ -185,6 +185,7 @@ GameObject* BuildHammer(Transform* parent) {
 
   auto* hammer = root->AddComponent<Hammer>();
   hammer->playerShouldRun = true;
+  hammer->mirrorTurnsRound = true;  // its post stands at one side
   hammer->animator = root->AddComponent<Animator>(HammerController());
   hammer->hitLocationSprite = GroundMarker(&root->transform(), 1.0f);
   Transform* impact = &root->transform();

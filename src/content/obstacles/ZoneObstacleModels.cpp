@@ -59,6 +59,7 @@ GameObject* BuildWaterGun(Transform* parent) {
   spray->gravityModifier = 0.7f;
   KinematicBody(*nozzle);  // its zone's entries reach the gun
   auto* gun = nozzle->AddComponent<WaterGun>();
+  gun->mirrorTurnsRound = true;  // sprays across the track from one edge
   gun->waterParticleSystem = spray;
   gun->timeUsingWater = 2;
   gun->timeWithoutWater = 2.5f;
@@ -115,7 +116,7 @@ GameObject* BuildBubbleMachine(Transform* parent) {
   fx->collision = true;
   fx->bounce = 0;
   fx->lifetimeLoss = 1;  // a bubble pops on whatever it touches
-  mouth->AddComponent<BubbleMachine>();
+  mouth->AddComponent<BubbleMachine>()->mirrorTurnsRound = true;  // blows from one edge
   return root;
 }
 
@@ -146,6 +147,7 @@ GameObject* BuildWindyZone(Transform* parent) {
   ParticleSystem* strong = streaks("StrongWind", 60, 9, 0.8f);
   KinematicBody(*root);
   auto* zone = root->AddComponent<WindyZone>();
+  zone->mirrorTurnsRound = true;  // blows from the windsock's edge
   zone->calmWindParticle = calm;
   zone->strongWindParticle = strong;
   DangerZone(*root, {0, 1.2f, 0}, {6, 2.4f, 6});

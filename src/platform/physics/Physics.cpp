@@ -20,6 +20,11 @@ std::vector<Collider*> Physics::OverlapSphere(Vector3 center, float radius, int 
   return world ? world->OverlapSphere(center, radius, layerMask) : std::vector<Collider*>{};
 }
 
+std::vector<ContactTouch> Physics::TouchesOf(const Rigidbody& body) {
+  PhysicsWorld* world = PhysicsWorld::Current(false);
+  return world ? world->TouchesOf(body) : std::vector<ContactTouch>{};
+}
+
 void Physics::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
   if (PhysicsWorld* world = PhysicsWorld::Current())
     world->IgnoreLayerCollision(layerA, layerB, ignore);

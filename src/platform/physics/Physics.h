@@ -20,6 +20,10 @@ class Physics {
   static std::vector<Collider*> OverlapSphere(Vector3 center, float radius,
                                               int layerMask = LayerMask::Everything);
 
+  // What the body's colliders touch after the last step: the pairs whose enter was sent and whose
+  // exit was not (the body's own colliders left out). Asking changes nothing.
+  static std::vector<ContactTouch> TouchesOf(const Rigidbody& body);
+
   // Pairs of these layers neither collide nor trigger; applied to existing pairs at once, and
   // to queries.
   static void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);

@@ -4,7 +4,8 @@
 // if it touched last step, while it still has points at all (so resting contacts do not
 // flicker). The touching set is diffed against the last step's; the callbacks are sent after
 // the whole set is known, and every handle is checked again after every call, because
-// handlers may switch off or destroy anything.
+// handlers may switch off or destroy anything. TouchesOf reads the touching set back for one
+// body, with the points of the manifolds as they are now, and sends nothing.
 #include <algorithm>
 
 #include "platform/GameObject.h"
@@ -79,13 +80,8 @@ Collision MakeCollision(Collider& receiver, Collider& other, const std::vector<C
   return collision;
 }
 
-}  // namespace
-
-Vector3 PhysicsWorld::Impl::ApproachVelocity(const Rigidbody* body) {
-  return body && body->binding_ ? FromBt(body->binding_->velocityBeforeStep) : Vector3::zero();
-}
-
-void PhysicsWorld::Impl::CollectAndDispatchContacts() {
+// Every contact point of the last step, resolved to its pair of colliders, in key order.
+std::vector<PointRecord> ReadPoints(btCollisionDispatcher& dispatcher) {
   std::vector<PointRecord> points;
   int manifolds = dispatcher.getNumManifolds();
   for (int i = 0; i < manifolds; ++i) {
@@ -112,6 +108,17 @@ void PhysicsWorld::Impl::CollectAndDispatchContacts() {
   }
   std::stable_sort(points.begin(), points.end(),
                    [](const PointRecord& a, const PointRecord& b) { return a.key < b.key; });
+  return points;
+}
+
+}  // namespace
+
+Vector3 PhysicsWorld::Impl::ApproachVelocity(const Rigidbody* body) {
+  return body && body->binding_ ? FromBt(body->binding_->velocityBeforeStep) : Vector3::zero();
+}
+
+void PhysicsWorld::Impl::CollectAndDispatchContacts() {
+  std::vector<PointRecord> points = ReadPoints(dispatcher);
 
   auto wasTouching = [this](ContactPair key) {
     auto it = std::lower_bound(touching.begin(), touching.end(), key,
@@ -176,6 +183,31 @@ void PhysicsWorld::Impl::CollectAndDispatchContacts() {
       c.OnCollisionEnter(MakeCollision(*e.second, o, e.contacts, true));
     });
   }
+}
+
+std::vector<ContactTouch> PhysicsWorld::TouchesOf(const Rigidbody& body) {
+  std::vector<ContactTouch> touches;
+  std::vector<PointRecord> points;
+  bool pointsRead = false;
+  for (const TouchRecord& r : impl_->touching) {
+    if (!InWorld(r.first) || !InWorld(r.second)) continue;
+    const bool firstIsOwn = r.first->attachedRigidbody() == &body;
+    if (!firstIsOwn && r.second->attachedRigidbody() != &body) continue;
+    Collider& own = firstIsOwn ? *r.first : *r.second;
+    Collider& other = firstIsOwn ? *r.second : *r.first;
+    if (&other == &own || other.attachedRigidbody() == &body) continue;  // its own parts
+    ContactTouch touch{&own, &other, r.trigger, {}};
+    if (!r.trigger) {
+      if (!pointsRead) points = ReadPoints(impl_->dispatcher);
+      pointsRead = true;
+      std::vector<ContactPoint> seen;  // as seen by the pair's first collider
+      for (const PointRecord& p : points)
+        if (p.key == r.key) seen.push_back(p.point);
+      touch.seenByOther = MakeCollision(other, own, seen, /*flip=*/firstIsOwn);
+    }
+    touches.push_back(std::move(touch));
+  }
+  return touches;
 }
 
 }  // namespace sprint

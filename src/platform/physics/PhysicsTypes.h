@@ -49,6 +49,16 @@ struct Collision {
   Vector3 relativeVelocity;  // the other side's velocity minus the receiver's
 };
 
+// A pair that touches after the last step, seen from one body: which of the body's colliders
+// touches which other collider, and for a solid pair the Collision as the other side's
+// OnCollisionEnter was told it (about the body), with this step's contact points.
+struct ContactTouch {
+  Collider* own = nullptr;
+  Collider* other = nullptr;
+  bool trigger = false;
+  Collision seenByOther;
+};
+
 struct RaycastHit {
   Collider* collider = nullptr;
   Vector3 point;

@@ -39,6 +39,8 @@ class PhysicsWorld : public EngineSystem {
   // change the simulation, so a race plays the same whoever looks at it.
   void Sync();
   size_t touchingPairCount() const;
+  // The pairs of the body's colliders that touched in the last step (entered and not left).
+  std::vector<ContactTouch> TouchesOf(const Rigidbody& body);
   size_t bodyCount() const;
   size_t colliderCount() const;
 
