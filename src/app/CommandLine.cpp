@@ -4,6 +4,7 @@
 #include <functional>
 #include <sstream>
 
+#include "core/SavedKeys.h"
 #include "platform/Application.h"
 
 namespace sprint {
@@ -31,7 +32,9 @@ const std::vector<OptionRow>& Rows() {
          o.headless = true;
          return std::string();
        }},
-      {"--frames", "N", "stop after N frames (in a window: frames shown)",
+      {"--frames", "N",
+       "stop after N frames (in a window: frames shown; with --headless --autoplay the race's "
+       "line says where it stood)",
        [](AppOptions& o, const std::string& v) {
          int n = 0;
          if (!ParseNumber(v, n) || n < 0)
@@ -124,8 +127,9 @@ const std::vector<OptionRow>& Rows() {
        "start the race at level N (1 is the tutorial); the level's stored course is drawn anew",
        [](AppOptions& o, const std::string& v) {
          int n = 0;
-         if (!ParseNumber(v, n) || n < 1 || n > 100000)
-           return "--level needs a level number from 1 to 100000, not \"" + v + "\"";
+         if (!ParseNumber(v, n) || n < 1 || n > SavedKeys::kMaxLevel)
+           return "--level needs a level number from 1 to " + std::to_string(SavedKeys::kMaxLevel) +
+                  ", not \"" + v + "\"";
          o.level = n;
          return std::string();
        }},

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <thread>
 
 #include "app/Autoplay.h"
@@ -39,13 +40,16 @@ namespace sprint {
 
 namespace {
 
-bool LoadStartScene(Engine& engine, const std::string& scene) {
-  if (scene.empty()) return engine.scenes().LoadNow(0);
+// The build index of the scene named (by name or index; empty: the menu), if there is one.
+std::optional<int> StartSceneIndex(Engine& engine, const std::string& scene) {
+  if (scene.empty()) return 0;
   int index = 0;
   auto [end, ec] = std::from_chars(scene.data(), scene.data() + scene.size(), index);
-  if (ec == std::errc() && end == scene.data() + scene.size())
-    return engine.scenes().LoadNow(index);
-  return engine.scenes().LoadNow(scene);
+  if (ec == std::errc() && end == scene.data() + scene.size()) {
+    if (index >= 0 && index < engine.scenes().sceneCountInBuildSettings()) return index;
+    return std::nullopt;
+  }
+  return engine.scenes().BuildIndexOf(scene);
 }
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
@@ -318,6 +322,20 @@ int RunGame(const AppOptions& options) {
     }
     if (options.headless && ScriptTakesScreenshots(script)) hiddenWindow = windowed = true;
   }
+  // The pilot races, and --level starts a race: without a scene named, they start in the game.
+  const std::string startScene =
+      replaying || (options.scene.empty() && (options.autoplay || options.level))
+          ? std::string("GameScene")
+          : options.scene;
+  // A scene that is not there is refused before a window opens, in every kind of run.
+  const std::optional<int> startSceneIndex = StartSceneIndex(engine, startScene);
+  if (!startSceneIndex) {
+    std::fprintf(stderr, "spotlight-sprint: no scene \"%s\" (scenes:", startScene.c_str());
+    for (int i = 0; i < engine.scenes().sceneCountInBuildSettings(); ++i)
+      std::fprintf(stderr, " %d %s", i, engine.scenes().NameAt(i).c_str());
+    std::fprintf(stderr, ")\n");
+    return 2;
+  }
   auto& render = engine.GetOrAddSystem<RenderSystem>();
   render.SetScreenSize(options.windowWidth, options.windowHeight);
   input.SetScreenSize(options.windowWidth, options.windowHeight);
@@ -382,18 +400,7 @@ int RunGame(const AppOptions& options) {
     };
   if (replaying) ReplaySession::In(engine).PlayBack(replay);
   if (options.level && !replaying) StartAtLevel(options);
-  // The pilot races, and --level starts a race: without a scene named, they start in the game.
-  const std::string startScene =
-      replaying || (options.scene.empty() && (options.autoplay || options.level))
-          ? std::string("GameScene")
-          : options.scene;
-  if (!LoadStartScene(engine, startScene)) {
-    std::fprintf(stderr, "spotlight-sprint: no scene \"%s\" (scenes:", startScene.c_str());
-    for (int i = 0; i < engine.scenes().sceneCountInBuildSettings(); ++i)
-      std::fprintf(stderr, " %d %s", i, engine.scenes().NameAt(i).c_str());
-    std::fprintf(stderr, ")\n");
-    return 2;
-  }
+  engine.scenes().LoadNow(*startSceneIndex);
   startup.Mark("sceneMs");
 
   int code = 0;
@@ -406,10 +413,12 @@ int RunGame(const AppOptions& options) {
     code = RunScriptFrames(engine, windowed ? &platform : nullptr, windowFrames, hiddenWindow,
                            options, script, scriptContext);
   } else if (options.autoplay && !windowed) {
-    AutoplayResult result = RunAutoplayRace(engine);
+    // --frames N stops the race after N frames: a race cut there as asked is no failure.
+    const long limit = options.frames ? static_cast<long>(*options.frames) : kAutoplayFrameLimit;
+    AutoplayResult result = RunAutoplayRace(engine, limit);
     std::printf("%s\n", AutoplayResultJson(result).c_str());
     std::fflush(stdout);
-    code = result.finished ? 0 : 1;
+    code = result.finished || (options.frames && result.frames >= limit) ? 0 : 1;
   } else if (screenshot) {
     code = RunScreenshot(engine, platform, *windowFrames, options);
   } else if (windowed) {

@@ -19,57 +19,58 @@ std::string LanguageScript::language;
 
 const std::vector<std::string>& LanguageScript::EnglishTexts() {
   static const std::vector<std::string> texts = {
-      "Start",                               // 0
-      "Privacy Policy",                      // 1
-      "Player",                              // 2
-      "Level",                               // 3
-      "Hold to run!",                        // 4
-      "Hold to stop running!",               // 5
-      "Restart",                             // 6
-      "Retry",                               // 7
-      "Next",                                // 8
-      "Victory",                             // 9
-      "WIN!",                                // 10
-      "OVER!",                               // 11
-      "You need to be at least #",           // 12
-      "Green light!",                        // 13
-      "Red light!",                          // 14
-      "You moved!",                          // 15
-      "",                                    // 16
-      "",                                    // 17
-      "",                                    // 18
-      "",                                    // 19
-      "",                                    // 20
-      "Skip level?",                         // 21
-      "Continue",                            // 22
-      "You can move left and right too!",    // 23
-      "DAILY GIFT!",                         // 24
-      "DAY",                                 // 25
-      "Next reward in:",                     // 26
-      "Ready!",                              // 27
-      "WHEEL OF CHANCE",                     // 28
-      "SPIN",                                // 29
-      "CLAIM",                               // 30
-      "Spin again in:",                      // 31
-      "SPIN NOW",                            // 32
-      "Spin the wheel!",                     // 33
-      "You win:",                            // 34
-      "NEW SKIN",                            // 35
-      "CLOSE",                               // 36
-      "USE",                                 // 37
-      "Sneak your way to victory",           // 38
-      "MISSIONS",                            // 39
-      "Get hit by an obstacle 10 times",     // 40
-      "Get seen by the red light 10 times",  // 41
-      "Win 3 times",                         // 42
-      "Cross the finish line 5 times",       // 43
-      "Play 6 games",                        // 44
-      "Push 10 players on the side",         // 45
-      "Be pushed on the back 10 times",      // 46
-      "Skins",                               // 47
-      "Collect 100 coins",                   // 48
-      "Music",                               // 49
-      "Effects",                             // 50
+      "Start",                                    // 0
+      "Privacy Policy",                           // 1
+      "Player",                                   // 2
+      "Level",                                    // 3
+      "Hold to run!",                             // 4
+      "Hold to stop running!",                    // 5
+      "Restart",                                  // 6
+      "Retry",                                    // 7
+      "Next",                                     // 8
+      "Victory",                                  // 9
+      "WIN!",                                     // 10
+      "OVER!",                                    // 11
+      "You need to be at least #",                // 12
+      "Green light!",                             // 13
+      "Red light!",                               // 14
+      "You moved!",                               // 15
+      "",                                         // 16
+      "",                                         // 17
+      "",                                         // 18
+      "",                                         // 19
+      "",                                         // 20
+      "Skip level?",                              // 21
+      "Continue",                                 // 22
+      "You can move left and right too!",         // 23
+      "DAILY GIFT!",                              // 24
+      "DAY",                                      // 25
+      "Next reward in:",                          // 26
+      "Ready!",                                   // 27
+      "WHEEL OF CHANCE",                          // 28
+      "SPIN",                                     // 29
+      "CLAIM",                                    // 30
+      "Spin again in:",                           // 31
+      "SPIN NOW",                                 // 32
+      "Spin the wheel!",                          // 33
+      "You win:",                                 // 34
+      "NEW SKIN",                                 // 35
+      "CLOSE",                                    // 36
+      "USE",                                      // 37
+      "Sneak your way to victory",                // 38
+      "MISSIONS",                                 // 39
+      "Get hit by an obstacle 10 times",          // 40
+      "Get seen by the red light 10 times",       // 41
+      "Win 3 times",                              // 42
+      "Cross the finish line 5 times",            // 43
+      "Play 6 games",                             // 44
+      "Push 10 players on the side",              // 45
+      "Be pushed on the back 10 times",           // 46
+      "Skins",                                    // 47
+      "Collect 100 coins",                        // 48
+      "Music",                                    // 49
+      "Effects",                                  // 50
+      "Watch the whole video to get the reward",  // 51
   };
   return texts;
 }
@@ -97,9 +98,8 @@ void LanguageScript::Awake() {
   }
   Define_english();
   // A chosen language loads its file whatever it is; the system setting selects six of them.
-  if (chosen || language == "French" || language == "German" ||
-      language == "Russian" || language == "Spanish" || language == "Japanese" ||
-      language == "ChineseSimplified")
+  if (chosen || language == "French" || language == "German" || language == "Russian" ||
+      language == "Spanish" || language == "Japanese" || language == "ChineseSimplified")
     Define_Others();
 }
 

@@ -12,6 +12,7 @@
 #include "platform/Time.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
+#include "race/GameManager.h"
 
 namespace sprint {
 
@@ -79,6 +80,8 @@ void SoundManager::OnDestroy() {
 void SoundManager::OnSceneLoaded(const Scene& scene) {
   // The racers of the last scene are gone, and their feet with them.
   StopRunningSounds();
+  wantsToRun_.assign(playerRunningSounds.size(), false);
+  startSeen_ = false;
   currentScene = scene;
   eventManager = FindObjectOfType<EventManager>();
   UpdateMusic();
@@ -184,23 +187,47 @@ void SoundManager::OnPlayerLosing(const PlayerLostEvent& e) {
         e.isByCounter ? redSeenSound : (isPlayer ? playerDyingSound : aiDyingSound);
     AudioSource::PlayClipAtPoint(clip, e.losePosition, volume);
   }
-  if (AudioSource* running = RunningSound(e.playerId)) running->Stop();
+  StopFeet(e.playerId);
 }
 
 void SoundManager::OnPlayerWinning(const PlayerHasWonEvent& e) {
   if (e.playerId == 0) Play(fireworkSound);
-  if (AudioSource* running = RunningSound(e.playerId)) running->Stop();
+  StopFeet(e.playerId);
 }
 
 void SoundManager::OnMovingPlayer(const MovingPlayerEvent& e) {
   AudioSource* running = RunningSound(e.playerId);
   if (!running) return;
-  if (!e.isRunning) {
+  WantsToRun(e.playerId) = e.isRunning;
+  if (!e.isRunning)
     running->Stop();
-  } else if (isUsingFx && !running->isPlaying() && !running->isPaused()) {
-    // A boost repeats the event every frame: the loop goes on rather than restarting.
-    running->Play();
+  else
+    StartFeet(*running);
+}
+
+void SoundManager::StartFeet(AudioSource& running) const {
+  // Before the start signal racers only settle on their marks (a drop onto the ground counts as
+  // moving): their feet wait for the start. A boost repeats the event every frame: the loop goes
+  // on rather than restarting.
+  if (isUsingFx && RaceHasStarted() && !running.isPlaying() && !running.isPaused()) running.Play();
+}
+
+void SoundManager::StopFeet(int racerId) {
+  if (AudioSource* running = RunningSound(racerId)) {
+    WantsToRun(racerId) = false;
+    running->Stop();
   }
+}
+
+std::vector<bool>::reference SoundManager::WantsToRun(int racerId) {
+  if (wantsToRun_.size() < playerRunningSounds.size())
+    wantsToRun_.resize(playerRunningSounds.size(), false);
+  return wantsToRun_[static_cast<size_t>(racerId)];
+}
+
+bool SoundManager::RaceHasStarted() {
+  const GameManager* gm = GameManager::Instance;
+  return !gm || gm->gameHasStarted;  // a scene without a race has no start to wait for
 }
 
 void SoundManager::OnCheckpointCrossed(const CheckpointCrossedEvent& e) {
@@ -252,6 +279,12 @@ void SoundManager::StepMusic(AudioSource* music, float target, float deltaTime) 
 }
 
 void SoundManager::Update() {
+  // At the start, the racers already on their way get their feet.
+  if (!startSeen_ && RaceHasStarted()) {
+    startSeen_ = true;
+    for (size_t id = 0; id < playerRunningSounds.size() && id < wantsToRun_.size(); ++id)
+      if (wantsToRun_[id] && playerRunningSounds[id]) StartFeet(*playerRunningSounds[id]);
+  }
   // Unscaled time: the music plays on, and fades, while the game is paused.
   float dt = Time::unscaledDeltaTime();
   bool watcherTurning = redTurningSound && redTurningSound->isPlaying();

@@ -93,6 +93,10 @@ class SoundManager : public Behaviour {
   void RegisterRaceListeners(bool on);
   AudioSource* RunningSound(int racerId) const;
   void StopRunningSounds();
+  void StartFeet(AudioSource& running) const;
+  void StopFeet(int racerId);
+  std::vector<bool>::reference WantsToRun(int racerId);  // a racer id in range
+  static bool RaceHasStarted();
   void PlaySceneMusic();
   void StepMusic(AudioSource* music, float target, float deltaTime);
   void Play(AudioSource* source) const;
@@ -105,6 +109,10 @@ class SoundManager : public Behaviour {
   int coinStreak_ = 0;
   double lastCoinTime_ = -1e9;
   AudioSource* wantedMusic_ = nullptr;
+  // Racers whose last word was that they run (index = racer id), and whether this scene's start
+  // (when the race has one) has been seen: no feet sound before it.
+  std::vector<bool> wantsToRun_;
+  bool startSeen_ = false;
 };
 
 }  // namespace sprint

@@ -32,6 +32,10 @@ void CoinPanel::ComeIn() {
   if (animator) animator->Play("ComeIn", 0, 0);
 }
 
+void CoinPanel::ShowInPlace() {
+  if (animator) animator->Play("ComeIn", 0, 1);
+}
+
 void CoinPanel::AddMoney(int moneyAmount) {
   currentMoneyDisplayed = realCurrentMoney;
   realCurrentMoney += moneyAmount;

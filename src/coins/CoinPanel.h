@@ -35,6 +35,9 @@ class CoinPanel : public Behaviour {
   // Counts from the last total to the last total + moneyAmount (which may be negative).
   void AddMoney(int moneyAmount);
   void ComeIn();
+  // Stands where the slide-in ends, at once: in sight from the first frame. The first addition
+  // still slides in.
+  void ShowInPlace();
 
  private:
   Routine Count(int amount);

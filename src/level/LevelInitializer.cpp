@@ -55,19 +55,18 @@ void LevelInitializer::Awake() {
     SavedKeys::Creative.Set(0);
   else
     SavedKeys::Creative.Delete();
-  currentLevel = SavedKeys::Level.Get();
   isCreativeMode = SavedKeys::Creative.Has();
-  if (isCreativeMode && currentLevel == 1) {
-    currentLevel = 2;
-    SavedKeys::Level.Set(2);
-  }
+  // Creative mode builds its saved composition's level (never the tutorial) and leaves the
+  // player's level, bonus level and drawn course alone.
+  currentLevel = isCreativeMode
+                     ? std::clamp(SavedKeys::CreativeLevel.Get(), 2, SavedKeys::kMaxLevel)
+                     : SavedKeys::Level.Get();
   freeSkinIds.clear();
   for (int i = 0; i < static_cast<int>(aiModelTemplates.size()); ++i) freeSkinIds.push_back(i);
   if (isCreativeMode) {
     // The race waits for the creative panel.
     if (creativePanel) creativePanel->SetActive(true);
-    SavedKeys::BonusLevel.Delete();
-    SavedKeys::ExistingLevel.Delete();
+    isBonusLevel = false;
     if (gameManager) gameManager->SetEnabled(false);
     if (cameraManager) cameraManager->SetEnabled(false);
     InitLevel();
@@ -117,12 +116,15 @@ void LevelInitializer::InitLevel() {
   ApplyColours();
   if (currentLevel == 1)
     BuildTutorial();
-  else if (SavedKeys::BonusLevel.Has())
+  else if (isBonusLevel)
     BuildBonus();
   else if (!BuildFromLevelFile()) {
-    if (SavedKeys::ExistingLevel.Get() != 1) {
+    // The stored draw is the player's own course; creative mode draws afresh and stores nothing.
+    if (isCreativeMode) {
       for (int k = 0; k < kSlots; ++k) InstantiateRandomSequence(k);
-      if (!isCreativeMode) SavedKeys::ExistingLevel.Set(1);
+    } else if (SavedKeys::ExistingLevel.Get() != 1) {
+      for (int k = 0; k < kSlots; ++k) InstantiateRandomSequence(k);
+      SavedKeys::ExistingLevel.Set(1);
       SavedKeys::Save();
     } else {
       BuildStoredDraw();

@@ -120,9 +120,9 @@ void LevelInitializer::InitLevelWithInputField() {
     TellCorrection("");
   }
   if (levelInputField) levelInputField->SetTextWithoutNotify(std::to_string(level));
+  // The composition's level lives here (and in "Creative_Level" once saved), never in the
+  // player's "Level".
   currentLevel = level;
-  SavedKeys::Level.Set(currentLevel);
-  SavedKeys::Save();
   InitLevel();
 }
 
@@ -277,7 +277,13 @@ void LevelInitializer::SaveCreativePreferences() {
 void LevelInitializer::PostPonedAwake() {
   if (!isCreativeMode || creativeRaceStarted) return;
   creativeRaceStarted = true;
-  if (gameManager) gameManager->SetEnabled(true);
+  if (gameManager) {
+    // The composed level, raced without the player's bonus level and never advancing theirs.
+    gameManager->isCreativeRace = true;
+    gameManager->currentLevel = currentLevel;
+    gameManager->isBonusLevel = false;
+    gameManager->SetEnabled(true);
+  }
   if (cameraManager) cameraManager->SetEnabled(true);
   if (creativePanel) creativePanel->SetActive(false);
   // Racers re-created during the composition follow today's player and are the ones the

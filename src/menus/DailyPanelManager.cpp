@@ -125,7 +125,11 @@ void DailyPanelManager::WatchRewardVideo() {
   watchingRewardVideo = true;
   Ref<DailyPanelManager> self(this);
   Publisher::Get().ShowRewardedVideo([self](bool watchedToEnd) {
-    if (!self || !self->watchingRewardVideo || !watchedToEnd) return;
+    if (!self || !self->watchingRewardVideo) return;
+    if (!watchedToEnd) {
+      if (self->mainMenuManager) self->mainMenuManager->ShowVideoClosedNotice();
+      return;
+    }
     self->watchingRewardVideo = false;
     self->ClaimReward(true);
   });

@@ -8,6 +8,7 @@
 #include "core/EventManager.h"
 #include "core/GameEvents.h"
 #include "core/SavedKeys.h"
+#include "core/TimedNotice.h"
 #include "menus/ConfirmPanelManager.h"
 #include "menus/RandomSkinPanel.h"
 #include "menus/SkinPanelManager.h"
@@ -83,11 +84,9 @@ void MainMenuManager::Start() {
   LoadProfile();
   SetCharacterModel();
   SetShown(coinPanel, true);
-  // The balance is in sight from the start (the counter otherwise waits for its first change).
-  if (coinManager && !coinManager->currentlyDisplayed) {
-    coinManager->currentlyDisplayed = true;
-    coinManager->ComeIn();
-  }
+  // The balance is in sight from the first frame, without a slide (the counter otherwise waits
+  // off screen for its first change); the first coins added slide it in as ever.
+  if (coinManager && !coinManager->currentlyDisplayed) coinManager->ShowInPlace();
   bool unlocked = currentLevel >= kUnlockLevel;
   SetShown(wheelButton, unlocked);
   SetShown(wheelPanel, unlocked);
@@ -115,7 +114,7 @@ void MainMenuManager::Start() {
   } else {
     SetShown(skinPanel, false);
   }
-  OpenRequestedWheel();
+  wheelRequested_ = SavedKeys::ShouldOpenWheelMenu.Has();
   if (SavedKeys::ShouldOpenSettings.Has()) {
     SavedKeys::ShouldOpenSettings.Delete();
     SavedKeys::Save();
@@ -136,15 +135,6 @@ void MainMenuManager::Start() {
   }
   // Return starts a race straight away; Tab walks the other buttons.
   FocusPlayButton();
-}
-
-void MainMenuManager::OpenRequestedWheel() {
-  // The end screen's wheel offer: the wheel opens on arrival when a spin is ready.
-  if (!SavedKeys::ShouldOpenWheelMenu.Has()) return;
-  wheelRequested_ = true;
-  SavedKeys::ShouldOpenWheelMenu.Delete();
-  SavedKeys::Save();
-  if (IsShown(wheelPanel) && GeneralManager::CheckIfWheelIsReady()) OpenWheelMenu(true);
 }
 
 void MainMenuManager::Update() {
@@ -292,12 +282,20 @@ void MainMenuManager::UnlockSkin(int skinId) {
 }
 
 void MainMenuManager::AddMoney(int moneyAmount) {
-  coins += moneyAmount;
-  SavedKeys::Coins.Set(coins);
+  PayWithoutSaving(-moneyAmount);
   SavedKeys::Save();
-  if (coinManager) coinManager->AddMoney(moneyAmount);
-  SkinNotificationTest();
   if (moneyAmount > 0 && confirmPanelManager) confirmPanelManager->ShowMoney(moneyAmount);
+}
+
+void MainMenuManager::PayWithoutSaving(int price) {
+  coins -= price;
+  SavedKeys::Coins.Set(coins);
+  if (coinManager) coinManager->AddMoney(-price);
+  SkinNotificationTest();
+}
+
+void MainMenuManager::ShowVideoClosedNotice() {
+  if (videoClosedNotice) videoClosedNotice->Show();
 }
 
 void MainMenuManager::SkinNotificationTest() {

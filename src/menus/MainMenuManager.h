@@ -27,6 +27,7 @@ class SkinPanelManager;
 class Slider;
 class SoundManager;
 class Text;
+class TimedNotice;
 class Toggle;
 class Transform;
 struct GDPRApplicableEvent;
@@ -79,6 +80,7 @@ class MainMenuManager : public Behaviour {
   Ref<GameObject> arrows;
   Ref<GameObject> notificationDaily, notificationWheel, notificationSkins;
   Ref<Toggle> effectToggle;
+  Ref<TimedNotice> videoClosedNotice;
   GeneralManager* generalManager = nullptr;
   SoundManager* soundManager = nullptr;
 
@@ -97,6 +99,11 @@ class MainMenuManager : public Behaviour {
   void UnlockSkin(int skinId);
   bool HasEnoughMoneyToBuy(int price) const { return coins >= price; }
   void AddMoney(int moneyAmount);
+  // A payment written without a flush: the purchase's own save commits it together with what it
+  // buys, in one transaction. A negative price gives the coins back the same way.
+  void PayWithoutSaving(int price);
+  // "Watch the whole video to get the reward", for a moment: a rewarded video closed early.
+  void ShowVideoClosedNotice();
 
   // The chosen model.
   void SetCharacterModelWithIndex(int index);
@@ -124,7 +131,8 @@ class MainMenuManager : public Behaviour {
   void OpenWheelMenu(bool shouldBeOpened);
   void OpenConfirmMenu(bool shouldBeOpened);
   bool IsWheelPanelOpened() const { return wheelMenuOpened; }
-  // The race sent the player here for the wheel ("ShouldOpenWheelMenu" at this start).
+  // The race sent the player here for the wheel ("ShouldOpenWheelMenu" at this start). The
+  // wheel answers the request itself once a spin is ready; until then it stays stored.
   bool WasWheelRequested() const { return wheelRequested_; }
   // Closes the panel on top (Escape); false when none is open.
   bool CloseTopPanel();
@@ -142,7 +150,6 @@ class MainMenuManager : public Behaviour {
   void SetCharacterModel();
   void ShowModelNumber();
   void SetScreenShakeImage();
-  void OpenRequestedWheel();
   void FocusPlayButton();
   // The daily and wheel panels open by scale; opening one takes its badge down for good.
   void OpenScaledPanel(bool& opened, const Ref<GameObject>& panel, const Ref<GameObject>& badge,

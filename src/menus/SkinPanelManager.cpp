@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/SavedKeys.h"
 #include "menus/MainMenuManager.h"
 #include "menus/RandomSkinPanel.h"
 #include "menus/SkinIcon.h"
@@ -125,8 +126,12 @@ void SkinPanelManager::BuyNewSkin() {
   if (!menu || !randomSkinPanel || randomSkinPanel->IsRevealing()) return;
   if (!AreThereUnavailableSkinsLeft() || !menu->HasEnoughMoneyToBuy(currentPrice)) return;
   int price = currentPrice;  // the price before this purchase
+  // The payment is written first and the reveal's flush saves it with the prize: one
+  // transaction, so a crash never leaves a skin unpaid or a payment without its skin.
+  menu->PayWithoutSaving(price);
   GetNewRandomSkin();
-  menu->AddMoney(-price);
+  if (!randomSkinPanel->IsRevealing()) menu->PayWithoutSaving(-price);  // no prize, no payment
+  SavedKeys::Save();
 }
 
 void SkinPanelManager::WatchRewardVideo() {
@@ -138,8 +143,12 @@ void SkinPanelManager::WatchRewardVideo() {
 }
 
 void SkinPanelManager::OnRewardVideoDone(bool watchedToEnd) {
-  // A video closed early pays nothing; the next one watched to the end pays.
-  if (!watchingRewardVideo || !watchedToEnd) return;
+  // A video closed early pays nothing (and says so); the next one watched to the end pays.
+  if (!watchingRewardVideo) return;
+  if (!watchedToEnd) {
+    if (MainMenuManager* menu = Menu()) menu->ShowVideoClosedNotice();
+    return;
+  }
   watchingRewardVideo = false;
   if (MainMenuManager* menu = Menu()) menu->AddMoney(GetVideoReward());
 }

@@ -60,7 +60,6 @@ void WheelPanelManager::Start() {
   lastSpinTime = kWheelCooldown.LoadLastClaim(now);
   nextSpinTime = lastSpinTime + kWheelCooldown.wait;
   StartRoutine(PollRewardedVideo(spinImmediatelyButton, videoPollSeconds));
-  // The race's request to open the wheel on arrival is the main menu's to answer.
   ShowReadyOrWaiting();
 }
 
@@ -82,8 +81,16 @@ void WheelPanelManager::SetSpinReady() {
   SetShown(spinButton, true);
   SetShown(spinNowButton, false);
   SetText(timerButtonText, LanguageScript::get_string(kReadyText));
-  if (!SavedKeys::WheelNotificationCleared.Has() && mainMenuManager)
-    mainMenuManager->SetWheelNotification(true);
+  if (!mainMenuManager) return;
+  if (!SavedKeys::WheelNotificationCleared.Has()) mainMenuManager->SetWheelNotification(true);
+  // The race's request to open the wheel waits for a spin to be ready; then the wheel opens by
+  // itself. Opening it (or having it open already) is the player seeing the spin: the badge goes.
+  bool requested = SavedKeys::ShouldOpenWheelMenu.Has();
+  if (requested) {
+    SavedKeys::ShouldOpenWheelMenu.Delete();
+    SavedKeys::Save();
+  }
+  if (requested || mainMenuManager->IsWheelPanelOpened()) mainMenuManager->OpenWheelMenu(true);
 }
 
 void WheelPanelManager::ShowWaiting() {
@@ -120,7 +127,11 @@ void WheelPanelManager::WatchRewardVideo() {
   watchingRewardVideo = true;
   Ref<WheelPanelManager> self(this);
   Publisher::Get().ShowRewardedVideo([self](bool watchedToEnd) {
-    if (!self || !self->watchingRewardVideo || !watchedToEnd) return;
+    if (!self || !self->watchingRewardVideo) return;
+    if (!watchedToEnd) {
+      if (self->mainMenuManager) self->mainMenuManager->ShowVideoClosedNotice();
+      return;
+    }
     self->watchingRewardVideo = false;
     SavedKeys::WheelSpinsOwed.Set(SpinsOwed() + 1);
     SavedKeys::Save();

@@ -88,7 +88,7 @@ void GameManager::Awake() {
 }
 
 void GameManager::Start() {
-  currentLevel = SavedKeys::Level.Get();
+  if (!isCreativeRace) currentLevel = SavedKeys::Level.Get();
   if (levelText) levelText->SetText(LevelTitle(isBonusLevel, currentLevel));
   currentCohort = Publisher::Get().playerCohort();
   if (currentCohort != kMonetLevel) Show(tripleRewardButton, isBonusLevel);

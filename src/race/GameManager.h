@@ -27,6 +27,7 @@ class Image;
 class PlayerController;
 class Slider;
 class Text;
+class TimedNotice;
 class Toggle;
 
 class GameManager : public Behaviour {
@@ -52,6 +53,9 @@ class GameManager : public Behaviour {
   bool isWatchingRewardAdd = false;
   bool isTripleCoinReward = false;
   bool skipPanelHasBeenShown = false;
+  // A race composed in creative mode: it races its own level and never changes the player's
+  // level, bonus level or drawn course. Set by the level builder before the race starts.
+  bool isCreativeRace = false;
   Ref<EventManager> eventManager;
 
   // Racers.
@@ -117,6 +121,8 @@ class GameManager : public Behaviour {
   Ref<Text> coinWonPanelText;
   Ref<GameObject> wheelPanel;
   Ref<GameObject> wheelNotification;
+  // "Watch the whole video to get the reward": shown for a moment when a video closes early.
+  Ref<TimedNotice> videoClosedNotice;
 
   // Level-progression bar of the group of three levels (scene).
   Ref<GameObject> sliderMonet;
@@ -147,6 +153,11 @@ class GameManager : public Behaviour {
   int coinsCollected = 0;
   // The triple reward has been paid; it is paid once.
   bool tripleRewardGranted = false;
+  // A lost race's level was skipped through a video; it is skipped once.
+  bool levelSkipped = false;
+  // A skip video watched to the end after the race was lost, before the end screen opened: the
+  // end screen skips the level as it opens.
+  bool skipEarned = false;
 
   // The end screen has opened: the ranking is complete, the coins are paid and saved.
   bool endScreenHasAppeared = false;
@@ -214,6 +225,9 @@ class GameManager : public Behaviour {
 
   // Level advance: the next level, or the bonus level after every third one; the wheel offer.
   void UpdateLevel();
+  // The wheel's offer on the end screen: from level 3, when a spin is ready (badge unless the
+  // player has opened the wheel since it became ready).
+  void ShowWheelOffer();
   // Coins for a place in the "monet_level" group: 20, 10, 5, 2, and 1 for any other place.
   static int RankBonus(int place);
   // The level-progression bar as the race begins: the group's numbers and its quarter.
@@ -234,6 +248,9 @@ class GameManager : public Behaviour {
   void PayCoins();
   void ShowRanking();
   void GrantTripleReward();
+  // The skip video's reward: the next level, at most once and never after a won race.
+  void SkipLevel();
+  void SkipLevelOnEndScreen();
   void AddToCoinCounter(int amount);
   void StartCoinShower();
   Routine LevelProgression(bool won);

@@ -11,6 +11,7 @@
 #include "coins/CoinGenerator.h"
 #include "coins/CoinPanel.h"
 #include "core/SavedKeys.h"
+#include "core/TimedNotice.h"
 #include "platform/GameObject.h"
 #include "platform/Mathf.h"
 #include "platform/Time.h"
@@ -143,6 +144,7 @@ Routine GameManager::EndScreenSequence() {
     }
     if (victoryTitle) victoryTitle->gameObject().SetActive(false);
     Show(skipButton, Publisher::Get().IsRewardedVideoAvailable());
+    ShowWheelOffer();
   }
 
   if (isBonusLevel && !monet) {
@@ -155,22 +157,33 @@ Routine GameManager::EndScreenSequence() {
     Show(tripleRewardButtonMonet, coinAmountForLevel > 0);
     AddToCoinCounter(coinAmountForLevel);
   }
-  StartRoutine(LevelProgression(playerWon));
+  if (!playerWon && skipEarned)
+    SkipLevelOnEndScreen();  // the race's skip video ended after the finish
+  else
+    StartRoutine(LevelProgression(playerWon));
 
   co_await Seconds(0.5);
   if ((isBonusLevel || monet) && coinAmountForLevel > 0) StartCoinShower();
 }
 
 void GameManager::UpdateLevel() {
+  // A composed race shows the advance on its bar but keeps the player's own progress.
+  const bool saved = !isCreativeRace;
   if (isBonusLevel) {
-    SavedKeys::BonusLevel.Delete();
+    if (saved) SavedKeys::BonusLevel.Delete();
   } else {
     currentLevel = currentLevel < SavedKeys::kMaxLevel ? currentLevel + 1 : SavedKeys::kMaxLevel;
-    SavedKeys::Level.Set(currentLevel);
-    if (SavedKeys::ExistingLevel.Get() == 1) SavedKeys::ExistingLevel.Delete();
-    if ((currentLevel - 1) % 3 == 0) SavedKeys::BonusLevel.Set(1);
+    if (saved) {
+      SavedKeys::Level.Set(currentLevel);
+      if (SavedKeys::ExistingLevel.Get() == 1) SavedKeys::ExistingLevel.Delete();
+      if ((currentLevel - 1) % 3 == 0) SavedKeys::BonusLevel.Set(1);
+    }
   }
-  SavedKeys::Save();
+  if (saved) SavedKeys::Save();
+  ShowWheelOffer();
+}
+
+void GameManager::ShowWheelOffer() {
   if (GeneralManager::CheckIfWheelIsReady() && currentLevel >= 3) {
     Show(wheelPanel, true);
     Show(wheelNotification, !SavedKeys::WheelNotificationCleared.Has());
@@ -250,26 +263,47 @@ void GameManager::WatchRewardAddTripleCoin() {
 
 void GameManager::OnRewardAddWatched(bool watchedTillTheEnd) {
   isWatchingRewardAdd = false;
-  if (gameIsOver && isTripleCoinReward) {
-    // Paid only for a video watched to the end; closed early, the offer stays.
-    if (watchedTillTheEnd && !tripleRewardGranted) {
-      Show(tripleRewardButton, false);
-      Show(tripleRewardButtonMonet, false);
-      GrantTripleReward();
-    }
-  } else if (gameIsOver) {
-    // The skip after a lost race: on to the next level as if it had been won.
-    UpdateLevel();
-    Show(restartButton, false);
-    Show(triangleIndicator, false);
-    Show(skipButton, false);
-    StartRoutine(LevelProgression(true));
-  } else {
+  const bool triple = isTripleCoinReward;
+  isTripleCoinReward = false;
+  if (!watchedTillTheEnd) {
+    // Closed early: nothing is given, the offer stays, and the player is told why.
+    if (videoClosedNotice) videoClosedNotice->Show();
+    return;
+  }
+  if (!triple) {
+    SkipLevel();
+  } else if (gameIsOver && !tripleRewardGranted) {
+    Show(tripleRewardButton, false);
+    Show(tripleRewardButtonMonet, false);
+    GrantTripleReward();
+  }
+}
+
+void GameManager::SkipLevel() {
+  if (!gameIsOver) {
     Show(skipIGPanel, false);
     UpdateLevel();
     Restart();
+    return;
   }
-  isTripleCoinReward = false;
+  // The race is over: a won race has its advance already (or when the end screen opens), and a
+  // lost one is skipped once.
+  if (playerWon || levelSkipped) return;
+  if (!endScreenHasAppeared) {
+    skipEarned = true;
+    return;
+  }
+  SkipLevelOnEndScreen();
+}
+
+void GameManager::SkipLevelOnEndScreen() {
+  // On to the next level as if the race had been won.
+  levelSkipped = true;
+  UpdateLevel();
+  Show(restartButton, false);
+  Show(triangleIndicator, false);
+  Show(skipButton, false);
+  StartRoutine(LevelProgression(true));
 }
 
 void GameManager::GrantTripleReward() {

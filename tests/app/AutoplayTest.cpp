@@ -53,6 +53,21 @@ TEST(AutoplayTest, HeadlessRaceReachesTheFinishWithoutBeingSeen) {
   EXPECT_EQ(ranking[static_cast<size_t>(place - 1)]["id"].get<int>(), 0);
 }
 
+// --frames N cuts a headless pilot race at N frames: its line says where it stood.
+TEST(AutoplayTest, HeadlessRaceStopsAtTheFramesAskedFor) {
+  auto dir = std::filesystem::temp_directory_path() /
+             ("spotlight-autoplay-frames-" + std::to_string(getpid()));
+  std::filesystem::remove_all(dir);
+  auto [out, code] =
+      RunGame("--headless --autoplay --level 2 --seed 5 --frames 240 --data-dir " + dir.string());
+  std::filesystem::remove_all(dir);
+  EXPECT_EQ(code, 0) << out;
+  auto line = nlohmann::json::parse(out);
+  EXPECT_FALSE(line["finished"].get<bool>());
+  EXPECT_EQ(line["frames"].get<int>(), 240);
+  EXPECT_EQ(line["ranking"].size(), 5u);
+}
+
 TEST(AutoplayTest, CoinsAndLevelPaidByTheEndScreenSurviveTheGame) {
   // Unique per process: other checkouts may run the same test at the same time.
   auto dir = std::filesystem::temp_directory_path() /

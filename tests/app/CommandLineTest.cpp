@@ -31,6 +31,10 @@ TEST(CommandLineTest, GoodOptionsAreRead) {
   auto level = ParseCommandLine({"--level", "12", "--bonus", "--validate-content"});
   ASSERT_TRUE(level.ok()) << level.error;
   EXPECT_EQ(level.options.level, 12);
+  // Every level a profile can reach can be started.
+  auto highest = ParseCommandLine({"--level", "999999"});
+  ASSERT_TRUE(highest.ok()) << highest.error;
+  EXPECT_EQ(highest.options.level, 999999);
   EXPECT_TRUE(level.options.bonus);
   EXPECT_TRUE(level.options.validateContent);
 
@@ -62,6 +66,7 @@ TEST(CommandLineTest, BadOptionsSayWhatIsWrong) {
       {{"--at", "2"}, "goes with --screenshot"},
       {{"--level", "0"}, "level number from 1"},
       {{"--level", "two"}, "level number from 1"},
+      {{"--level", "1000000"}, "level number from 1 to 999999"},
       {{"--bonus"}, "goes with --level"},
       {{"--ads", "skip"}, "complete, close or unavailable"},
       {{"--consent", "maybe"}, "yes or no"},
@@ -97,8 +102,10 @@ TEST(CommandLineTest, LanguageFromLocale) {
     EXPECT_EQ(Application::LanguageFromLocale(c.locale), c.language) << c.locale;
 }
 
-int RunGame(const std::string& args) {
-  std::string cmd = std::string(SPOTLIGHT_GAME_EXE) + " " + args + " >/dev/null 2>&1";
+// Runs the game with these arguments (or, without the program's name, a whole command line).
+int RunGame(const std::string& args, bool withProgram = true) {
+  std::string cmd = (withProgram ? std::string(SPOTLIGHT_GAME_EXE) + " " : std::string()) + args +
+                    " >/dev/null 2>&1";
   int status = std::system(cmd.c_str());
   return WEXITSTATUS(status);
 }
@@ -112,6 +119,21 @@ TEST(GameExecutableTest, RunsHeadlessAndRejectsBadFlags) {
   EXPECT_EQ(RunGame("--bogus"), 2);
   EXPECT_EQ(RunGame("--help"), 0);
   std::system(("rm -rf /tmp/spotlight-exe-test-" + std::to_string(::getpid())).c_str());
+}
+
+// A scene that is not there is a clear refusal in every kind of run, never a crash.
+TEST(GameExecutableTest, AnUnknownSceneIsRefusedInEveryKindOfRun) {
+  const std::string dir = "/tmp/spotlight-exe-scene-" + std::to_string(::getpid());
+  const std::string data = "--data-dir " + dir;
+  const std::string modes[] = {"--headless", "", "--screenshot " + dir + "/shot.png"};
+  for (const std::string& mode : modes)
+    for (const char* scene : {"Nowhere", "99"})
+      EXPECT_EQ(RunGame(std::string("SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen ") +
+                            SPOTLIGHT_GAME_EXE + " --scene " + scene + " " + mode + " " + data,
+                        false),
+                2)
+          << "mode \"" << mode << "\", scene " << scene;
+  std::system(("rm -rf " + dir).c_str());
 }
 
 TEST(GameExecutableTest, ADataFolderThatCannotBeUsedStopsBeforeTheGameStarts) {

@@ -64,6 +64,7 @@ TEST_F(LanguageScriptTest, EnglishTableHoldsEveryText) {
   EXPECT_EQ(LanguageScript::get_string(12), "You need to be at least #");
   EXPECT_EQ(LanguageScript::get_string(18), "");
   EXPECT_EQ(LanguageScript::get_string(50), "Effects");
+  EXPECT_EQ(LanguageScript::get_string(51), "Watch the whole video to get the reward");
   EXPECT_EQ(LanguageScript::get_string(count), "");  // beyond both tables
   EXPECT_EQ(LanguageScript::get_string(-1), "");
   EXPECT_EQ(LanguageScript::GetLowerString(24), "daily gift!");

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "TestEngine.h"
 #include "app/Autoplay.h"
@@ -14,6 +16,7 @@
 #include "creative/CreativeSetUp.h"
 #include "level/CourseMaterials.h"
 #include "level/LevelInitializer.h"
+#include "menus/MainMenuManager.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/PlayerPrefs.h"
@@ -137,7 +140,7 @@ TEST_F(CreativeModeTest, EachPanelOperationShowsInTheSceneAndIsSaved) {
       {"level 7", [](LevelInitializer& l) { Type(l.levelInputField, "7"); },
        [](LevelInitializer& l) {
          EXPECT_EQ(l.currentLevel, 7);
-         EXPECT_EQ(SavedKeys::Level.Get(), 7);  // the normal game goes on from here
+         EXPECT_FALSE(SavedKeys::Level.Has());  // the player's own level stays as it was
          EXPECT_EQ(l.instantiatedSequences.size(), 4u);
        },
        [] { EXPECT_EQ(SavedKeys::CreativeLevel.Get(), 7); }},
@@ -313,6 +316,63 @@ TEST_F(CreativeModeTest, StartRaceRunsTheComposedRace) {
   Type(level->playerInputField, "5");
   EXPECT_EQ(level->characterScripts[1], racer1);
   EXPECT_EQ(LiveRacers(*level), 3);
+}
+
+// A player at level 20, before a bonus level and with a drawn course, opens creative mode from
+// the menu's button, composes level 7, wins the race (and takes the next one) and goes back to
+// the menu: their own progress is what it was.
+TEST_F(CreativeModeTest, ThePlayersProgressAfterCreativeModeIsTheProgressBefore) {
+  SavedKeys::Name.Set("Ann");
+  SavedKeys::SkinUpdate.Set(1);
+  SavedKeys::Level.Set(20);
+  SavedKeys::BonusLevel.Set(1);
+  SavedKeys::ExistingLevel.Set(1);
+  for (int k = 0; k < 4; ++k) SavedKeys::ExistingLevelSlot(k).Set(k);
+  SavedKeys::Save();
+  auto progress = [] {
+    std::vector<std::optional<int>> keys;
+    for (SavedInt key : {SavedKeys::Level, SavedKeys::BonusLevel, SavedKeys::ExistingLevel,
+                         SavedKeys::ExistingLevelSlot(0), SavedKeys::ExistingLevelSlot(1),
+                         SavedKeys::ExistingLevelSlot(2), SavedKeys::ExistingLevelSlot(3)})
+      keys.push_back(key.Has() ? std::optional<int>(key.Get()) : std::nullopt);
+    return keys;
+  };
+  const auto before = progress();
+  ASSERT_TRUE(engine.scenes().LoadNow("MenuScene"));
+  engine.Step();
+  Press("CreativeButton");
+  engine.Step();
+  LevelInitializer* level = FindObjectOfType<LevelInitializer>();
+  ASSERT_TRUE(level && level->isCreativeMode);
+  Type(level->levelInputField, "7");
+  Press("SaveButton");
+  for (int race = 0; race < 2; ++race) {
+    SCOPED_TRACE(race);
+    EXPECT_EQ(level->currentLevel, 7);
+    Press("StartRaceButton");
+    GameManager* gm = level->gameManager;
+    for (int frame = 0; frame < 900 && !gm->gameHasStarted; ++frame) engine.Step();
+    ASSERT_TRUE(gm->gameHasStarted);
+    EXPECT_EQ(gm->currentLevel, 7);
+    EXPECT_FALSE(gm->isBonusLevel);
+    level->characterScripts[0]->Won();
+    for (int frame = 0; frame < 900 && !gm->endScreenIsReady; ++frame) engine.Step();
+    ASSERT_TRUE(gm->endScreenIsReady);
+    EXPECT_TRUE(gm->playerWon);
+    EXPECT_EQ(progress(), before);
+    if (race == 1) break;
+    Press("NextButton");  // the next race is the composition again
+    engine.Step();
+    engine.Step();
+    level = FindObjectOfType<LevelInitializer>();
+    ASSERT_TRUE(level && level->isCreativeMode);
+  }
+  Press("MenuButton");
+  engine.Step();
+  engine.Step();
+  ASSERT_NE(MainMenuManager::Instance, nullptr);
+  EXPECT_EQ(MainMenuManager::Instance->currentLevel, 20);
+  EXPECT_EQ(progress(), before);
 }
 
 TEST_F(CreativeModeTest, TheAutoplayPilotRacesTheSavedComposition) {

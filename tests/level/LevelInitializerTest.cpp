@@ -194,17 +194,26 @@ TEST_F(LevelInitializerTest, StoredIndexBeyondTheListIsRedrawnForThatSlotOnly) {
   EXPECT_LT(SavedKeys::ExistingLevelSlot(2).Get(), 3);
 }
 
-TEST_F(LevelInitializerTest, CreativeModeNeverStoresADraw) {
-  SavedKeys::Level.Set(1);
-  SavedKeys::ExistingLevel.Set(1);
+TEST_F(LevelInitializerTest, CreativeModeBuildsItsOwnLevelAndLeavesThePlayersProgress) {
+  // A player at level 20 before a bonus level, with a drawn course, and a composition of level 1
+  // (which creative mode raises to 2: it never builds the tutorial).
+  SavedKeys::Level.Set(20);
   SavedKeys::BonusLevel.Set(1);
+  SavedKeys::ExistingLevel.Set(1);
+  for (int k = 0; k < 4; ++k) SavedKeys::ExistingLevelSlot(k).Set(k % 3);
+  SavedKeys::CreativeLevel.Set(1);
+  SavedKeys::Save();
   LevelInitializer* level = Build(/*creative=*/true);
   EXPECT_EQ(level->currentLevel, 2);
-  EXPECT_EQ(SavedKeys::Level.Get(), 2);
+  EXPECT_FALSE(level->isBonusLevel);
+  for (const std::string& id : Slots(*level))
+    EXPECT_EQ(id.substr(0, 1), "R") << "a regular course, not the bonus one";
   EXPECT_TRUE(SavedKeys::Creative.Has());
-  EXPECT_FALSE(SavedKeys::ExistingLevel.Has());
-  EXPECT_FALSE(SavedKeys::BonusLevel.Has());
-  for (int k = 0; k < 4; ++k) EXPECT_FALSE(SavedKeys::ExistingLevelSlot(k).Has());
+  EXPECT_EQ(SavedKeys::Level.Get(), 20);
+  EXPECT_TRUE(SavedKeys::BonusLevel.Has());
+  EXPECT_EQ(SavedKeys::ExistingLevel.Get(), 1);
+  for (int k = 0; k < 4; ++k) EXPECT_EQ(SavedKeys::ExistingLevelSlot(k).Get(), k % 3);
+  EXPECT_EQ(SavedKeys::CreativeLevel.Get(), 1);
   EXPECT_EQ(level->characters.size(), 5u);
   // A normal scene afterwards deletes the creative flag.
   Build();

@@ -120,6 +120,8 @@ TEST_F(DailyPanelTest, AVideoWatchedToTheEndDoublesTheClaimAndOneClosedEarlyPays
   EXPECT_EQ(menu->coins, 0);
   EXPECT_TRUE(daily->IsClaimReady());
   EXPECT_TRUE(daily->watchingRewardVideo);
+  EXPECT_TRUE(NoticeShown());
+  EXPECT_TRUE(daily->doubleRewardButton->activeSelf());
 
   daily->WatchRewardVideo();
   ASSERT_TRUE(sdk->CompleteRewardedVideo(true));

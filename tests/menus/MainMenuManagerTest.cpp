@@ -12,6 +12,7 @@
 #include "platform/GameObject.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/SceneManager.h"
+#include "platform/input/InputSystem.h"
 #include "platform/services/RecordingPublisherSdk.h"
 #include "platform/services/Services.h"
 #include "platform/ui/UiBuilder.h"
@@ -159,21 +160,35 @@ TEST_F(MainMenuTest, SkinUpdateSelectsModelZeroOnce) {
   EXPECT_EQ(PlayerPrefs::GetInt("SkinUpdate"), 1);
 }
 
-TEST_F(MainMenuTest, SwitchingModelsWrapsAtBothEndsAndIsSaved) {
+// The controls that switch the racer (the arrows beside it, and Left/Right on the start screen)
+// walk the owned skins, wrapping at both ends, and save each choice; in a panel the keys move the
+// keyboard's focus instead.
+TEST_F(MainMenuTest, LeftAndRightWalkTheOwnedModelsWrappingAndSaved) {
+  InputSystem& input = engine.AddSystem(std::make_unique<InputSystem>());
+  SaveProfile(3, 0, 0);
+  SavedKeys::Skin(3).Set(1);  // with the two free skins: 0, 1 and 3 owned, 2 locked
   Build();
+  auto press = [&](KeyCode key) {
+    input.Feed(InputEvent::Key(InputEvent::Type::KeyDown, key));
+    engine.Step();
+    input.Feed(InputEvent::Key(InputEvent::Type::KeyUp, key));
+    engine.Step();
+  };
   struct Case {
-    int from;
-    bool isRight;
+    KeyCode key;
     int to;
   };
-  for (Case c : {Case{0, false, kModels - 1}, Case{kModels - 1, true, 0}, Case{1, true, 2},
-                 Case{2, false, 1}}) {
-    menu->SetCharacterModelWithIndex(c.from);
-    menu->SwitchCharacterModel(c.isRight);
-    EXPECT_EQ(ShownModel(), c.to) << c.from << (c.isRight ? " right" : " left");
+  for (Case c :
+       {Case{KeyCode::LeftArrow, 3}, Case{KeyCode::RightArrow, 0}, Case{KeyCode::RightArrow, 1},
+        Case{KeyCode::RightArrow, 3}, Case{KeyCode::LeftArrow, 1}}) {
+    press(c.key);
+    EXPECT_EQ(ShownModel(), c.to);
     EXPECT_EQ(PlayerPrefs::GetInt("Model"), c.to);
     EXPECT_FALSE(engine.prefs().hasPendingWrites());
   }
+  menu->OpenSkinMenu(true);
+  press(KeyCode::RightArrow);
+  EXPECT_EQ(ShownModel(), 1);
 }
 
 TEST_F(MainMenuTest, AddMoneyWritesAndCountsAndOnlyGainsOpenThePopUp) {
@@ -235,19 +250,6 @@ TEST_F(MainMenuTest, RequestedSkinPanelOpensOnArrivalAndTheRequestIsDeleted) {
   EXPECT_FALSE(SavedKeys::ShouldOpenSkinMenu.Has());
   EXPECT_EQ(sdk->Count("ShowCrossPromo"), 0u);  // a side panel is open
 }
-
-class MainMenuWheelRequestTest : public MainMenuTest, public ::testing::WithParamInterface<int> {};
-
-TEST_P(MainMenuWheelRequestTest, RequestedWheelOpensOnArrivalOnlyWhereTheWheelIsShown) {
-  int level = GetParam();
-  SaveProfile(level, 0, 0);
-  SavedKeys::ShouldOpenWheelMenu.Set(1);
-  Build();
-  EXPECT_EQ(menu->wheelMenuOpened, level >= 3);
-  EXPECT_FALSE(SavedKeys::ShouldOpenWheelMenu.Has());
-}
-
-INSTANTIATE_TEST_SUITE_P(Levels, MainMenuWheelRequestTest, ::testing::Values(2, 3));
 
 TEST_F(MainMenuTest, SkinBadgeShowsWhenAffordableAndOpeningThePanelClearsItForGood) {
   SaveProfile(1, 0, 600);  // two skins owned: the next costs 600

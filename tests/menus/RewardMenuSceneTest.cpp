@@ -2,6 +2,8 @@
 // the reveal and are saved with the claim, and once every skin is owned they pay coins.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "TestEngine.h"
 #include "content/menu/MenuScene.h"
 #include "core/SavedKeys.h"
@@ -10,6 +12,7 @@
 #include "menus/RandomSkinPanel.h"
 #include "menus/SkinPanelManager.h"
 #include "menus/WheelPanelManager.h"
+#include "platform/DateTime.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/PlayerPrefs.h"
@@ -112,6 +115,44 @@ TEST_F(RewardMenuSceneTest, LeavingTheMenuMidSpinKeepsASpinBoughtWithAVideo) {
   for (int frame = 0; frame < 3000 && wheel->IsSpinning(); ++frame) engine.Step();
   EXPECT_EQ(SavedKeys::WheelSpinsOwed.Get(), 0);
   EXPECT_FALSE(wheel->IsSpinReady());
+}
+
+// The end screen's wheel offer asks the menu to open the wheel on arrival. With a spin ready it
+// opens by itself and its badge goes for good (the player sees the spin); with none ready the
+// request waits, the daily gift does not open in its place, and the next visit with a spin
+// ready opens the wheel.
+TEST_F(RewardMenuSceneTest, TheRequestedWheelOpensWhenASpinIsReadyAndClearsItsBadge) {
+  auto fake = std::make_unique<FakeClock>(DateTime::FromYmdHms(2026, 3, 10, 12));
+  FakeClock* clock = fake.get();
+  engine.SetClock(std::move(fake));
+  engine.scenes().AddToBuild("MenuScene", [] { BuildMenuScene(); });
+  struct Visit {
+    std::optional<double> spunHoursAgo;  // at this visit
+    bool opens;
+  };
+  for (Visit visit : {Visit{std::nullopt, true}, Visit{1, false}, Visit{4, true}}) {
+    SCOPED_TRACE(visit.spunHoursAgo ? *visit.spunHoursAgo : -1);
+    if (visit.spunHoursAgo) {
+      SavedKeys::LastSpinTime.Set(clock->UtcNow() + TimeSpan::FromHours(-*visit.spunHoursAgo));
+      SavedKeys::WheelNotificationCleared.Delete();
+    }
+    if (!visit.spunHoursAgo || *visit.spunHoursAgo < 4) SavedKeys::ShouldOpenWheelMenu.Set(1);
+    SavedKeys::Save();
+    engine.scenes().LoadNow(0);
+    engine.Step();
+    engine.Step();
+    menu = MainMenuManager::Instance;
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(menu->wheelMenuOpened, visit.opens);
+    EXPECT_FALSE(menu->dailyMenuOpened);  // the wheel was asked for: the gift waits
+    EXPECT_EQ(SavedKeys::ShouldOpenWheelMenu.Has(), !visit.opens);
+    EXPECT_EQ(menu->notificationWheel->activeSelf(), false);
+    if (visit.opens) {
+      EXPECT_TRUE(SavedKeys::WheelNotificationCleared.Has());
+      menu->OpenWheelMenu(false);
+      EXPECT_FALSE(menu->notificationWheel->activeSelf());
+    }
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "audio_language/LanguageScript.h"
 #include "core/EventManager.h"
 #include "core/SavedKeys.h"
+#include "core/TimedNotice.h"
 #include "menus/MainMenuManager.h"
 #include "platform/DateTime.h"
 #include "platform/GameObject.h"
@@ -60,6 +61,9 @@ class RewardPanelTest : public ::testing::Test {
     menu->wheelButton = object("WheelButton");
     menu->notificationDaily = object("DailyBadge");
     menu->notificationWheel = object("WheelBadge");
+    GameObject* notice = object("VideoClosedNotice");
+    menu->videoClosedNotice = notice->AddComponent<TimedNotice>();
+    notice->SetActive(false);
     addPanel(daily ? menu->dailyPanel.get() : menu->wheelPanel.get());
     managerObject->SetActive(true);
     engine.Step();
@@ -76,6 +80,7 @@ class RewardPanelTest : public ::testing::Test {
     return owned;
   }
   bool Flushed() { return !engine.prefs().hasPendingWrites(); }
+  bool NoticeShown() const { return menu->videoClosedNotice->IsShown(); }
 
   Engine engine;
   FakeClock* clock = nullptr;

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <filesystem>
 #include <set>
 
 #include "TestEngine.h"
@@ -10,6 +14,7 @@
 #include "coins/FlyingCoin.h"
 #include "core/Pool.h"
 #include "core/SavedKeys.h"
+#include "core/TimedNotice.h"
 #include "menus/ConfirmPanelManager.h"
 #include "menus/MainMenuManager.h"
 #include "menus/RandomSkinPanel.h"
@@ -33,7 +38,7 @@ constexpr int kSkins = 6;
 // and the reward pop-up. The profile is written before Build() starts the menu.
 class SkinPanelTest : public ::testing::Test {
  protected:
-  SkinPanelTest() : engine(QuietConfig()) {
+  explicit SkinPanelTest(EngineConfig config = QuietConfig()) : engine(std::move(config)) {
     sdk = &Services::Current().SetPublisher(std::make_unique<RecordingPublisherSdk>());
   }
 
@@ -82,6 +87,9 @@ class SkinPanelTest : public ::testing::Test {
     confirm = menu->confirmMenu->AddComponent<ConfirmPanelManager>();
     confirm->coinText = GameObject::Create("Won")->AddComponent<Text>();
     menu->confirmPanelManager = confirm;
+    GameObject* notice = GameObject::Create("VideoClosedNotice");
+    menu->videoClosedNotice = notice->AddComponent<TimedNotice>();
+    notice->SetActive(false);
     managerObject->SetActive(true);
     engine.Step();
   }
@@ -159,6 +167,62 @@ TEST_F(SkinPanelTest, BuyingPaysAtOnceAndTheRevealUnlocksOneLockedSkin) {
   EXPECT_FALSE(reveal->IsShown());
 }
 
+// A store on disk with a copy of it after every save, as the crash test keeps them: what a kill
+// at any moment could leave behind.
+class SkinPurchaseSaveTest : public SkinPanelTest {
+ protected:
+  SkinPurchaseSaveTest() : SkinPanelTest(Config()) {}
+  ~SkinPurchaseSaveTest() override { std::filesystem::remove_all(Folder()); }
+  static std::filesystem::path Folder() {
+    return std::filesystem::temp_directory_path() /
+           ("sprint-skin-saves-" + std::to_string(::getpid()));
+  }
+  static EngineConfig Config() {
+    std::filesystem::remove_all(Folder());
+    std::filesystem::create_directories(Folder() / "copies");
+    EngineConfig config = QuietConfig();
+    config.usePrefsFile = true;
+    config.dataDir = Folder().string();
+    config.prefsCopyFolder = (Folder() / "copies").string();
+    return config;
+  }
+  // Each saved copy so far, oldest first: its coins and how many skins it owns.
+  static std::vector<std::pair<int, int>> Saves() {
+    std::vector<std::pair<int, int>> saves;
+    for (int n = 1;; ++n) {
+      std::filesystem::path copy = Folder() / "copies" / ("save-" + std::to_string(n) + ".sqlite3");
+      if (!std::filesystem::exists(copy)) return saves;
+      sqlite3* db = nullptr;
+      EXPECT_EQ(sqlite3_open_v2(copy.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+      auto count = [db](const char* sql) {
+        sqlite3_stmt* st = nullptr;
+        int value = -1;
+        if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK &&
+            sqlite3_step(st) == SQLITE_ROW)
+          value = sqlite3_column_int(st, 0);
+        sqlite3_finalize(st);
+        return value;
+      };
+      saves.emplace_back(count("SELECT value FROM prefs WHERE key = 'Coins'"),
+                         count("SELECT COUNT(*) FROM prefs WHERE key LIKE 'Skin\\_%' ESCAPE '\\'"));
+      sqlite3_close(db);
+    }
+  }
+};
+
+TEST_F(SkinPurchaseSaveTest, ThePaymentAndTheSkinAreSavedInOneTransaction) {
+  Profile(700, {0, 1});
+  Build();
+  const size_t before = Saves().size();
+  ASSERT_EQ(Saves().back(), std::make_pair(700, 2));
+  panel->BuyNewSkin();
+  StepSeconds(2);
+  // One save more, holding both: never a skin unpaid nor a payment without its skin.
+  std::vector<std::pair<int, int>> saves = Saves();
+  ASSERT_EQ(saves.size(), before + 1);
+  EXPECT_EQ(saves.back(), std::make_pair(100, 3));
+}
+
 TEST_F(SkinPanelTest, OneCoinTooFewBuysNothing) {
   Profile(599, {0, 1});
   Build();
@@ -229,6 +293,7 @@ TEST_F(SkinPanelTest, VideoClosedEarlyPaysNothingAndAWatchedOnePaysHalfThePrice)
   EXPECT_EQ(PlayerPrefs::GetInt("Coins"), 100);
   EXPECT_FALSE(menu->confirmMenu->activeSelf());
   EXPECT_TRUE(panel->watchingRewardVideo);
+  EXPECT_TRUE(menu->videoClosedNotice->IsShown());
   panel->WatchRewardVideo();
   ASSERT_TRUE(sdk->CompleteRewardedVideo(true));
   EXPECT_EQ(PlayerPrefs::GetInt("Coins"), 400);

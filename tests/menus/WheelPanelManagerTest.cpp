@@ -155,6 +155,9 @@ TEST_F(WheelPanelTest, AVideoSpinIgnoresTheWaitAndOneClosedEarlyGivesNoSpin) {
   ASSERT_TRUE(sdk->CompleteRewardedVideo(false));
   EXPECT_FALSE(wheel->IsSpinning());
   EXPECT_TRUE(wheel->watchingRewardVideo);
+  EXPECT_TRUE(NoticeShown());
+  StepSeconds(3.1);
+  EXPECT_FALSE(NoticeShown());
 
   wheel->WatchRewardVideo();
   ASSERT_TRUE(sdk->CompleteRewardedVideo(true));

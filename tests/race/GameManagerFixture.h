@@ -1,12 +1,14 @@
 #pragma once
 // The race controller built like the game scene builds it, with the interface pieces the tests
 // read: five racers (the player at z = 0), the finish line at z = 88, the end screen with its
-// coin panels and counter, reward buttons, offers and level-progression bar.
+// coin panels and counter, reward buttons, offers, level-progression bar and the notice of a
+// video closed early.
 #include <string>
 
 #include "RaceFixture.h"
 #include "coins/CoinPanel.h"
 #include "core/SavedKeys.h"
+#include "core/TimedNotice.h"
 #include "platform/ui/UiBuilder.h"
 #include "race/GameManager.h"
 
@@ -62,6 +64,9 @@ class GameManagerTest : public RaceTest {
     gm->currentGlobalLevelTextMonet = ui::Label(gm->sliderMonet.get(), "", 40);
     gm->nextGlobalLevelTextMonet = ui::Label(gm->sliderMonet.get(), "", 40);
     gm->nextGlobalLevelImageMonet = ui::Panel(gm->sliderMonet.get(), ui::Anchors::Centre({60, 60}));
+    GameObject* notice = ui::Object("VideoClosedNotice", canvas, ui::Anchors::Fill());
+    gm->videoClosedNotice = notice->AddComponent<TimedNotice>();
+    notice->SetActive(false);
     gm->countdownPanel->SetActive(false);
     gm->InitPlayers(racers);
     engine.EndConstruction();

@@ -334,8 +334,16 @@ TEST_F(GameManagerTest, SkipOfferWatchesAVideoAndMovesOnToTheNextLevel) {
   EXPECT_TRUE(gm->isWatchingRewardAdd);
   engine.BroadcastApplicationPause(true);  // the video's overlay does not pause the race
   EXPECT_FALSE(gm->pausePanel->activeSelf());
-  ASSERT_TRUE(publisher->CompleteRewardedVideo(false));  // rewarded however it ended
+  // Closed early: no skip, the offer stays, and the player is told why.
+  ASSERT_TRUE(publisher->CompleteRewardedVideo(false));
   EXPECT_FALSE(gm->isWatchingRewardAdd);
+  EXPECT_TRUE(gm->skipIGPanel->activeSelf());
+  EXPECT_EQ(SavedKeys::Level.Get(), 5);
+  EXPECT_TRUE(gm->videoClosedNotice->IsShown());
+  RunSeconds(3.1);
+  EXPECT_FALSE(gm->videoClosedNotice->IsShown());
+  gm->WatchRewardAdd();
+  ASSERT_TRUE(publisher->CompleteRewardedVideo(true));
   EXPECT_FALSE(gm->skipIGPanel->activeSelf());
   EXPECT_EQ(SavedKeys::Level.Get(), 6);
 }

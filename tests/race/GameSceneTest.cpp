@@ -10,6 +10,8 @@
 #include "platform/PlayerPrefs.h"
 #include "platform/SceneManager.h"
 #include "platform/animation/Animator.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/NullAudioBackend.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
@@ -164,6 +166,21 @@ TEST_F(GameSceneTest, PlayButtonOfTheMenuStartsTheRace) {
   }
   EXPECT_EQ(engine.scenes().activeScene().name, "GameScene");
   EXPECT_NE(GameManager::Instance, nullptr);
+}
+
+// Racers drop onto their marks as the scene starts, which counts as moving; yet no feet run
+// before the start signal, and they do once the race is on.
+TEST_F(GameSceneTest, NoFootstepsBeforeTheStart) {
+  auto& sounds = *engine.GetOrAddSystem<AudioSystem>().GetBackend<NullAudioBackend>();
+  for (int level : {1, 2}) {
+    const size_t feet = sounds.CountPlayed("Running"), guns = sounds.CountPlayed("GunStart");
+    GameManager* gm = Load(level);
+    RunUntilTheRaceBegins(gm);
+    EXPECT_EQ(sounds.CountPlayed("GunStart"), guns + 1) << "level " << level;
+    EXPECT_EQ(sounds.CountPlayed("Running"), feet) << "level " << level;
+    engine.RunFrames(120);
+    EXPECT_GT(sounds.CountPlayed("Running"), feet) << "level " << level;
+  }
 }
 
 }  // namespace

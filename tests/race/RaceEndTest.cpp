@@ -5,6 +5,7 @@
 #include "GameManagerFixture.h"
 #include "platform/DateTime.h"
 #include "platform/PlayerPrefs.h"
+#include "racers/PlayerController.h"
 
 namespace sprint::test {
 namespace {
@@ -214,13 +215,39 @@ TEST_F(MonetRewardTest, TripleRewardIsPaidOnceAndOnlyForAVideoWatchedToTheEnd) {
   EXPECT_EQ(SavedKeys::Coins.Get(), 181);
 }
 
-TEST_F(MonetRewardTest, SidePushAddsFiveToTheSneakyBonusAndNoCoins) {
+class SidePushTest : public GameManagerTest, public ::testing::WithParamInterface<const char*> {
+ protected:
+  SidePushTest() : GameManagerTest(GetParam()) {}
+};
+
+TEST_P(SidePushTest, SidePushAddsFiveToTheSneakyBonusAndNoCoins) {
+  const bool monet = std::string(GetParam()) == "monet_level";
+  SavedKeys::Coins.Set(40);
   MakeController(2);
+  // The player's racer with its floating bonus number (the plain racers of the fixture have none).
+  GameObject* player = GameObject::Create("Player");
+  player->SetActive(false);
+  auto* controller = player->AddComponent<PlayerController>();
+  GameObject* bubble = GameObject::Create("BonusBubble");
+  controller->sneakyBonusText = ui::Label(ui::MakeCanvas("Bonus"), "", 40);
+  controller->sneakyBonusTextGO = bubble;
+  bubble->SetActive(false);
   StartRace();
-  bus->QueueEvent(SidePlayerPushEvent(3));
-  engine.Step();
+  gm->playerController = controller;
+  for (int push = 1; push <= 2; ++push) {
+    bus->QueueEvent(SidePlayerPushEvent(3));
+    engine.Step();
+    EXPECT_EQ(controller->currentGoldCoinBonus, monet ? 5 * push : 0) << push;
+  }
+  EXPECT_EQ(bubble->activeSelf(), monet);
+  if (monet) {
+    EXPECT_EQ(controller->sneakyBonusText->text(), "10");
+  }
   EXPECT_EQ(gm->coinAmountForLevel, 0);
+  EXPECT_EQ(SavedKeys::Coins.Get(), 40);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cohorts, SidePushTest, ::testing::Values("monet_level", ""));
 
 TEST_F(GameManagerTest, SkipAfterALostRaceAdvancesTheLevelAndShowsNext) {
   publisher->rewardedAvailable = true;
@@ -240,6 +267,71 @@ TEST_F(GameManagerTest, SkipAfterALostRaceAdvancesTheLevelAndShowsNext) {
   RunSeconds(1.1);
   EXPECT_TRUE(gm->nextButton->activeSelf());
   EXPECT_NEAR(gm->levelProgressionSliderMonet->value(), 0.5f, 1e-5);
+}
+
+// A skip video asked for in the race (or on a lost end screen) may end at any moment after it:
+// it skips the level only when watched to the end, and only once for a lost race.
+struct LateSkipCase {
+  const char* name;
+  bool asksInRace;       // the in-race offer; otherwise the end screen's skip
+  bool wins;             // the player finishes first; otherwise last
+  bool endsAfterScreen;  // the video ends once the end screen is up; otherwise during the 4 s
+  bool watched;
+  int level;  // "Level" once the end screen has settled (the race is level 5)
+  bool nextShown;
+};
+
+class LateSkipTest : public GameManagerTest, public ::testing::WithParamInterface<LateSkipCase> {};
+
+TEST_P(LateSkipTest, ASkipVideoEndingAfterTheFinishSkipsOnlyALostLevelAndOnlyOnce) {
+  LateSkipCase c = GetParam();
+  MakeController(5);
+  StartRace();
+  if (c.asksInRace) gm->WatchRewardAdd();
+  FinishAfter(c.wins ? std::vector<int>{} : std::vector<int>{1, 2, 3, 4});
+  RunSeconds(c.endsAfterScreen ? 4.1 : 1);
+  if (!c.asksInRace) gm->WatchRewardAdd();
+  ASSERT_TRUE(publisher->CompleteRewardedVideo(c.watched)) << c.name;
+  RunSeconds(5);
+  ASSERT_TRUE(gm->endScreenIsReady) << c.name;
+  EXPECT_EQ(SavedKeys::Level.Get(), c.level) << c.name;
+  EXPECT_EQ(gm->nextButton->activeSelf(), c.nextShown) << c.name;
+  EXPECT_EQ(gm->restartButton->activeSelf(), !c.nextShown) << c.name;
+  EXPECT_EQ(gm->skipButton->activeSelf(), !c.nextShown) << c.name;
+  EXPECT_EQ(publisher->Count("ShowRewardedVideo"), 1u) << c.name;
+  // Another video: nothing more after a skip or a win; after one closed early, the skip.
+  gm->WatchRewardAdd();
+  publisher->CompleteRewardedVideo(true);
+  RunSeconds(1.2);
+  EXPECT_EQ(SavedKeys::Level.Get(), c.nextShown ? c.level : c.level + 1) << c.name;
+  EXPECT_TRUE(gm->nextButton->activeSelf()) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moments, LateSkipTest,
+    ::testing::Values(
+        LateSkipCase{"won, ends before the end screen", true, true, false, true, 6, true},
+        LateSkipCase{"won, ends on the end screen", true, true, true, true, 6, true},
+        LateSkipCase{"lost, ends before the end screen", true, false, false, true, 6, true},
+        LateSkipCase{"lost, ends on the end screen", true, false, true, true, 6, true},
+        LateSkipCase{"lost, closed early", true, false, false, false, 5, false},
+        LateSkipCase{"end screen skip", false, false, true, true, 6, true},
+        LateSkipCase{"end screen skip closed early", false, false, true, false, 5, false}));
+
+TEST_F(GameManagerTest, AVideoClosedEarlyOnTheEndScreenSaysSoAndKeepsItsButton) {
+  MakeController(5);
+  StartRace();
+  FinishAfter({1, 2, 3, 4});
+  RunSeconds(5.2);
+  ASSERT_TRUE(gm->skipButton->activeSelf());
+  EXPECT_FALSE(gm->videoClosedNotice->IsShown());
+  gm->WatchRewardAdd();
+  ASSERT_TRUE(publisher->CompleteRewardedVideo(false));
+  EXPECT_TRUE(gm->videoClosedNotice->IsShown());
+  EXPECT_TRUE(gm->skipButton->activeSelf());
+  EXPECT_TRUE(gm->restartButton->activeSelf());
+  RunSeconds(3.1);
+  EXPECT_FALSE(gm->videoClosedNotice->IsShown());
 }
 
 struct BarCase {
@@ -285,6 +377,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, LevelBarTest,
 
 struct WheelOfferCase {
   int level;
+  bool wins;
   std::optional<double> spunHoursAgo;
   bool notificationCleared;
   bool offered, badge;
@@ -293,26 +386,35 @@ struct WheelOfferCase {
 class WheelOfferTest : public GameManagerTest,
                        public ::testing::WithParamInterface<WheelOfferCase> {};
 
-TEST_P(WheelOfferTest, OfferedFromLevelThreeWhenTheWheelIsReady) {
+TEST_P(WheelOfferTest, OfferedOnTheEndScreenFromLevelThreeWhenTheWheelIsReady) {
   WheelOfferCase c = GetParam();
   DateTime now = DateTime::FromYmdHms(2026, 12, 24, 12);
   engine.SetClock(std::make_unique<FakeClock>(now));
   if (c.spunHoursAgo) SavedKeys::LastSpinTime.Set(now + TimeSpan::FromHours(-*c.spunHoursAgo));
   if (c.notificationCleared) SavedKeys::WheelNotificationCleared.Set(0);
   MakeController(c.level);
-  engine.Step();
-  gm->UpdateLevel();
+  StartRace();
+  FinishAfter(c.wins ? std::vector<int>{} : std::vector<int>{1, 2, 3});
+  RunSeconds(4.1);
+  ASSERT_TRUE(gm->endScreenHasAppeared);
+  ASSERT_EQ(gm->playerWon, c.wins);
   EXPECT_EQ(gm->wheelPanel->activeSelf(), c.offered);
   if (c.offered) {
     EXPECT_EQ(gm->wheelNotification->activeSelf(), c.badge);
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, WheelOfferTest,
-                         ::testing::Values(WheelOfferCase{1, std::nullopt, false, false, false},
-                                           WheelOfferCase{2, std::nullopt, false, true, true},
-                                           WheelOfferCase{5, 5, true, true, false},
-                                           WheelOfferCase{5, 1, false, false, false}));
+// A win counts from the level it leads to (level 2 won: level 3, where the wheel is).
+INSTANTIATE_TEST_SUITE_P(
+    Levels, WheelOfferTest,
+    ::testing::Values(WheelOfferCase{1, true, std::nullopt, false, false, false},
+                      WheelOfferCase{2, true, std::nullopt, false, true, true},
+                      WheelOfferCase{5, true, 5, true, true, false},
+                      WheelOfferCase{5, true, 1, false, false, false},
+                      WheelOfferCase{2, false, std::nullopt, false, false, false},
+                      WheelOfferCase{3, false, std::nullopt, false, true, true},
+                      WheelOfferCase{5, false, 5, true, true, false},
+                      WheelOfferCase{5, false, 3.9, false, false, false}));
 
 TEST_F(GameManagerTest, OffersSaveTheirFlagBeforeTheMenuLoads) {
   MakeController(3);

@@ -7,6 +7,7 @@
 #include "camera_input/FollowTarget.h"
 #include "camera_input/NameTagSpacing.h"
 #include "camera_input/ViewClearance.h"
+#include "content/VideoClosedNotice.h"
 #include "content/game/GameCourse.h"
 #include "content/game/GameHud.h"
 #include "content/game/KnockoutReplayLook.h"
@@ -145,6 +146,7 @@ LevelInitializer* BuildRaceScene(bool creativeMode) {
   auto* gameManager = GameObject::Create("GameManager")->AddComponent<GameManager>();
   gameManager->endLineTransform = course.endLine;
   WatcherBubble bubble = BuildGameHud(*gameManager);
+  gameManager->videoClosedNotice = BuildVideoClosedNotice();
   CameraManager* camera = BuildLightsAndCamera();
 
   auto* level = GameObject::Create("LevelInitializer")->AddComponent<LevelInitializer>();

@@ -1,6 +1,7 @@
 #include "content/menu/MenuScene.h"
 
 #include "audio_language/LanguageScript.h"
+#include "content/VideoClosedNotice.h"
 #include "content/menu/MenuArtQueue.h"
 #include "content/menu/MenuBuild.h"
 #include "content/menu/SkinIcons.h"
@@ -183,6 +184,7 @@ void BuildMenuScene() {
   BuildMenuSidePanels(canvas, *menu);
   BuildMenuRecordPanel(canvas, *menu);
   BuildMenuSettings(canvas, *menu);
+  menu->videoClosedNotice = BuildVideoClosedNotice();
   // The skin, daily and wheel panels and the skin reveal show the pictures.
   art->shownNow = [menu = Ref<MainMenuManager>(menu)] {
     if (!menu) return false;
