@@ -16,6 +16,7 @@
 //                                               (-1: not seen; older version-2 files lack it)
 //    "pauses": [[first frame, frames], ...],    spans the game stood paused (version 3)
 //    "check": "<16 hex digits>"}                FNV-1a 64 of the object without "check"
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -31,6 +32,14 @@ struct RaceRecord {
   // 2 added the clock; a version-1 race started it at zero (as a headless race does). 3 added
   // the pauses: an older game would play such a race on through them and diverge.
   static constexpr int kVersion = 3;
+  // The most a race can hold: an hour of frames at 60 a second, pauses included (a race is a
+  // few minutes), the game clock at its start (a year of play before it, in seconds), the step
+  // remainder (one fixed step at most; a little slack) and the screen's side in pixels. A file
+  // beyond them is refused: its check sum proves nothing, anyone can compute one.
+  static constexpr long kMaxFrames = 60L * 60 * 60;
+  static constexpr double kMaxClockSeconds = 366.0 * 24 * 60 * 60;
+  static constexpr double kMaxStepRemainder = 0.1;
+  static constexpr int64_t kMaxScreenSide = 1 << 16;
 
   struct Touch {
     long frame = 0;
