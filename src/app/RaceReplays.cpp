@@ -59,6 +59,11 @@ std::string ReplayDivergence(const nlohmann::json& recorded, const nlohmann::jso
     a.erase("sounds");
     b.erase("sounds");
   }
+  // A music loop goes on from scene to scene (a race after a race keeps its music), so whether
+  // a race started one tells nothing about the race.
+  for (nlohmann::json* line : {&a, &b})
+    if (auto sounds = line->find("sounds"); sounds != line->end() && sounds->is_object())
+      for (const char* music : {"MenuMusic", "RaceMusic"}) sounds->erase(music);
   if (a == b) return {};
   std::string differs;
   for (const auto& [key, value] : a.items()) {

@@ -232,6 +232,7 @@ std::string RaceRecord::FromText(const std::string& text, RaceRecord& out) {
   body.erase("check");
   if (Fnv1a(body.dump()) != check) return "was changed after the game wrote it (check sum)";
   RaceRecord record;
+  record.version = static_cast<int>(version->get<long>());
   try {
     if (!ReadBody(body, version->get<long>(), record)) return "has a field of the wrong kind";
   } catch (const nlohmann::json::exception&) {
