@@ -8,6 +8,8 @@
 #include "platform/Application.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/JsonText.h"
+#include "platform/PlayerPrefs.h"
 #include "platform/SceneManager.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/NullAudioBackend.h"
@@ -107,6 +109,7 @@ AutoplayResult ReadRaceResult(Engine& engine, long frames, int startingCoins, si
   result.deathsByObstacle = gm->amountOfObstacleDeaths;
   result.coinsCollected = gm->coinsCollected;
   result.coinsPaid = SavedKeys::Coins.Get() - startingCoins;
+  result.saved = !engine.prefs().lastSaveFailed();
   return result;
 }
 
@@ -122,7 +125,8 @@ std::string AutoplayResultJson(const AutoplayResult& result) {
                          {"coinsPaid", result.coinsPaid},
                          {"frames", result.frames},
                          {"sounds", result.sounds}};
-  return line.dump();
+  if (!result.saved) line["saved"] = false;
+  return JsonText(line);
 }
 
 }  // namespace sprint

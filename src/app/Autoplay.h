@@ -21,6 +21,9 @@ struct AutoplayResult {
   int coinsCollected = 0;  // coins the player's racer took on the course
   int coinsPaid = 0;       // coins added to the saved balance by the end screen
   long frames = 0;
+  // The saves of the race reached the disk; the line says "saved": false only when they did not
+  // (a full disk, a data folder that cannot be used), so a coin count is never read as kept.
+  bool saved = true;
   // Headless runs: how many times each sound started (clip name -> count), music included.
   std::map<std::string, int> sounds;
 };

@@ -24,6 +24,8 @@
 #include "level/ContentValidator.h"
 #include "platform/Application.h"
 #include "platform/Engine.h"
+#include "platform/FolderLock.h"
+#include "platform/JsonText.h"
 #include "platform/Resources.h"
 #include "platform/SceneManager.h"
 #include "platform/input/InputSystem.h"
@@ -138,7 +140,7 @@ int RunWindowed(Engine& engine, SdlPlatform& platform, RequestedFramesDevice& de
     if (const ReplaySession& session = ReplaySession::In(engine);
         replay && !reported && session.raceFinished() && session.lastRace()) {
       reported = true;
-      code = ReportReplay(options.replayPath, *replay, session.lastRace()->result.dump());
+      code = ReportReplay(options.replayPath, *replay, JsonText(session.lastRace()->result));
     }
     platform.Present();
     if (frame == 0 && options.startupReport) {
@@ -155,7 +157,7 @@ int RunWindowed(Engine& engine, SdlPlatform& platform, RequestedFramesDevice& de
                            {"gameSeconds", static_cast<double>(steps) * kFrameSeconds},
                            {"realSeconds", Seconds(Clock::now() - start).count()},
                            {"droppedSeconds", Seconds(pacer.dropped()).count()}};
-    std::printf("%s\n", line.dump().c_str());
+    std::printf("%s\n", JsonText(line).c_str());
     std::fflush(stdout);
   }
   return code;
@@ -278,6 +280,17 @@ int RunGame(const AppOptions& options) {
       return 2;
     }
   }
+  const bool replaying = !options.replayPath.empty();
+  // The profile's folder is this run's alone while it runs; a replay plays on a profile of its
+  // own and takes no lock.
+  std::unique_ptr<FolderLock> folderLock;
+  std::string progressNotKept;
+  if (!replaying && options.exportSoundsDir.empty()) {
+    ProfileFolder folder = TakeProfileFolder(options.dataDir);
+    if (folder.exitCode) return *folder.exitCode;
+    folderLock = std::move(folder.lock);
+    progressNotKept = folder.progressNotKept;
+  }
   if (!options.exportSoundsDir.empty()) {
     std::string error;
     if (ExportGameSounds(options.exportSoundsDir, error)) return 0;
@@ -286,7 +299,6 @@ int RunGame(const AppOptions& options) {
   }
   // A recorded race that cannot be read is refused before anything starts.
   RaceRecord replay;
-  const bool replaying = !options.replayPath.empty();
   if (replaying) {
     if (std::string why = ReplayStore::Load(options.replayPath, replay); !why.empty()) {
       std::fprintf(stderr, "spotlight-sprint: %s\n", why.c_str());
@@ -309,6 +321,7 @@ int RunGame(const AppOptions& options) {
   config.languageChosen = !options.language.empty();
   config.cohort = options.cohort;
   config.captureRun = screenshot;
+  config.progressNotKept = progressNotKept;
   // A replay plays on a profile of its own: the player's save and analytics stay untouched.
   ScratchFolder replayFolder;
   if (replaying) {
@@ -407,6 +420,8 @@ int RunGame(const AppOptions& options) {
     return code;
   }
   RecordRaces(engine, !replaying);
+  // A quit signal stops even a long run of catching-up steps (a replay's clock far ahead).
+  engine.SetStepInterrupt([] { return QuitSignalReceived() != 0; });
   ReplaySession::In(engine).pilotFlies = options.autoplay;
   ReplaySession::In(engine).showsKnockouts = windowed;
   if (windowed && !hiddenWindow && !replaying)

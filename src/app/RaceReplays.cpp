@@ -9,6 +9,7 @@
 #include "audio_language/LanguageScript.h"
 #include "platform/Application.h"
 #include "platform/Engine.h"
+#include "platform/JsonText.h"
 #include "platform/Log.h"
 #include "replay/ReplaySession.h"
 
@@ -20,8 +21,11 @@ void RecordRaces(Engine& engine, bool withStore) {
     return nlohmann::json::parse(
         AutoplayResultJson(ReadRaceResult(engine, frames, startingCoins, firstSound)));
   };
-  if (withStore)
-    session.store = ReplayStore::InDataFolder(engine.application().persistentDataPath());
+  if (!withStore) return;
+  session.store = ReplayStore::InDataFolder(engine.application().persistentDataPath());
+  // A run that keeps no progress shows the stored races but adds none.
+  session.store->keepsRaces = engine.application().keepsProgress();
+  if (session.store->keepsRaces) session.store->RemoveUnfinishedFiles();
 }
 
 bool WatchRaceInNewWindow(const std::filesystem::path& file) {
@@ -64,14 +68,18 @@ std::string ReplayDivergence(const nlohmann::json& recorded, const nlohmann::jso
   for (nlohmann::json* line : {&a, &b})
     if (auto sounds = line->find("sounds"); sounds != line->end() && sounds->is_object())
       for (const char* music : {"MenuMusic", "RaceMusic"}) sounds->erase(music);
+  // Whether the race's saves reached the disk is the machine's, not the race's: a replay plays
+  // on a profile of its own.
+  a.erase("saved");
+  b.erase("saved");
   if (a == b) return {};
   std::string differs;
   for (const auto& [key, value] : a.items()) {
     auto other = b.find(key);
     if (other != b.end() && *other == value) continue;
     if (!differs.empty()) differs += ", ";
-    differs += key + " " + value.dump() + " in the race, " +
-               (other == b.end() ? std::string("missing") : other->dump()) + " in the replay";
+    differs += key + " " + JsonText(value) + " in the race, " +
+               (other == b.end() ? std::string("missing") : JsonText(*other)) + " in the replay";
   }
   return differs.empty() ? std::string("the replay's result has fields the race's lacks") : differs;
 }

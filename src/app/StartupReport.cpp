@@ -3,6 +3,8 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "platform/JsonText.h"
+
 namespace sprint {
 
 void StartupReport::Mark(std::string name) {
@@ -13,7 +15,7 @@ void StartupReport::Mark(std::string name) {
 std::string StartupReport::Line() const {
   nlohmann::ordered_json line = nlohmann::ordered_json::object();
   for (const auto& [name, ms] : marks_) line[name] = ms;
-  return line.dump();
+  return JsonText(line);
 }
 
 }  // namespace sprint

@@ -10,7 +10,7 @@ LastClaim RewardCooldown::ReadLastClaim(DateTime now) const {
   if (!stamp.Has()) return {};
   std::optional<DateTime> saved = stamp.Get();
   if (!saved) return {DateTime{}, true, false};
-  if (now + kFutureTolerance < *saved) return {now, false, true};
+  if (now < *saved) return {now, false, true};
   return {*saved, false, false};
 }
 
@@ -21,7 +21,8 @@ DateTime RewardCooldown::LoadLastClaim(DateTime now) const {
     stamp.Delete();
     SavedKeys::Save();
   } else if (last.ahead) {
-    Log::Warning("\"" + stamp.key + "\" lies more than a day ahead: the wait starts over now");
+    if (std::optional<DateTime> saved = stamp.Get(); saved && now + kFutureTolerance < *saved)
+      Log::Warning("\"" + stamp.key + "\" lies more than a day ahead: the wait starts over now");
     stamp.Set(now);
     SavedKeys::Save();
   }

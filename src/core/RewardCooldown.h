@@ -3,11 +3,10 @@
 // wheel after 4), timed from a saved UTC stamp of the last claim.
 //
 // A stamp that does not parse (a damaged store) says nothing about the last claim, so it counts
-// as none: the reward is ready at once, and claiming it writes a good stamp. A stamp more than a
-// day ahead of the clock comes from a clock that was moved: it counts as a claim made now, so the
-// wait starts over (moving the clock back and forth never hands out an extra reward, and the
-// reward is never blocked for longer than one wait). A stamp up to a day ahead is kept (the
-// clock was set back a little): the wait is then longer by that much.
+// as none: the reward is ready at once, and claiming it writes a good stamp. A stamp ahead of the
+// clock comes from a clock that was moved: it counts as a claim made now, so the wait is never
+// longer than one full wait from now (loading mends the store, so the wait does not start over at
+// every start). A stamp more than a day ahead is also told in the log.
 #include <string>
 
 #include "core/SavedKeys.h"
@@ -18,7 +17,7 @@ namespace sprint {
 struct LastClaim {
   DateTime time;         // the zero date-time when nothing usable was saved (ready at once)
   bool damaged = false;  // the saved text does not parse
-  bool ahead = false;    // more than a day ahead: replaced by now
+  bool ahead = false;    // ahead of the clock: replaced by now
 };
 
 struct RewardCooldown {
@@ -28,7 +27,7 @@ struct RewardCooldown {
   TimeSpan wait;
 
   LastClaim ReadLastClaim(DateTime now) const;
-  // Reads the stamp and mends the store: a damaged stamp is deleted, one too far ahead is
+  // Reads the stamp and mends the store: a damaged stamp is deleted, one ahead of the clock is
   // replaced by `now`.
   DateTime LoadLastClaim(DateTime now) const;
   bool IsReady(DateTime now) const { return !(now < ReadLastClaim(now).time + wait); }

@@ -26,12 +26,24 @@ void SavedInt::Delete() const {
   PlayerPrefs::DeleteKey(key);
 }
 
+int SavedInt::Bounded(int64_t value) const {
+  return static_cast<int>(std::clamp<int64_t>(value, minValue, maxValue));
+}
+int SavedInt::Add(int amount) const {
+  const int sum = Bounded(static_cast<int64_t>(Get()) + amount);
+  Set(sum);
+  return sum;
+}
+
 std::string SavedString::Get() const {
   std::string text = PlayerPrefs::GetString(key, defaultValue);
-  if (maxLength == 0 || text.size() <= maxLength) return text;
+  // Saved texts are outside input (hand edits, other programs): malformed bytes read as U+FFFD,
+  // so everything downstream (JSON lines, replays, the name tag) gets valid UTF-8.
   // A code point takes at most four bytes, so only the start of a huge text is decoded.
-  std::u32string start = utf8::Decode(std::string_view(text).substr(0, maxLength * 4));
-  if (start.size() > maxLength) start.resize(maxLength);
+  const bool cut = maxLength != 0 && text.size() > maxLength * 4;
+  std::u32string start =
+      utf8::Decode(cut ? std::string_view(text).substr(0, maxLength * 4) : std::string_view(text));
+  if (maxLength != 0 && start.size() > maxLength) start.resize(maxLength);
   return utf8::Encode(start);
 }
 void SavedString::Set(const std::string& value) const {

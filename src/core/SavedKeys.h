@@ -2,6 +2,7 @@
 // The one table of everything the game keeps in the preferences store: each key with its type
 // and the default a reader gets while it is absent. Flags that count by presence are cleared by
 // deleting them. Composite keys append a decimal number to a prefix ("Skin_" + id).
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <string>
@@ -25,12 +26,17 @@ struct SavedInt {
   void Set(int value) const;
   bool Has() const;
   void Delete() const;
+  // The value within the bounds: what a sum may be saved as without overflowing.
+  int Bounded(int64_t value) const;
+  // Adds to the saved value, saturating at the bounds; the value saved.
+  int Add(int amount) const;
 };
 
 struct SavedString {
   std::string key;
   std::string defaultValue;
   // Longer saved texts read as their first maxLength characters (code points); 0: no limit.
+  // Malformed UTF-8 reads as U+FFFD.
   size_t maxLength = 0;
   std::string Get() const;
   void Set(const std::string& value) const;
@@ -67,7 +73,10 @@ inline const SavedString Name{"Name", "Player", kNameCharacterLimit};
 inline constexpr int kMaxLevel = 999'999;
 inline const SavedInt Level{"Level", 1, 1, kMaxLevel};
 inline const SavedInt Model{"Model", 0};
-inline const SavedInt Coins{"Coins", 0};
+// Coins stay far enough below the int limit that a race, a gift or a spin never overflows them;
+// every award saturates here (a balance beyond it can only come from a hand edit).
+inline constexpr int kMaxCoins = 999'999'999;
+inline const SavedInt Coins{"Coins", 0, std::numeric_limits<int>::min(), kMaxCoins};
 inline constexpr std::string_view kSkinPrefix = "Skin_";
 SavedInt Skin(int skinId);  // present (1) when unlocked
 inline const SavedInt SkinUpdate{"SkinUpdate", 0};

@@ -163,26 +163,28 @@ void MainMenuManager::FocusPlayButton() {
 }
 
 void MainMenuManager::LoadProfile() {
-  if (SavedKeys::Name.Has()) {
-    playerName = SavedKeys::Name.Get();
-    currentLevel = SavedKeys::Level.Get();
-    characterIndex = SavedKeys::Model.Get();
-    isUsingScreenshake = SavedKeys::ScreenShake.Get() == 1;
-    coins = SavedKeys::Coins.Get();
-  } else {
-    // The stored name is the English word; the field shows the player's language.
-    playerName = LanguageScript::get_string(kDefaultNameText);
-    currentLevel = 1;
-    coins = 0;
-    characterIndex = 0;
-    isUsingScreenshake = true;
-    SavedKeys::Name.Set("Player");
-    SavedKeys::Level.Set(1);
-    SavedKeys::Model.Set(0);
-    SavedKeys::ScreenShake.Set(1);
-    SavedKeys::Coins.Set(0);
-    SavedKeys::Save();
+  // A fresh profile gets every key of its first start; a profile that lacks only some (one row
+  // that could not be read) gets only those back, so a damaged name never costs the coins.
+  bool created = false;
+  auto create = [&created](const SavedInt& key, int value) {
+    if (key.Has()) return;
+    key.Set(value);
+    created = true;
+  };
+  if (!SavedKeys::Name.Has()) {
+    SavedKeys::Name.Set(SavedKeys::Name.defaultValue);
+    created = true;
   }
+  create(SavedKeys::Level, 1);
+  create(SavedKeys::Model, 0);
+  create(SavedKeys::ScreenShake, 1);
+  create(SavedKeys::Coins, 0);
+  if (created) SavedKeys::Save();
+  playerName = SavedKeys::Name.Get();
+  currentLevel = SavedKeys::Level.Get();
+  characterIndex = SavedKeys::Model.Get();
+  isUsingScreenshake = SavedKeys::ScreenShake.Get() == 1;
+  coins = SavedKeys::Coins.Get();
   if (!SavedKeys::Skin(0).Has()) UnlockSkin(0);
   if (!SavedKeys::Skin(1).Has()) UnlockSkin(1);
   if (!SavedKeys::SkinUpdate.Has()) {
@@ -282,15 +284,17 @@ void MainMenuManager::UnlockSkin(int skinId) {
 }
 
 void MainMenuManager::AddMoney(int moneyAmount) {
-  PayWithoutSaving(-moneyAmount);
+  PayWithoutSaving(-static_cast<int64_t>(moneyAmount));
   SavedKeys::Save();
   if (moneyAmount > 0 && confirmPanelManager) confirmPanelManager->ShowMoney(moneyAmount);
 }
 
-void MainMenuManager::PayWithoutSaving(int price) {
-  coins -= price;
+void MainMenuManager::PayWithoutSaving(int64_t price) {
+  // The balance saturates at its bound: the counter shows what was really paid or added.
+  const int before = coins;
+  coins = SavedKeys::Coins.Bounded(static_cast<int64_t>(coins) - price);
   SavedKeys::Coins.Set(coins);
-  if (coinManager) coinManager->AddMoney(-price);
+  if (coinManager) coinManager->AddMoney(coins - before);
   SkinNotificationTest();
 }
 

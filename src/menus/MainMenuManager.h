@@ -7,6 +7,7 @@
 //
 // Interface references are scene settings filled by the scene builder; each may be absent (tests
 // build only what they need), so every use is guarded.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -101,7 +102,7 @@ class MainMenuManager : public Behaviour {
   void AddMoney(int moneyAmount);
   // A payment written without a flush: the purchase's own save commits it together with what it
   // buys, in one transaction. A negative price gives the coins back the same way.
-  void PayWithoutSaving(int price);
+  void PayWithoutSaving(int64_t price);
   // "Watch the whole video to get the reward", for a moment: a rewarded video closed early.
   void ShowVideoClosedNotice();
 

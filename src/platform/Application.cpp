@@ -7,7 +7,9 @@
 namespace sprint {
 
 ApplicationState::ApplicationState(const EngineConfig& config)
-    : cohort_(config.cohort), captureRun_(config.captureRun) {
+    : cohort_(config.cohort),
+      captureRun_(config.captureRun),
+      keepsProgress_(config.progressNotKept.empty()) {
   systemLanguage_ = config.language;
   languageChosen_ = config.languageChosen && !config.language.empty();
   if (systemLanguage_.empty()) {

@@ -19,6 +19,8 @@ class ApplicationState {
   bool isPaused() const { return paused_; }
   bool isCaptureRun() const { return captureRun_; }
   bool quitRequested() const { return quitRequested_; }
+  // False when the run writes nothing to the data folder (EngineConfig::progressNotKept).
+  bool keepsProgress() const { return keepsProgress_; }
 
   // The platform reports focus loss and minimising as a pause; components hear OnApplicationPause.
   void NotifyPause(bool paused);
@@ -30,6 +32,7 @@ class ApplicationState {
   std::string dataPath_;
   std::string cohort_;
   bool captureRun_ = false;
+  bool keepsProgress_ = true;
   bool paused_ = false;
   bool quitRequested_ = false;
 };

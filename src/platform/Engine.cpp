@@ -31,7 +31,13 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
       config_.resourceDir.empty() ? ResourceStore::DefaultRoot() : config_.resourceDir);
   application_ = std::make_unique<ApplicationState>(config_);
   prefs_ = std::make_unique<PlayerPrefsStore>();
-  if (config_.usePrefsFile) prefs_->Open(application_->persistentDataPath() + "/prefs.sqlite3");
+  if (config_.usePrefsFile) {
+    const std::string file = application_->persistentDataPath() + "/prefs.sqlite3";
+    if (config_.progressNotKept.empty())
+      prefs_->Open(file);
+    else
+      prefs_->OpenWithoutSaving(file, config_.progressNotKept);
+  }
   prefs_->CopyEachSaveTo(config_.prefsCopyFolder);
   templates_ = std::make_unique<Templates>();
   scenes_ = std::make_unique<SceneManager>(*this);
@@ -125,6 +131,10 @@ void Engine::RunFixedSteps() {
   TimeState& t = time_;
   constexpr double kSlack = 1e-9;
   while (t.fixedAccumulator + kSlack >= t.fixedDeltaTime && t.fixedDeltaTime > 0) {
+    if (stepInterrupt_ && stepInterrupt_()) {
+      t.fixedAccumulator = 0;
+      break;
+    }
     t.fixedAccumulator -= t.fixedDeltaTime;
     t.fixedTime += t.fixedDeltaTime;
     t.inFixedStep = true;

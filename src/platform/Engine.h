@@ -37,8 +37,11 @@ struct EngineConfig {
   std::string language;         // empty: from the locale
   bool languageChosen = false;  // the player named the language, rather than the system
   std::string cohort;
-  bool echoLog = true;          // warnings and errors also go to stderr
-  bool usePrefsFile = true;     // false: preferences live in memory only
+  bool echoLog = true;       // warnings and errors also go to stderr
+  bool usePrefsFile = true;  // false: preferences live in memory only
+  // Non-empty: why this run keeps no progress (another game holds the data folder, or it cannot
+  // be used); the saved profile is read if it can be, and nothing is written to the folder.
+  std::string progressNotKept;
   std::string prefsCopyFolder;  // non-empty: a copy of the store after every save (crash tests)
   bool captureRun = false;      // the run writes a screenshot: operator tools stay out of the frame
 };
@@ -68,6 +71,9 @@ class Engine {
   // Inside a held frame (the holder's steps run only there).
   bool inHeldFrame() const { return inHeldFrame_; }
   void RunFrames(int frames, double realDeltaSeconds = 1.0 / 60.0);
+  // Asked between fixed steps: true stops the frame's remaining steps at once (a quit signal
+  // during a long catch-up, as a hostile replay's clock asks for).
+  void SetStepInterrupt(std::function<bool()> interrupt) { stepInterrupt_ = std::move(interrupt); }
   // The orderly end: OnApplicationQuit everywhere, then the preferences are saved.
   void Shutdown();
 
@@ -183,6 +189,7 @@ class Engine {
   }
 
   EngineConfig config_;
+  std::function<bool()> stepInterrupt_;
   Engine* previous_ = nullptr;
   TimeState time_;
   LogSink log_;

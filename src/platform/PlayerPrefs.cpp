@@ -78,6 +78,64 @@ void LogSkippedEntries(const std::string& path, const std::vector<std::string>& 
   Log::Warning(line);
 }
 
+// The game's own table: one row a key (the primary key), and a value column of no type, so a
+// value keeps the storage class it was written with.
+constexpr const char* kCreateTable =
+    "CREATE TABLE prefs (key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value)";
+
+// What is wrong with a prefs table another program made, or empty when it is the game's shape.
+// Without a primary key on "key" every save would add a row instead of replacing one; a STRICT
+// table, or a value column with a type, refuses or converts values of the other kinds.
+std::string TableShapeProblem(sqlite3* db) {
+  sqlite3_stmt* info = nullptr;
+  if (sqlite3_prepare_v2(db, "PRAGMA table_info(prefs)", -1, &info, nullptr) != SQLITE_OK)
+    return {};
+  bool keyIsPrimary = false, hasKind = false, hasValue = false;
+  int primaryColumns = 0;
+  std::string valueType;
+  while (sqlite3_step(info) == SQLITE_ROW) {
+    const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(info, 1));
+    const auto* type = reinterpret_cast<const char*>(sqlite3_column_text(info, 2));
+    const std::string column = name ? name : "";
+    const bool primary = sqlite3_column_int(info, 5) > 0;
+    primaryColumns += primary;
+    if (column == "key") keyIsPrimary = primary;
+    if (column == "kind") hasKind = true;
+    if (column == "value") {
+      hasValue = true;
+      valueType = type ? type : "";
+    }
+  }
+  sqlite3_finalize(info);
+  // A table without the game's columns cannot be read at all: that is told when it is read.
+  if (!hasKind || !hasValue) return {};
+  bool strict = false;
+  sqlite3_stmt* list = nullptr;
+  if (sqlite3_prepare_v2(db, "SELECT strict FROM pragma_table_list WHERE name = 'prefs'", -1, &list,
+                         nullptr) == SQLITE_OK &&
+      sqlite3_step(list) == SQLITE_ROW)
+    strict = sqlite3_column_int(list, 0) != 0;
+  sqlite3_finalize(list);
+  if (!keyIsPrimary || primaryColumns != 1) return "its table has no primary key on \"key\"";
+  if (strict) return "its table is STRICT";
+  if (!valueType.empty()) return "its value column is typed " + valueType;
+  return {};
+}
+
+// Copies the table into the game's shape in one transaction: the last row of a key wins, as it
+// does when the file is read.
+bool MigrateTable(sqlite3* db) {
+  const std::string sql = std::string("BEGIN IMMEDIATE; ") +
+                          "CREATE TABLE prefs_migrated (key TEXT PRIMARY KEY, kind INTEGER NOT "
+                          "NULL, value); "
+                          "INSERT OR REPLACE INTO prefs_migrated (key, kind, value) "
+                          "SELECT key, COALESCE(kind, -1), value FROM prefs ORDER BY rowid; "
+                          "DROP TABLE prefs; ALTER TABLE prefs_migrated RENAME TO prefs; COMMIT";
+  if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+  Exec(db, "ROLLBACK");
+  return false;
+}
+
 }  // namespace
 
 PlayerPrefsStore::~PlayerPrefsStore() {
@@ -104,8 +162,11 @@ PlayerPrefsStore::Outcome PlayerPrefsStore::Failure(int code) const {
   }
 }
 
-PlayerPrefsStore::Outcome PlayerPrefsStore::ReadFile(const std::string& path, int busyTimeoutMs) {
-  int rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+PlayerPrefsStore::Outcome PlayerPrefsStore::ReadFile(const std::string& path, int busyTimeoutMs,
+                                                     bool writable) {
+  int rc = sqlite3_open_v2(
+      path.c_str(), &db_,
+      writable ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY, nullptr);
   if (rc != SQLITE_OK) return Failure(rc);
   sqlite3_busy_timeout(db_, busyTimeoutMs);
 
@@ -129,13 +190,22 @@ PlayerPrefsStore::Outcome PlayerPrefsStore::ReadFile(const std::string& path, in
                          -1, &table, nullptr);
   if (rc == SQLITE_OK) rc = sqlite3_step(table);
   sqlite3_finalize(table);
+  if (rc == SQLITE_DONE && !writable) return {};  // nothing saved yet
   if (rc == SQLITE_DONE) {
-    rc =
-        sqlite3_exec(db_, "CREATE TABLE prefs (key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value)",
-                     nullptr, nullptr, nullptr);
+    rc = sqlite3_exec(db_, kCreateTable, nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) return Failure(rc);
   } else if (rc != SQLITE_ROW) {
     return Failure(rc);
+  }
+  // A table another program made in another shape is put in the game's once, or every save
+  // would fail or add rows.
+  Outcome outcome;
+  if (std::string shape = writable ? TableShapeProblem(db_) : std::string(); !shape.empty()) {
+    if (MigrateTable(db_))
+      Log::Warning("preferences file " + path + ": " + shape + "; changed to the game's table");
+    else
+      outcome = {Trouble::WrongShape,
+                 shape + " and it cannot be changed to the game's (" + sqlite3_errmsg(db_) + ")"};
   }
 
   sqlite3_stmt* read = nullptr;
@@ -167,8 +237,9 @@ PlayerPrefsStore::Outcome PlayerPrefsStore::ReadFile(const std::string& path, in
   Exec(db_, "PRAGMA synchronous=FULL");
   values_ = std::move(loaded);
   LogSkippedEntries(path, problems);
-  if (sqlite3_db_readonly(db_, "main") == 1) return {Trouble::ReadOnly, "the file is read-only"};
-  return {};
+  if (writable && sqlite3_db_readonly(db_, "main") == 1)
+    return {Trouble::ReadOnly, "the file is read-only"};
+  return outcome;
 }
 
 void PlayerPrefsStore::RunWithoutSaving(const std::string& why) {
@@ -203,11 +274,14 @@ bool PlayerPrefsStore::Open(const std::string& path, int busyTimeoutMs) {
   values_.clear();
   pending_.clear();
   clearAll_ = false;
+  saveFailed_ = false;
   std::error_code ec;
   const fs::path folder = fs::path(path).parent_path();
   if (!folder.empty()) {
     fs::create_directories(folder, ec);
-    if (!fs::is_directory(folder)) {
+    std::error_code statError;  // a loop of links or a name too long must not throw
+    if (!fs::is_directory(folder, statError)) {
+      if (!ec) ec = statError;
       RunWithoutSaving("the folder " + folder.string() + " cannot be used" +
                        (ec ? " (" + ec.message() + ")" : std::string(" (it is not a folder)")));
       return false;
@@ -225,6 +299,9 @@ bool PlayerPrefsStore::Open(const std::string& path, int busyTimeoutMs) {
       return true;
     case Trouble::ReadOnly:
       RunWithoutSaving("the file " + path + " cannot be written (" + outcome.detail + ")");
+      return false;
+    case Trouble::WrongShape:
+      RunWithoutSaving("the file " + path + ": " + outcome.detail);
       return false;
     case Trouble::Busy:
       values_.clear();
@@ -279,23 +356,55 @@ void PlayerPrefsStore::DeleteAll() {
   clearAll_ = true;
 }
 
+void PlayerPrefsStore::OpenWithoutSaving(const std::string& path, const std::string& why) {
+  CloseDatabase();
+  path_ = path;
+  movedAside_.clear();
+  values_.clear();
+  pending_.clear();
+  clearAll_ = false;
+  saveFailed_ = false;
+  // What can be read is read, as it stands; nothing is created, mended or moved.
+  std::error_code ec;
+  if (fs::is_regular_file(path, ec) &&
+      ReadFile(path, kBusyTimeoutMs, false).trouble != Trouble::None)
+    values_.clear();
+  RunWithoutSaving(why);
+}
+
+bool PlayerPrefsStore::LimitFilePages(int pages) {
+  if (!db_) return false;
+  const std::string sql = "PRAGMA max_page_count = " + std::to_string(pages);
+  return Exec(db_, sql.c_str());
+}
+
 bool PlayerPrefsStore::Save() {
   if (!hasPendingWrites()) return true;
   if (!db_) {
-    if (!path_.empty()) return false;  // the file could not be opened: keep what is pending
-    pending_.clear();                  // a memory-only store has nothing to write
+    if (!path_.empty()) {  // the file could not be opened (said once then): keep what is pending
+      saveFailed_ = true;
+      return false;
+    }
+    pending_.clear();  // a memory-only store has nothing to write
     clearAll_ = false;
     return true;
   }
-  bool ok = Exec(db_, "BEGIN IMMEDIATE");
-  if (ok && clearAll_) ok = Exec(db_, "DELETE FROM prefs");
+  // The first failing call's message, read before later calls (finalize, rollback) reset it.
+  std::string error;
+  auto check = [&](bool ok) {
+    if (!ok && error.empty()) error = sqlite3_errmsg(db_);
+    return ok;
+  };
+  bool ok = check(Exec(db_, "BEGIN IMMEDIATE"));
+  if (ok && clearAll_) ok = check(Exec(db_, "DELETE FROM prefs"));
   sqlite3_stmt* upsert = nullptr;
   sqlite3_stmt* erase = nullptr;
-  ok = ok &&
-       sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO prefs (key, kind, value) VALUES (?, ?, ?)",
-                          -1, &upsert, nullptr) == SQLITE_OK;
-  ok = ok &&
-       sqlite3_prepare_v2(db_, "DELETE FROM prefs WHERE key = ?", -1, &erase, nullptr) == SQLITE_OK;
+  ok = ok && check(sqlite3_prepare_v2(db_,
+                                      "INSERT OR REPLACE INTO prefs (key, kind, value) "
+                                      "VALUES (?, ?, ?)",
+                                      -1, &upsert, nullptr) == SQLITE_OK);
+  ok = ok && check(sqlite3_prepare_v2(db_, "DELETE FROM prefs WHERE key = ?", -1, &erase,
+                                      nullptr) == SQLITE_OK);
   for (auto it = pending_.begin(); ok && it != pending_.end(); ++it) {
     const auto& [key, value] = *it;
     sqlite3_stmt* st = value ? upsert : erase;
@@ -314,16 +423,22 @@ bool PlayerPrefsStore::Save() {
         sqlite3_bind_text64(st, 3, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
       }
     }
-    ok = sqlite3_step(st) == SQLITE_DONE;
+    ok = check(sqlite3_step(st) == SQLITE_DONE);
   }
   sqlite3_finalize(upsert);
   sqlite3_finalize(erase);
-  ok = ok && Exec(db_, "COMMIT");
+  ok = ok && check(Exec(db_, "COMMIT"));
   if (!ok) {
-    Log::Error(std::string("preferences could not be saved: ") + sqlite3_errmsg(db_));
+    // Said once, not at every save of the run: the writes stay pending and the next save tries
+    // them again. A save that works ends the streak.
+    if (!saveFailed_)
+      Log::Error("preferences could not be saved: " + (error.empty() ? "unknown error" : error) +
+                 "; the changes are kept and saved again with the next save");
+    saveFailed_ = true;
     Exec(db_, "ROLLBACK");
     return false;
   }
+  saveFailed_ = false;
   pending_.clear();
   clearAll_ = false;
   if (!copyFolder_.empty()) {

@@ -49,18 +49,27 @@ class PlayerPrefsStore {
   // pending.
   bool Save();
   bool hasPendingWrites() const { return clearAll_ || !pending_.empty(); }
+  // The last save with something to write did not reach the file (a full disk, a store that runs
+  // without saving): what a headless result line reports.
+  bool lastSaveFailed() const { return saveFailed_; }
+  // Reads what the file holds, if it can, without writing to it, and saves nothing this run; says
+  // why once (another game holds the data folder, or the folder cannot be used).
+  void OpenWithoutSaving(const std::string& path, const std::string& why);
+  // A ceiling on the file's size in database pages: how tests make a full disk. False when the
+  // store has no file.
+  bool LimitFilePages(int pages);
   // After every save that reaches the file, a copy of the whole store goes to
   // folder/save-<n>.sqlite3 (n from 1): what a crash test compares a killed run's store with.
   void CopyEachSaveTo(std::string folder) { copyFolder_ = std::move(folder); }
 
  private:
-  enum class Trouble { None, Damaged, Busy, Unreadable, ReadOnly };
+  enum class Trouble { None, Damaged, Busy, Unreadable, ReadOnly, WrongShape };
   struct Outcome {
     Trouble trouble = Trouble::None;
     std::string detail;
   };
   void Put(const std::string& key, Value value);
-  Outcome ReadFile(const std::string& path, int busyTimeoutMs);
+  Outcome ReadFile(const std::string& path, int busyTimeoutMs, bool writable = true);
   Outcome Failure(int code) const;
   bool MoveAside(const std::string& detail);
   void RunWithoutSaving(const std::string& why);
@@ -74,6 +83,7 @@ class PlayerPrefsStore {
   bool clearAll_ = false;
   std::string copyFolder_;
   int copiesMade_ = 0;
+  bool saveFailed_ = false;
 };
 
 // Static front door to the current engine's store.

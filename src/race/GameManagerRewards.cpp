@@ -72,7 +72,8 @@ int GameManager::RankBonus(int place) {
 
 void GameManager::PayCoins() {
   if (currentCohort == kMonetLevel) coinAmountForLevel += RankBonus(playerRanking);
-  currentCoinAmount += coinAmountForLevel;
+  currentCoinAmount =
+      SavedKeys::Coins.Bounded(static_cast<int64_t>(currentCoinAmount) + coinAmountForLevel);
   SavedKeys::Coins.Set(currentCoinAmount);
   SavedKeys::Save();
 }
@@ -309,7 +310,8 @@ void GameManager::SkipLevelOnEndScreen() {
 void GameManager::GrantTripleReward() {
   tripleRewardGranted = true;
   const int paid = coinAmountForLevel;  // already banked once
-  currentCoinAmount += 2 * paid;
+  currentCoinAmount =
+      SavedKeys::Coins.Bounded(static_cast<int64_t>(currentCoinAmount) + 2 * int64_t{paid});
   coinAmountForLevel = 3 * paid;
   if (coinWonPanelText) coinWonPanelText->SetText(std::to_string(coinAmountForLevel));
   if (coinAmountForLevel > 0) StartCoinShower();

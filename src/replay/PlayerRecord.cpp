@@ -22,7 +22,7 @@ int Whole(const nlohmann::json& result, const char* field) {
 }
 
 void Add(const SavedInt& counter, int amount) {
-  if (amount > 0) counter.Set(counter.Get() + amount);
+  if (amount > 0) counter.Add(amount);  // saturates: a counter never wraps negative
 }
 
 }  // namespace

@@ -3,6 +3,10 @@
 #include <cinttypes>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <limits>
+
+#include "platform/JsonText.h"
 
 namespace sprint {
 
@@ -79,77 +83,130 @@ bool IsPointerCoordinate(const nlohmann::json& j) {
   return j.is_number() && std::abs(j.get<double>()) <= kFarthest;
 }
 
-// Reads the fields of a record; false when one is missing or of the wrong kind.
-bool ReadBody(const nlohmann::json& j, long version, RaceRecord& r) {
+// A whole number within [low, high], read without overflow whatever the file holds.
+bool WholeWithin(const nlohmann::json& j, int64_t low, int64_t high, int64_t& out) {
+  if (j.is_number_unsigned()) {
+    if (j.get<uint64_t>() > static_cast<uint64_t>(high)) return false;
+    out = static_cast<int64_t>(j.get<uint64_t>());
+    return out >= low;
+  }
+  if (!j.is_number_integer()) return false;
+  out = j.get<int64_t>();
+  return out >= low && out <= high;
+}
+
+// Why a record's fields cannot be a race: one missing or of the wrong kind throws (the caller
+// says "lacks a field"); a kind that is wrong, or a count or time past any race, says so. A check
+// sum anyone can recompute makes every field outside input: nothing read here may make a
+// replay run for ever or a sum overflow.
+constexpr const char* kWrongKind = "has a field of the wrong kind";
+constexpr const char* kBeyondARace = "holds a count or a time beyond any race";
+
+std::string ReadBody(const nlohmann::json& j, long version, RaceRecord& r) {
+  constexpr int64_t kFrames = RaceRecord::kMaxFrames;
+  constexpr int64_t kNoLow = -kFrames;  // below it, a count is beyond any race too
   const auto& random = j.at("random");
-  if (!random.is_array() || random.size() != r.random.size()) return false;
+  if (!random.is_array() || random.size() != r.random.size()) return kWrongKind;
   for (size_t i = 0; i < r.random.size(); ++i)
-    if (!ParseHex(random[i], r.random[i])) return false;
+    if (!ParseHex(random[i], r.random[i])) return kWrongKind;
   if (version >= 2) {
     const auto& clock = j.at("clock");
-    if (!clock.is_array() || clock.size() != 3) return false;
+    if (!clock.is_array() || clock.size() != 3) return kWrongKind;
     for (const auto& value : clock)
       if (!value.is_number() || !std::isfinite(value.get<double>()) || value.get<double>() < 0)
-        return false;
+        return kWrongKind;
     r.time = clock[0].get<double>();
     r.fixedTime = clock[1].get<double>();
     r.fixedAccumulator = clock[2].get<double>();
+    if (r.time > RaceRecord::kMaxClockSeconds || r.fixedTime > RaceRecord::kMaxClockSeconds ||
+        r.fixedAccumulator > RaceRecord::kMaxStepRemainder)
+      return kBeyondARace;
   }
   const auto& profile = j.at("profile");
-  if (!profile.is_object()) return false;
+  if (!profile.is_object()) return kWrongKind;
   for (const auto& [key, value] : profile.items()) {
+    int64_t number = 0;
     if (value.is_null())
       r.profile.emplace_back(key, std::nullopt);
-    else if (IsWhole(value))
-      r.profile.emplace_back(key, value.get<int>());
+    else if (WholeWithin(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(),
+                         number))
+      r.profile.emplace_back(key, static_cast<int>(number));
     else
-      return false;
+      return kWrongKind;
   }
-  if (!j.at("name").is_string() || !j.at("cohort").is_string()) return false;
+  if (!j.at("name").is_string() || !j.at("cohort").is_string()) return kWrongKind;
   r.name = j.at("name").get<std::string>();
   r.cohort = j.at("cohort").get<std::string>();
-  if (!j.at("pilot").is_boolean()) return false;
+  if (!j.at("pilot").is_boolean()) return kWrongKind;
   r.pilot = j.at("pilot").get<bool>();
   const auto& screen = j.at("screen");
-  if (!screen.is_array() || screen.size() != 2 || !IsWhole(screen[0]) || !IsWhole(screen[1]))
-    return false;
-  r.screenWidth = screen[0].get<int>();
-  r.screenHeight = screen[1].get<int>();
-  long lastFrame = -1;
-  for (const auto& t : j.at("touches")) {
-    if (!t.is_array() || t.size() != 2 || !IsWhole(t[0]) || !IsWhole(t[1])) return false;
-    RaceRecord::Touch touch{t[0].get<long>(), t[1].get<int>() != 0};
-    if (touch.frame < lastFrame || touch.frame < 0) return false;  // in frame order
-    lastFrame = touch.frame;
-    r.touches.push_back(touch);
+  int64_t width = 0, height = 0;
+  if (!screen.is_array() || screen.size() != 2) return kWrongKind;
+  if (!IsWhole(screen[0]) || !IsWhole(screen[1])) return kWrongKind;
+  if (!WholeWithin(screen[0], 0, RaceRecord::kMaxScreenSide, width) ||
+      !WholeWithin(screen[1], 0, RaceRecord::kMaxScreenSide, height))
+    return kBeyondARace;
+  r.screenWidth = static_cast<int>(width);
+  r.screenHeight = static_cast<int>(height);
+  const auto& touches = j.at("touches");
+  if (!touches.is_array()) return kWrongKind;
+  if (touches.size() > 2 * static_cast<size_t>(kFrames + 1)) return kBeyondARace;
+  int64_t lastFrame = -1;
+  for (const auto& t : touches) {
+    if (!t.is_array() || t.size() != 2 || !IsWhole(t[0]) || !IsWhole(t[1])) return kWrongKind;
+    int64_t frame = 0, touched = 0;
+    if (!WholeWithin(t[0], kNoLow, kFrames, frame)) return kBeyondARace;
+    if (!WholeWithin(t[1], 0, 1, touched)) return kWrongKind;
+    if (frame < lastFrame || frame < 0) return kWrongKind;  // in frame order
+    lastFrame = frame;
+    r.touches.push_back({static_cast<long>(frame), touched != 0});
   }
-  for (const auto& p : j.at("pointer")) {
+  const auto& pointer = j.at("pointer");
+  if (!pointer.is_array()) return kWrongKind;
+  int64_t pointerFrames = 0;
+  for (const auto& p : pointer) {
     if (!p.is_array() || p.size() != 3 || !IsWhole(p[0]) || !IsPointerCoordinate(p[1]) ||
-        !IsPointerCoordinate(p[2]) || p[0].get<long>() <= 0)
-      return false;
-    r.pointer.push_back({p[0].get<long>(), p[1].get<float>(), p[2].get<float>()});
+        !IsPointerCoordinate(p[2]))
+      return kWrongKind;
+    int64_t frames = 0;
+    if (!WholeWithin(p[0], kNoLow, kFrames, frames)) return kBeyondARace;
+    if (frames <= 0) return kWrongKind;
+    pointerFrames += frames;
+    if (pointerFrames > kFrames) return kBeyondARace;
+    r.pointer.push_back({static_cast<long>(frames), p[1].get<float>(), p[2].get<float>()});
   }
-  if (!j.at("result").is_object()) return false;
+  if (!j.at("result").is_object()) return kWrongKind;
   r.result = j.at("result");
+  if (auto frames = r.result.find("frames"); frames != r.result.end()) {
+    int64_t count = 0;
+    if (!IsWhole(*frames)) return kWrongKind;
+    if (!WholeWithin(*frames, 0, kFrames, count)) return kBeyondARace;
+  }
   if (auto race = j.find("race"); race != j.end()) {
     if (!race->is_array() || race->size() != 2 || !IsWhole((*race)[0]) || !IsWhole((*race)[1]))
-      return false;
-    r.goFrame = (*race)[0].get<long>();
-    r.finishFrame = (*race)[1].get<long>();
+      return kWrongKind;
+    int64_t go = 0, finish = 0;
+    if (!WholeWithin((*race)[0], -1, kFrames, go) || !WholeWithin((*race)[1], -1, kFrames, finish))
+      return kBeyondARace;
+    r.goFrame = static_cast<long>(go);
+    r.finishFrame = static_cast<long>(finish);
   }
   if (version >= 3) {
     const auto& pauses = j.at("pauses");
-    if (!pauses.is_array()) return false;
-    long nextFree = 0;
+    if (!pauses.is_array()) return kWrongKind;
+    int64_t nextFree = 0;
     for (const auto& p : pauses) {
-      if (!p.is_array() || p.size() != 2 || !IsWhole(p[0]) || !IsWhole(p[1])) return false;
-      RaceRecord::Pause pause{p[0].get<long>(), p[1].get<long>()};
-      if (pause.frame < nextFree || pause.frames <= 0) return false;  // in order, apart
-      nextFree = pause.frame + pause.frames + 1;
-      r.pauses.push_back(pause);
+      if (!p.is_array() || p.size() != 2 || !IsWhole(p[0]) || !IsWhole(p[1])) return kWrongKind;
+      int64_t frame = 0, frames = 0;
+      if (!WholeWithin(p[0], kNoLow, kFrames, frame) ||
+          !WholeWithin(p[1], kNoLow, kFrames, frames) || frame + frames > kFrames)
+        return kBeyondARace;
+      if (frame < nextFree || frames <= 0) return kWrongKind;  // in order, apart
+      nextFree = frame + frames + 1;
+      r.pauses.push_back({static_cast<long>(frame), static_cast<long>(frames)});
     }
   }
-  return true;
+  return {};
 }
 
 }  // namespace
@@ -202,8 +259,8 @@ double RaceRecord::raceSeconds() const {
 
 std::string RaceRecord::ToText() const {
   nlohmann::json j = Body(*this);
-  j["check"] = Hex(Fnv1a(j.dump()));
-  return j.dump() + "\n";
+  j["check"] = Hex(Fnv1a(JsonText(j)));
+  return JsonText(j) + "\n";
 }
 
 std::string RaceRecord::FromText(const std::string& text, RaceRecord& out) {
@@ -230,11 +287,11 @@ std::string RaceRecord::FromText(const std::string& text, RaceRecord& out) {
   if (checkField == j.end() || !ParseHex(*checkField, check)) return "has no check sum";
   nlohmann::json body = j;
   body.erase("check");
-  if (Fnv1a(body.dump()) != check) return "was changed after the game wrote it (check sum)";
+  if (Fnv1a(JsonText(body)) != check) return "was changed after the game wrote it (check sum)";
   RaceRecord record;
   record.version = static_cast<int>(version->get<long>());
   try {
-    if (!ReadBody(body, version->get<long>(), record)) return "has a field of the wrong kind";
+    if (std::string why = ReadBody(body, version->get<long>(), record); !why.empty()) return why;
   } catch (const nlohmann::json::exception&) {
     return "lacks a field";
   }

@@ -16,6 +16,7 @@
 //                                               (-1: not seen; older version-2 files lack it)
 //    "pauses": [[first frame, frames], ...],    spans the game stood paused (version 3)
 //    "check": "<16 hex digits>"}                FNV-1a 64 of the object without "check"
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -33,6 +34,14 @@ struct RaceRecord {
   // runs in a physics world of its own; before, a race after another scene (the menu) ran in
   // the world that scene had used, and its physics went a little otherwise for it.
   static constexpr int kVersion = 4;
+  // The most a race can hold: an hour of frames at 60 a second, pauses included (a race is a
+  // few minutes), the game clock at its start (a year of play before it, in seconds), the step
+  // remainder (one fixed step at most; a little slack) and the screen's side in pixels. A file
+  // beyond them is refused: its check sum proves nothing, anyone can compute one.
+  static constexpr long kMaxFrames = 60L * 60 * 60;
+  static constexpr double kMaxClockSeconds = 366.0 * 24 * 60 * 60;
+  static constexpr double kMaxStepRemainder = 0.1;
+  static constexpr int64_t kMaxScreenSide = 1 << 16;
 
   struct Touch {
     long frame = 0;

@@ -18,7 +18,8 @@ namespace {
 constexpr std::string_view kPrefix = "race-";
 constexpr std::string_view kSuffix = ".json";
 
-// The number of a store file's name, or -1 for any other file.
+// The number of a store file's name, or -1 for any other file (a number past the store's limit
+// included: counting on from it could overflow).
 long NumberOf(const fs::path& file) {
   std::string name = file.filename().string();
   if (name.size() <= kPrefix.size() + kSuffix.size() || !name.starts_with(kPrefix) ||
@@ -28,7 +29,9 @@ long NumberOf(const fs::path& file) {
   const char* first = name.data() + kPrefix.size();
   const char* last = name.data() + name.size() - kSuffix.size();
   auto [end, ec] = std::from_chars(first, last, number);
-  return ec == std::errc() && end == last && number >= 0 ? number : -1;
+  return ec == std::errc() && end == last && number >= 0 && number <= ReplayStore::kMaxNumber
+             ? number
+             : -1;
 }
 
 // Store files by number, readable or not.
@@ -54,6 +57,11 @@ ReplayStore ReplayStore::InDataFolder(const std::string& dataFolder) {
 }
 
 std::string ReplayStore::Load(const fs::path& file, RaceRecord& out) {
+  std::error_code ec;
+  const std::uintmax_t size = fs::file_size(file, ec);
+  if (!ec && size > kMaxFileBytes)
+    return "replay " + file.string() + " is too large to be a race (" + std::to_string(size) +
+           " bytes)";
   std::ifstream in(file, std::ios::binary);
   if (!in) return "replay " + file.string() + " cannot be opened";
   std::ostringstream text;
@@ -64,28 +72,70 @@ std::string ReplayStore::Load(const fs::path& file, RaceRecord& out) {
 
 std::vector<ReplayStore::Entry> ReplayStore::Races() const {
   std::vector<Entry> races;
+  std::map<long, Read> read;
   for (const auto& [number, file] : StoreFiles(folder_)) {
-    Entry entry{number, file, {}};
-    if (std::string why = Load(file, entry.record); !why.empty()) {
-      Log::Warning(why + ": skipped");
-      continue;
+    std::error_code sizeError, timeError;
+    const std::uintmax_t size = fs::file_size(file, sizeError);
+    const fs::file_time_type time = fs::last_write_time(file, timeError);
+    auto known = read_.find(number);
+    if (sizeError || timeError || known == read_.end() || known->second.size != size ||
+        known->second.time != time) {
+      Read fresh{size, time, false, {}};
+      if (std::string why = Load(file, fresh.record); !why.empty()) {
+        Log::Warning(why + ": skipped");  // once a run, while the file stays as it is
+      } else {
+        fresh.readable = true;
+        // Only the facts are kept: the input is the bulk of a race and nothing here reads it.
+        fresh.record.touches = {};
+        fresh.record.pointer = {};
+        fresh.record.pauses = {};
+      }
+      known = read_.insert_or_assign(number, std::move(fresh)).first;
     }
-    races.push_back(std::move(entry));
+    if (known->second.readable) races.push_back({number, file, known->second.record});
+    read.insert(*known);
   }
+  read_ = std::move(read);  // files that went are forgotten
   return races;
 }
 
+void ReplayStore::RemoveUnfinishedFiles() const {
+  std::error_code ec;
+  for (fs::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.starts_with(kPrefix) && name.ends_with(std::string(kSuffix) + ".part")) {
+      std::error_code removed;
+      fs::remove(it->path(), removed);
+    }
+  }
+}
+
 fs::path ReplayStore::Add(const RaceRecord& record) {
+  if (!keepsRaces) return {};
   std::error_code ec;
   fs::create_directories(folder_, ec);
   auto files = StoreFiles(folder_);
   long number = files.empty() ? 1 : files.rbegin()->first + 1;
   std::string name = std::string(kPrefix) + std::to_string(number) + std::string(kSuffix);
   fs::path file = folder_ / name;
+  if (number > kMaxNumber) {
+    Log::Warning("replay " + file.string() + " is past the store's numbers: the race is not kept");
+    return {};
+  }
+  // Only a file the store can read back is written (a race of hours, paused, is not).
+  const std::string text = record.ToText();
+  RaceRecord readBack;
+  std::string why = text.size() > kMaxFileBytes
+                        ? "would be too large (" + std::to_string(text.size()) + " bytes)"
+                        : RaceRecord::FromText(text, readBack);
+  if (!why.empty()) {
+    Log::Warning("replay " + file.string() + " " + why + ": the race is not kept");
+    return {};
+  }
   fs::path temporary = folder_ / (name + ".part");
   {
     std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out << record.ToText();
+    out << text;
     out.flush();
     if (!out) {
       Log::Warning("replay " + file.string() + " cannot be written: the race is not kept");
@@ -113,7 +163,10 @@ void ReplayStore::DropUnkept(const std::vector<Entry>& races) const {
     const Entry*& current = best[race.record.level()];
     if (!current || Better(race.record, current->record)) current = &race;
   }
-  for (const auto& [level, race] : best) kept.insert(race->number);
+  // The best of the highest levels only: those are the ones the record screen shows.
+  size_t shown = 0;
+  for (auto it = best.rbegin(); it != best.rend() && shown < kShownLevels; ++it, ++shown)
+    kept.insert(it->second->number);
   std::error_code ec;
   for (const Entry& race : races)
     if (!kept.count(race.number)) fs::remove(race.file, ec);

@@ -13,7 +13,7 @@ namespace {
 const DateTime kNow = DateTime::FromYmdHms(2026, 3, 10, 12);
 
 // What a saved stamp means for the 4-hour wheel: text that does not parse counts as no spin, a
-// time more than a day ahead as a spin made now (the wait starts over, never blocked for good).
+// time ahead of the clock as a spin made now (never blocked for more than one full wait).
 TEST(RewardCooldownTest, SavedStampsReadAsALastClaimTheGameCanTrust) {
   Engine engine(QuietConfig());
   struct Case {
@@ -32,10 +32,9 @@ TEST(RewardCooldownTest, SavedStampsReadAsALastClaimTheGameCanTrust) {
        kNow + TimeSpan::FromHours(-4), false, false, true},
       {"just under four hours ago", saved(kNow + TimeSpan::FromHours(-4) + TimeSpan{1}),
        kNow + TimeSpan::FromHours(-4) + TimeSpan{1}, false, false, false},
-      {"half a day ahead", saved(kNow + TimeSpan::FromHours(12)), kNow + TimeSpan::FromHours(12),
-       false, false, false},
-      {"exactly a day ahead", saved(kNow + TimeSpan::FromDays(1)), kNow + TimeSpan::FromDays(1),
-       false, false, false},
+      {"a second ahead", saved(kNow + TimeSpan::FromSeconds(1)), kNow, false, true, false},
+      {"half a day ahead", saved(kNow + TimeSpan::FromHours(12)), kNow, false, true, false},
+      {"exactly a day ahead", saved(kNow + TimeSpan::FromDays(1)), kNow, false, true, false},
       {"two days ahead", saved(kNow + TimeSpan::FromDays(2)), kNow, false, true, false},
       {"year 9999", saved(DateTime::FromYmdHms(9999, 1, 1)), kNow, false, true, false},
       {"empty", std::string(), DateTime{}, true, false, true},
@@ -72,6 +71,13 @@ TEST(RewardCooldownTest, LoadingMendsTheStore) {
   EXPECT_FALSE(engine.prefs().hasPendingWrites());
   EXPECT_FALSE(Cooldowns::Daily.IsReady(kNow + TimeSpan::FromHours(23)));
   EXPECT_TRUE(Cooldowns::Daily.IsReady(kNow + TimeSpan::FromDays(1)));
+
+  // A day ahead at most: still one full wait from now (4 hours, not 4 + 20), kept across starts.
+  SavedKeys::LastSpinTime.Set(kNow + TimeSpan::FromHours(20));
+  EXPECT_EQ(Cooldowns::Wheel.LoadLastClaim(kNow), kNow);
+  EXPECT_EQ(SavedKeys::LastSpinTime.Get(), kNow);
+  EXPECT_EQ(Cooldowns::Wheel.LoadLastClaim(kNow + TimeSpan::FromHours(2)), kNow);
+  EXPECT_TRUE(Cooldowns::Wheel.IsReady(kNow + TimeSpan::FromHours(4)));
 }
 
 TEST(RewardCooldownTest, CountdownsShowHoursMinutesAndSeconds) {

@@ -39,6 +39,11 @@ TEST(SavedKeys, NamesReadAsTheirFirstSixteenCharacters) {
       {std::string(1 << 20, 'x'), std::string(16, 'x')},
       {sixteenE + e + e, sixteenE},
       {"\xff\xfe" + std::string(30, 'y'), "\xef\xbf\xbd\xef\xbf\xbd" + std::string(14, 'y')},
+      // Short names with malformed bytes (a stray byte, a cut sequence, an encoded surrogate)
+      // read as U+FFFD too: a race end writes the name into JSON, which takes only valid UTF-8.
+      {"A\xff", "A\xef\xbf\xbd"},
+      {"B\xc3", "B\xef\xbf\xbd"},
+      {"\xed\xa0\x80", "\xef\xbf\xbd"},
   };
   for (const Case& c : cases) {
     PlayerPrefs::SetString("Name", c.saved);

@@ -164,12 +164,11 @@ TEST_F(DailyPanelTest, TheDoubleClaimIsOfferedOnlyWhenAVideoWouldPayMore) {
   EXPECT_FALSE(daily->doubleRewardButton->activeSelf());
 }
 
-// The countdown shows whole hours beyond a day: a stamp an hour ahead (the clock set back)
-// leaves 25 hours.
-TEST_F(DailyPanelTest, ACountdownLongerThanADayShowsAllItsHours) {
+// A stamp an hour ahead (the clock set back) waits one full day from now, not 25 hours.
+TEST_F(DailyPanelTest, AStampAheadWaitsOneFullDayFromNow) {
   SavedKeys::LastRewardTime.Set(clock->UtcNow() + TimeSpan::FromHours(1));
   Build();
-  EXPECT_EQ(daily->timerButton->text(), "25:00:00");
+  EXPECT_EQ(daily->timerButton->text(), "24:00:00");
 }
 
 }  // namespace

@@ -126,6 +126,31 @@ TEST_F(MainMenuTest, FirstStartWritesTheProfileAndOwnsTheFirstTwoSkins) {
   EXPECT_EQ(sdk->Count("ShowBanner"), 1u);
 }
 
+// A name row that cannot be read (binary data, NULL, a number kind) is skipped by the store, so
+// the name is absent: that costs only the name; coins, level, model and settings stay as saved.
+TEST_F(MainMenuTest, AnUnusableNameFallsBackAloneAndTheRestOfTheProfileStays) {
+  SaveProfile(50, 2, 5000);
+  PlayerPrefs::DeleteKey("Name");
+  Build();
+  EXPECT_EQ(menu->currentLevel, 50);
+  EXPECT_EQ(SavedKeys::Level.Get(), 50);
+  EXPECT_EQ(menu->coins, 5000);
+  EXPECT_EQ(SavedKeys::Coins.Get(), 5000);
+  EXPECT_EQ(ShownModel(), 2);
+  EXPECT_FALSE(menu->IsUsingScreenShake());
+  EXPECT_EQ(nameField->text(), "Player");
+  EXPECT_EQ(PlayerPrefs::GetString("Name"), "Player");
+}
+
+// The daily gift, the wheel and the skin videos pay through AddMoney: at the bound it saturates.
+TEST_F(MainMenuTest, MoneySaturatesAtTheBalancesBound) {
+  SaveProfile(5, 0, std::numeric_limits<int>::max());
+  Build();
+  menu->AddMoney(100);
+  EXPECT_EQ(PlayerPrefs::GetInt("Coins"), SavedKeys::kMaxCoins);
+  EXPECT_EQ(coins->realCurrentMoney, SavedKeys::kMaxCoins);
+}
+
 TEST_F(MainMenuTest, SavedProfileLoadsAndAMissingFreeSkinComesBack) {
   SaveProfile(5, 2, 340);
   SavedKeys::Skin(1).Set(1);  // skin 0 deleted by hand

@@ -228,5 +228,72 @@ TEST_F(PlayerPrefsTest, UnwritableFolderReportsFailureInsteadOfSuccess) {
   EXPECT_GE(engine.log().Count(LogLevel::Error), 1u);
 }
 
+// A full disk (here SQLite's own ceiling on the file's pages): the real reason is said once, the
+// writes stay pending, and the save that works once there is room again writes them all.
+TEST_F(PlayerPrefsTest, AFullDiskSaysWhyOnceAndKeepsTheWritesPending) {
+  Engine engine(Config());
+  PlayerPrefs::SetInt("Coins", 1);
+  ASSERT_TRUE(PlayerPrefs::Save());
+  ASSERT_TRUE(engine.prefs().LimitFilePages(1));
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    PlayerPrefs::SetString("Name" + std::to_string(attempt), std::string(8000, 'x'));
+    EXPECT_FALSE(PlayerPrefs::Save());
+    EXPECT_TRUE(engine.prefs().lastSaveFailed());
+  }
+  EXPECT_EQ(engine.log().Count(LogLevel::Error), 1u);
+  EXPECT_TRUE(engine.log().Contains("disk is full"));
+  EXPECT_FALSE(engine.log().Contains("not an error"));
+  EXPECT_TRUE(engine.prefs().hasPendingWrites());
+  ASSERT_TRUE(engine.prefs().LimitFilePages(100000));
+  EXPECT_TRUE(PlayerPrefs::Save());
+  EXPECT_FALSE(engine.prefs().lastSaveFailed());
+  PlayerPrefsStore reopened;
+  ASSERT_TRUE(reopened.Open(store().string()));
+  EXPECT_EQ(reopened.GetString("Name2").size(), 8000u);
+}
+
+// Tables another program made in another shape are changed to the game's once, keeping every
+// value (the last row of a duplicated key wins, as it reads); saves then replace rows.
+TEST_F(PlayerPrefsTest, ATableOfAnotherShapeIsChangedToTheGamesOnce) {
+  const std::pair<const char*, const char*> tables[] = {
+      {"no primary key", "CREATE TABLE prefs (key TEXT, kind INTEGER, value);"},
+      {"strict, integer values",
+       "CREATE TABLE prefs (key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value INTEGER) STRICT;"},
+      {"text values", "CREATE TABLE prefs (key TEXT PRIMARY KEY, kind INTEGER, value TEXT);"},
+  };
+  for (const auto& [what, table] : tables) {
+    SCOPED_TRACE(what);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    {
+      OtherProgram other(store());
+      other.Run(std::string(table) + "INSERT INTO prefs VALUES ('Coins', 0, 5), ('Level', 0, 9);");
+      if (std::string(what) == "no primary key")
+        other.Run("INSERT INTO prefs VALUES ('Coins', 0, 6)");
+    }
+    for (int run = 0; run < 2; ++run) {
+      Engine engine(Config());
+      EXPECT_TRUE(engine.prefs().savesToDisk());
+      EXPECT_EQ(PlayerPrefs::GetInt("Level"), 9);
+      EXPECT_EQ(PlayerPrefs::GetInt("Coins"),
+                run == 0 ? (std::string(what) == "no primary key" ? 6 : 5) : 11);
+      EXPECT_EQ(engine.log().Count(LogLevel::Warning), run == 0 ? 1u : 0u);
+      EXPECT_EQ(engine.log().Count(LogLevel::Error), 0u);
+      PlayerPrefs::SetInt("Coins", 11);
+      PlayerPrefs::SetString("Name", "Ann");
+      EXPECT_TRUE(PlayerPrefs::Save());
+      EXPECT_TRUE(PlayerPrefs::Save());
+    }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(store().c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* count = nullptr;
+    sqlite3_prepare_v2(db, "SELECT COUNT(*) FROM prefs WHERE key = 'Coins'", -1, &count, nullptr);
+    ASSERT_EQ(sqlite3_step(count), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(count, 0), 1);
+    sqlite3_finalize(count);
+    sqlite3_close(db);
+  }
+}
+
 }  // namespace
 }  // namespace sprint

@@ -57,5 +57,17 @@ TEST(StepPassesTest, EveryComponentWithAStepGetsItInCreationOrder) {
   gSteps = nullptr;
 }
 
+// A clock far ahead of its fixed steps (a hostile replay's) would step for hours in one frame:
+// the interrupt (a quit signal) is asked between steps and ends the frame's steps at once.
+TEST(StepPassesTest, TheStepInterruptEndsALongRunOfFixedSteps) {
+  Engine engine(test::QuietConfig());
+  int asked = 0;
+  engine.SetStepInterrupt([&asked] { return ++asked > 5; });
+  engine.time().fixedAccumulator = 1e6;
+  engine.Step();
+  EXPECT_EQ(asked, 6);
+  EXPECT_EQ(engine.time().fixedAccumulator, 0);
+}
+
 }  // namespace
 }  // namespace sprint

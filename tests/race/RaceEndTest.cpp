@@ -2,6 +2,8 @@
 // reward, the level advance with the wheel offer, and the level-progression bar.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "GameManagerFixture.h"
 #include "platform/DateTime.h"
 #include "platform/PlayerPrefs.h"
@@ -182,6 +184,21 @@ class MonetRewardTest : public GameManagerTest {
  protected:
   MonetRewardTest() : GameManagerTest("monet_level") {}
 };
+
+// A balance at the int limit (a hand edit) takes a race and its triple reward without wrapping:
+// every award saturates at the balance's bound.
+TEST_F(MonetRewardTest, CoinsSaturateAtTheirBoundInsteadOfWrapping) {
+  SavedKeys::Coins.Set(std::numeric_limits<int>::max());
+  MakeController(5);
+  StartRace();
+  for (int i = 0; i < 7; ++i) gm->AddCoinToPlayer();
+  FinishAfter({});
+  RunSeconds(4.1);
+  EXPECT_EQ(PlayerPrefs::GetInt("Coins"), SavedKeys::kMaxCoins);
+  gm->WatchRewardAddTripleCoin();
+  ASSERT_TRUE(publisher->CompleteRewardedVideo(true));
+  EXPECT_EQ(PlayerPrefs::GetInt("Coins"), SavedKeys::kMaxCoins);
+}
 
 TEST_F(MonetRewardTest, TripleRewardIsPaidOnceAndOnlyForAVideoWatchedToTheEnd) {
   SavedKeys::Coins.Set(100);

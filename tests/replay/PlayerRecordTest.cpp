@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "TestEngine.h"
 #include "platform/Engine.h"
+#include "platform/PlayerPrefs.h"
 
 namespace sprint::test {
 namespace {
@@ -53,6 +56,17 @@ TEST(PlayerRecordTest, CountsEveryRaceAndKeepsTheBestOfEachLevel) {
   EXPECT_EQ(record.levels[1].place, 0);
   EXPECT_LT(record.levels[1].seconds, 0);  // never finished: no time
   EXPECT_EQ(record.levels[2].level, 6);
+}
+
+// Counters at the int limit (a long life or a hand edit) stay there instead of wrapping negative.
+TEST(PlayerRecordTest, CountersSaturateAtTheIntLimit) {
+  Engine engine{QuietConfig()};
+  constexpr int kMax = std::numeric_limits<int>::max();
+  const char* counters[] = {"Record_Races", "Record_Wins", "Record_Place1",
+                            "Record_WatcherKnockOuts", "Record_ObstacleKnockOuts"};
+  for (const char* key : counters) PlayerPrefs::SetInt(key, kMax - 1);
+  PlayerRecord::Count(Race(3, 1, 5, 5));
+  for (const char* key : counters) EXPECT_EQ(PlayerPrefs::GetInt(key), kMax) << key;
 }
 
 }  // namespace

@@ -111,6 +111,41 @@ TEST(RaceRecordTest, DamagedOrForeignFilesAreRefusedWithTheirReason) {
   }
 }
 
+// The check sum proves nothing (anyone can compute one), so every count and time is bounded by
+// what a race can hold: a file past them is refused before it can run for a year or overflow.
+TEST(RaceRecordTest, CountsAndTimesBeyondAnyRaceAreRefused) {
+  const std::string good = SampleRace(3, 2, 2000).ToText();
+  auto hostile = [&](const std::string& from, const std::string& to) {
+    std::string text = good;
+    size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return Signed(at == std::string::npos ? text : text.replace(at, from.size(), to));
+  };
+  const std::string big = "9223372036854775807";
+  const std::pair<const char*, std::string> cases[] = {
+      {"a trillion frames", hostile("\"frames\":2000", "\"frames\":1000000000000")},
+      {"frames past the limit", hostile("\"frames\":2000", "\"frames\":18446744073709551615")},
+      {"a clock a million seconds into a step", hostile("0.005678901234567", "1000000.0")},
+      {"a clock of centuries", hostile("12.345678901234567", "1e10")},
+      {"a pause of LONG_MAX frames", hostile("[900,1]", "[900," + big + "]")},
+      {"a pause at LONG_MAX", hostile("[900,1]", "[" + big + ",1]")},
+      {"a touch at LONG_MAX", hostile("[300,1]", "[" + big + ",1]")},
+      {"a pointer run of LONG_MAX", hostile("[10,270.0,300.0]", "[" + big + ",270.0,300.0]")},
+      {"a finish past the limit", hostile("[240,1999]", "[240," + big + "]")},
+      {"a screen a million wide", hostile("[540,960]", "[1000000,960]")},
+  };
+  for (const auto& [what, text] : cases) {
+    RaceRecord out;
+    std::string why = RaceRecord::FromText(text, out);
+    EXPECT_NE(why.find("beyond any race"), std::string::npos) << what << ": " << why;
+  }
+  // A profile number that does not fit the profile's int is of the wrong kind, not wrapped.
+  RaceRecord out;
+  EXPECT_NE(
+      RaceRecord::FromText(hostile("\"Model\":4", "\"Model\":4294967301"), out).find("wrong kind"),
+      std::string::npos);
+}
+
 // Older files: version 1 lacks the clock (a headless race started it at zero), versions 1 and 2
 // the pauses (none were kept: such a race plays on without any).
 TEST(RaceRecordTest, OlderVersionsReadWithoutWhatTheyLack) {
@@ -170,6 +205,39 @@ TEST_F(ReplayStoreTest, UnreadableFileIsSkippedWithOneLineAndLeftAlone) {
   // A new race never takes the damaged file's place, and the file stays for the player.
   EXPECT_EQ(store.Add(SampleRace(5, 2, 3000)).filename(), "race-8.json");
   EXPECT_TRUE(fs::exists(damaged));
+}
+
+// The folder stays bounded however many levels are raced: the last twenty, and the best race of
+// only the highest levels (those the record screen shows).
+TEST_F(ReplayStoreTest, KeepsTheBestOfOnlyTheLevelsTheRecordScreenShows) {
+  for (int level = 1; level <= 30; ++level) store.Add(SampleRace(level, 1, 3000));
+  for (int i = 0; i < 20; ++i) store.Add(SampleRace(2, 4, 5000));
+  std::vector<long> expected;
+  for (long n = 25; n <= 30; ++n) expected.push_back(n);  // levels 25-30: the six highest
+  for (long n = 31; n <= 50; ++n) expected.push_back(n);
+  EXPECT_EQ(Numbers(), expected);
+  EXPECT_EQ(expected.size(), ReplayStore::kRecentRaces + ReplayStore::kShownLevels);
+}
+
+// Files that are no race of the store's: one far larger than any race is skipped unread with one
+// line; a name past the store's numbers cannot make the counter overflow; the half-written file
+// of a killed run is removed at the start.
+TEST_F(ReplayStoreTest, OversizedOverflowingAndHalfWrittenFilesDoNoHarm) {
+  store.Add(SampleRace(5, 1, 3000));
+  fs::create_directories(folder);
+  std::ofstream(folder / "race-2.json") << "{";
+  fs::resize_file(folder / "race-2.json", ReplayStore::kMaxFileBytes + 1);
+  std::ofstream(folder / "race-9223372036854775807.json") << SampleRace(6, 1, 3000).ToText();
+  std::ofstream(folder / "race-3.json.part") << "{\"format\"";
+  engine.log().Clear();
+  EXPECT_EQ(Numbers(), std::vector<long>{1});
+  EXPECT_EQ(engine.log().Lines().size(), 1u);
+  EXPECT_TRUE(engine.log().Contains("race-2.json is too large to be a race"));
+  EXPECT_EQ(store.Add(SampleRace(5, 2, 3000)).filename(), "race-3.json");
+  EXPECT_EQ(engine.log().Lines().size(), 1u);  // told once, not at every race end
+  store.RemoveUnfinishedFiles();
+  EXPECT_FALSE(fs::exists(folder / "race-3.json.part"));
+  EXPECT_TRUE(fs::exists(folder / "race-3.json"));
 }
 
 }  // namespace

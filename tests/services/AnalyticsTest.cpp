@@ -53,6 +53,31 @@ TEST(AnalyticsTest, LinesParseBackToTheEventsSent) {
   fs::remove_all(dir);
 }
 
+// The file rotates at its size, across runs too: the folder keeps the last events, in two files
+// of at most the rotation size, in the order they were sent.
+TEST(AnalyticsTest, TheFileRotatesAtItsSizeKeepingTheLastEvents) {
+  fs::path dir = fs::temp_directory_path() / ("sprint-rotation-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  EngineConfig config = test::QuietConfig();
+  config.dataDir = dir.string();
+  Engine engine{config};
+  const std::string path = (dir / "analytics.jsonl").string();
+  constexpr std::uintmax_t kRotate = 2000;
+  for (int run = 0; run < 3; ++run) {  // each run starts with the size the file has
+    FileAnalytics analytics(path, kRotate);
+    for (int i = 0; i < 40; ++i) analytics.CustomEvent("n", {{"i", run * 40 + i}});
+  }
+  EXPECT_LE(fs::file_size(path), kRotate);
+  EXPECT_LE(fs::file_size(FileAnalytics::OlderPath(path)), kRotate);
+  EXPECT_GT(fs::file_size(path) + fs::file_size(FileAnalytics::OlderPath(path)), kRotate);
+  auto events = FileAnalytics::ReadAll(path);
+  ASSERT_FALSE(events.empty());
+  EXPECT_EQ(events.back().fields.at("i"), 119);
+  for (size_t i = 1; i < events.size(); ++i)
+    EXPECT_EQ(events[i].fields.at("i"), events[i - 1].fields.at("i") + 1);
+  fs::remove_all(dir);
+}
+
 TEST(AnalyticsTest, FakesRecordInMemory) {
   Engine engine{test::QuietConfig()};
   auto& analytics = Services::Current().SetAnalytics(std::make_unique<RecordingAnalytics>());

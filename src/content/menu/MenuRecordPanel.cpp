@@ -18,7 +18,8 @@ namespace Palette = ui::Palette;
 
 namespace {
 
-constexpr size_t kLevelRows = 6;  // the highest levels raced
+// The highest levels raced: the store keeps the best race of each of them.
+constexpr size_t kLevelRows = ReplayStore::kShownLevels;
 constexpr float kRowHeight = 104;
 
 std::string Clock(double seconds) {

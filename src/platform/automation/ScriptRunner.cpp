@@ -7,6 +7,7 @@
 
 #include "platform/Application.h"
 #include "platform/Engine.h"
+#include "platform/JsonText.h"
 #include "platform/SceneManager.h"
 #include "platform/input/InputSystem.h"
 #include "platform/ui/UiInspector.h"
@@ -34,7 +35,7 @@ std::string SecondsText(double s) {
 std::string ValueText(const nlohmann::json& value) {
   if (value.is_boolean()) return value.get<bool>() ? "on" : "off";
   if (value.is_string()) return Quote(value.get<std::string>());
-  return value.dump();
+  return JsonText(value);
 }
 
 bool ValueMatches(const nlohmann::json& value, const std::string& expected) {

@@ -27,7 +27,11 @@ AnalyticsService& Services::analytics() {
   if (!analytics_) {
     Engine* engine = Engine::Current();
     std::string folder = engine ? engine->application().persistentDataPath() : ".";
-    analytics_ = std::make_unique<FileAnalytics>(folder + "/analytics.jsonl");
+    // A run that keeps no progress writes nothing to the data folder: its events stay in memory.
+    if (engine && !engine->application().keepsProgress())
+      analytics_ = std::make_unique<RecordingAnalytics>();
+    else
+      analytics_ = std::make_unique<FileAnalytics>(folder + "/analytics.jsonl");
   }
   return *analytics_;
 }
