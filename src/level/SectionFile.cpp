@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "camera_input/CameraOccluder.h"
 #include "level/JsonDocument.h"
 #include "obstacles/Hazard.h"
 #include "platform/Engine.h"
@@ -565,14 +566,21 @@ GameObject* BuildSection(const SectionPlan& plan, const SectionKit& kit, Transfo
                          ContentProblems* problems) {
   GameObject* root = GameObject::Create("Platform_" + plan.id, parent);
   Transform* at = &root->transform();
-  for (const PlacedClass& piece : plan.pieces) BuildPlaced(piece, at, plan.file, problems);
+  // Everything that stands on the track (not the track itself) may come between the camera and
+  // the racer: the camera fades what is in the way.
+  for (const PlacedClass& piece : plan.pieces)
+    if (GameObject* go = BuildPlaced(piece, at, plan.file, problems))
+      if (piece.cls->family != "track") go->AddComponent<CameraOccluder>();
   if (kit.buildCheckpoint) {
     if (GameObject* checkpoint = kit.buildCheckpoint(at, plan.checkpointWidth)) {
       checkpoint->SetName("Checkpoint");
       checkpoint->transform().SetLocalPosition({0, 0, plan.checkpointZ});
+      checkpoint->AddComponent<CameraOccluder>();
     }
   }
-  for (const PlacedClass& obstacle : plan.obstacles) BuildPlaced(obstacle, at, plan.file, problems);
+  for (const PlacedClass& obstacle : plan.obstacles)
+    if (GameObject* go = BuildPlaced(obstacle, at, plan.file, problems))
+      go->AddComponent<CameraOccluder>();
   Engine* engine = Engine::Current();
   if (!plan.coins.empty() && engine && engine->templates().Has(kit.coinTemplate))
     for (Vector3 coin : plan.coins)

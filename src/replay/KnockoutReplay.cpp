@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "camera_input/ViewClearance.h"
 #include "core/EventManager.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -28,9 +29,12 @@ constexpr size_t kPlayer = 0;
 // Where the view stands: on the line from the watcher to the caught racer, some way in front of
 // the racer (nearer, the watcher's own light and the coins on the course would be in the way),
 // a little above and aside.
+// When something of the course stands in the way of that view, the first of these that shows
+// the racer with nothing in front of it (aside and height, metres), else the least blocked.
 constexpr float kEyeDistance = 11;
-constexpr float kEyeHeight = 3.2f;
-constexpr float kEyeAside = 1;
+constexpr struct {
+  float aside, height;
+} kEyes[] = {{1, 3.2f}, {-1, 3.2f}, {2.6f, 3.2f}, {-2.6f, 3.2f}, {1, 5.6f}, {-1, 5.6f}, {0, 8}};
 
 bool SkipPressed() {
   return Input::GetMouseButtonDown(0) || Input::GetKeyDown(KeyCode::Space) ||
@@ -125,8 +129,51 @@ void KnockoutReplay::Begin() {
   auto* watcher = FindObjectOfType<CountingCharacter>();
   watcher_ = watcher ? &watcher->transform() : nullptr;
   lookAt_ = history_.RootPosition(kPlayer, 0) + Vector3(0, 1.5f, 0);
+  ChooseEye();
   ShowLook(true);
   ShowMoment();
+}
+
+Vector3 KnockoutReplay::EyeFor(Vector3 racer, float aside, float height) const {
+  Vector3 watcher = watcher_ ? watcher_->position() : racer + Vector3(0, 0, 30);
+  Vector3 towards = racer - watcher;
+  towards.y = 0;
+  const Vector3 forward = Vector3::Normalize(towards);
+  const Vector3 side = Vector3::Cross(Vector3::up(), forward);
+  const float distance = std::clamp(towards.magnitude() - 1.5f, 2.f, kEyeDistance);
+  return racer - forward * distance + Vector3(0, height, 0) + side * aside;
+}
+
+void KnockoutReplay::Aim(Camera& camera, Vector3 eye, Vector3 target) {
+  Vector3 view = target - eye;
+  if (view.sqrMagnitude() < 1e-6f) return;
+  camera.transform().SetPositionAndRotation(eye, Quaternion::LookRotation(view));
+  float degrees = 2 * std::atan(kViewHalfHeight / view.magnitude()) * Mathf::Rad2Deg;
+  camera.fieldOfView = std::clamp(degrees, 6.f, 45.f);
+}
+
+// Tries each view at the replay's first moment and at the catch, as the held course stands.
+void KnockoutReplay::ChooseEye() {
+  eyeAside_ = kEyes[0].aside;
+  eyeHeight_ = kEyes[0].height;
+  Camera* camera = camera_.get();
+  if (!camera || history_.frameCount() == 0) return;
+  const float last = static_cast<float>(history_.frameCount() - 1);
+  int fewest = -1;
+  for (const auto& eye : kEyes) {
+    int inTheWay = 0;
+    for (float at : {0.f, last}) {
+      Vector3 racer = history_.RootPosition(kPlayer, at);
+      Aim(*camera, EyeFor(racer, eye.aside, eye.height), racer + Vector3(0, 1.5f, 0));
+      inTheWay += ViewClearance::PartsInTheWay(*camera, racer);
+    }
+    if (fewest < 0 || inTheWay < fewest) {
+      fewest = inTheWay;
+      eyeAside_ = eye.aside;
+      eyeHeight_ = eye.height;
+    }
+    if (inTheWay == 0) break;
+  }
 }
 
 void KnockoutReplay::ShowMoment() {
@@ -140,10 +187,7 @@ void KnockoutReplay::ShowMoment() {
   Vector3 watcher = watcher_ ? watcher_->position() : racer + Vector3(0, 0, 30);
   Vector3 towards = racer - watcher;
   towards.y = 0;
-  const Vector3 forward = Vector3::Normalize(towards);
-  const Vector3 aside = Vector3::Cross(Vector3::up(), forward);
-  const float distance = std::clamp(towards.magnitude() - 1.5f, 2.f, kEyeDistance);
-  Vector3 eye = racer - forward * distance + Vector3(0, kEyeHeight, 0) + aside * kEyeAside;
+  const Vector3 eye = EyeFor(racer, eyeAside_, eyeHeight_);
   if (Transform* m = marker.get()) {  // standing on the racer, turned to the view, pulsing
     float pulse = 1 + 0.08f * std::sin(clock_ * 9);
     m->SetPosition(racer);
@@ -155,11 +199,9 @@ void KnockoutReplay::ShowMoment() {
   Vector3 target = racer + Vector3(0, 1.5f, 0);  // the marker's arrow in view too
   float follow = 1 - std::exp(-10 * Time::unscaledDeltaTime());
   lookAt_ = Vector3::LerpUnclamped(lookAt_, target, follow);
-  Vector3 view = lookAt_ - eye;
-  if (view.sqrMagnitude() < 1e-6f) return;
-  camera->transform().SetPositionAndRotation(eye, Quaternion::LookRotation(view));
-  float degrees = 2 * std::atan(kViewHalfHeight / view.magnitude()) * Mathf::Rad2Deg;
-  camera->fieldOfView = std::clamp(degrees, 6.f, 45.f);
+  Aim(*camera, eye, lookAt_);
+  // Whatever is still in the way of the chosen view fades (the race camera's pass is held).
+  ViewClearance::ClearView(*camera, racer, Time::unscaledDeltaTime());
 }
 
 void KnockoutReplay::ShowLook(bool shown) {

@@ -66,6 +66,11 @@ class KnockoutReplay : public Behaviour {
   void Begin();
   void ShowMoment();
   void ShowLook(bool shown);
+  // The view of the catch: from the watcher's side, some way in front of the racer.
+  Vector3 EyeFor(Vector3 racer, float aside, float height) const;
+  static void Aim(Camera& camera, Vector3 eye, Vector3 target);
+  // Picks the view's aside and height that show the racer with the least in front of it.
+  void ChooseEye();
 
   PoseHistory history_{kFramesKept};
   bool following_ = false;
@@ -79,6 +84,7 @@ class KnockoutReplay : public Behaviour {
   Transform::Pose cameraPose_;
   float cameraFieldOfView_ = 60;
   Vector3 lookAt_;
+  float eyeAside_ = 1, eyeHeight_ = 3.2f;
   Ref<EventManager> eventManager_;
 };
 

@@ -4,6 +4,8 @@
 
 #include "TestEngine.h"
 #include "app/Autoplay.h"
+#include "camera_input/CameraOccluder.h"
+#include "camera_input/ViewClearance.h"
 #include "content/GameContent.h"
 #include "core/SavedKeys.h"
 #include "platform/Engine.h"
@@ -11,9 +13,13 @@
 #include "platform/Random.h"
 #include "platform/SceneManager.h"
 #include "platform/input/InputSystem.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
 #include "race/GameManager.h"
+#include "racers/Character.h"
 #include "replay/KnockoutReplay.h"
 #include "replay/PoseHistory.h"
+#include "watcher/CountingCharacter.h"
 
 namespace sprint::test {
 namespace {
@@ -91,6 +97,37 @@ TEST(KnockoutReplayTest, RaceEndsTheSameWhetherTheCatchIsReplayedOrSkippedOrNot)
   const Outcome skipped = RecklessRace(true, 20);
   EXPECT_EQ(skipped.heldFrames, 20);  // the key's frame was the last one held
   EXPECT_EQ(skipped.result, plain.result);
+}
+
+// A pole of the course stands in the replay's usual view of the caught racer: the replay takes
+// another view, with nothing in front of the racer.
+TEST(KnockoutReplayTest, TakesAViewWithNothingInFrontOfTheRacer) {
+  Engine engine{QuietConfig()};
+  GameObject* cameraObject = GameObject::Create("Main Camera");
+  cameraObject->SetTag("MainCamera");
+  auto* camera = cameraObject->AddComponent<Camera>();
+  GameObject* controller = GameObject::Create("GameManager");
+  controller->SetActive(false);  // it only holds the racer list here
+  GameManager* gm = controller->AddComponent<GameManager>();
+  GameManager::Instance = gm;
+  GameObject* racer = GameObject::Create("Racer");
+  gm->characterScripts = {racer->AddComponent<Character>()};
+  GameObject* watcher = GameObject::Create("Watcher");
+  watcher->transform().SetPosition({0, 0, 60});
+  watcher->AddComponent<CountingCharacter>();
+  GameObject* pole = GameObject::Create("Pole");  // between the racer and the usual view
+  pole->transform().SetPosition({-0.5f, 2, 4});
+  pole->AddComponent<MeshRenderer>(Mesh::Box({0.3f, 4, 0.3f}), Material::Create(Color::white()));
+  pole->AddComponent<CameraOccluder>();
+  auto* replay = GameObject::Create("Replay")->AddComponent<KnockoutReplay>();
+  engine.RunFrames(10);
+  ASSERT_TRUE(replay->Play());
+  engine.RunFrames(2);
+  ASSERT_TRUE(replay->isPlaying());
+  EXPECT_GT(camera->transform().position().x, 0);  // the other side of the line from the watcher
+  EXPECT_EQ(ViewClearance::PartsInTheWay(*camera, racer->transform().position()), 0);
+  replay->Finish();
+  GameManager::Instance = nullptr;
 }
 
 }  // namespace

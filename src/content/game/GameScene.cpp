@@ -6,6 +6,7 @@
 #include "camera_input/CameraManager.h"
 #include "camera_input/FollowTarget.h"
 #include "camera_input/NameTagSpacing.h"
+#include "camera_input/ViewClearance.h"
 #include "content/VideoClosedNotice.h"
 #include "content/game/GameCourse.h"
 #include "content/game/GameHud.h"
@@ -56,6 +57,7 @@ CameraManager* BuildLightsAndCamera() {
   manager->offsetCounter = {0, 7.5f, -11};
   manager->offsetGame = {0, 4.6f, -7.2f};
   manager->offsetFinishLine = {3.5f, 3.2f, 6};
+  cameraObject->AddComponent<ViewClearance>();  // after the camera has moved
   return manager;
 }
 

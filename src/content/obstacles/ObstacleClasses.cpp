@@ -1,5 +1,7 @@
 #include "content/obstacles/ObstacleClasses.h"
 
+#include "camera_input/CameraOccluder.h"
+
 #include "content/obstacles/ContactObstacleModels.h"
 #include "content/obstacles/ProjectileObstacleModels.h"
 #include "content/obstacles/TimedObstacleModels.h"
@@ -29,9 +31,17 @@ std::vector<ObjectPoolItem> ObstaclePoolItems() {
 
 void RegisterObstacleTemplates(Templates& templates) {
   templates.Register("SandHit", [](Transform* parent) { return BuildSandHit(parent); });
-  templates.Register("CanonBall", projectile_models::BuildCanonBall);
-  templates.Register("RollingTrunk", projectile_models::BuildRollingTrunk);
-  templates.Register("ProjectedDice", projectile_models::BuildProjectedDice);
+  // What flies or rolls along the course may come between the camera and the racer.
+  auto inTheWay = [](GameObject* (*build)(Transform*)) {
+    return [build](Transform* parent) {
+      GameObject* go = build(parent);
+      if (go) go->AddComponent<CameraOccluder>();
+      return go;
+    };
+  };
+  templates.Register("CanonBall", inTheWay(projectile_models::BuildCanonBall));
+  templates.Register("RollingTrunk", inTheWay(projectile_models::BuildRollingTrunk));
+  templates.Register("ProjectedDice", inTheWay(projectile_models::BuildProjectedDice));
   templates.Register("DangerLine", projectile_models::BuildDangerLine);
   templates.Register("BombExplosion", timed_models::BuildBombExplosion);
 }
