@@ -77,6 +77,8 @@ inline const SavedInt Model{"Model", 0};
 // every award saturates here (a balance beyond it can only come from a hand edit).
 inline constexpr int kMaxCoins = 999'999'999;
 inline const SavedInt Coins{"Coins", 0, std::numeric_limits<int>::min(), kMaxCoins};
+// Races paid at their end screen so far (the welcome bonus pays a player's first races).
+inline const SavedInt RacesPaid{"RacesPaid", 0};
 inline constexpr std::string_view kSkinPrefix = "Skin_";
 SavedInt Skin(int skinId);  // present (1) when unlocked
 inline const SavedInt SkinUpdate{"SkinUpdate", 0};

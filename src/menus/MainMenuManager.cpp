@@ -7,6 +7,7 @@
 #include "coins/CoinPanel.h"
 #include "core/EventManager.h"
 #include "core/GameEvents.h"
+#include "core/LevelGroup.h"
 #include "core/SavedKeys.h"
 #include "core/TimedNotice.h"
 #include "menus/ConfirmPanelManager.h"
@@ -202,17 +203,14 @@ void MainMenuManager::LoadProfile() {
 }
 
 void MainMenuManager::PrepareLevelSlider() {
-  // Levels come in groups of three, each followed by a bonus level.
-  int group = static_cast<int>(std::ceil(static_cast<double>(currentLevel) / 3.0));
-  int current = group, next = group + 1;
+  // Levels come in groups of three, each followed by a bonus level; the bar names the levels.
   SetShown(sliderMonet, true);
   bool bonus = SavedKeys::BonusLevel.Has();
-  if (bonus) {
-    current = group - 1;
-    next = group;
-  }
-  if (currentGlobalLevelTextMonet) currentGlobalLevelTextMonet->SetText(std::to_string(current));
-  if (nextGlobalLevelTextMonet) nextGlobalLevelTextMonet->SetText(std::to_string(next));
+  LevelGroupLabels labels = LevelGroupLabelsFor(currentLevel, bonus);
+  if (currentGlobalLevelTextMonet) currentGlobalLevelTextMonet->SetText(labels.first);
+  if (nextGlobalLevelTextMonet) nextGlobalLevelTextMonet->SetText(labels.next);
+  for (size_t i = 0; i < levelStopTexts.size() && i < labels.stops.size(); ++i)
+    if (levelStopTexts[i]) levelStopTexts[i]->SetText(labels.stops[i]);
   if (!levelProgressionSliderMonet) return;
   if (bonus) levelProgressionSliderMonet->SetValueWithoutNotify(0.75f);
   int step = (currentLevel - 1) % 3;

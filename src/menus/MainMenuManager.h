@@ -65,6 +65,7 @@ class MainMenuManager : public Behaviour {
   Ref<GameObject> gdprButton;
   Ref<Slider> levelProgressionSliderMonet;
   Ref<Text> currentGlobalLevelTextMonet, nextGlobalLevelTextMonet;
+  std::vector<Ref<Text>> levelStopTexts;  // the second and third level and the bonus star
   Ref<GameObject> sliderMonet;
   Ref<GameObject> coinPanel;
   Ref<CoinPanel> coinManager;

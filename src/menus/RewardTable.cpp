@@ -69,6 +69,25 @@ bool ReadDaily(TableReader& read, const json& root, RewardTable& table) {
          ok;
 }
 
+// Optional: a table without it pays no welcome bonus.
+bool ReadWelcome(TableReader& read, const json& root, RewardTable& table) {
+  table.welcomeBonus.clear();
+  if (!root.contains("welcomeBonus")) return true;
+  const json* races = read.List("welcomeBonus", 0, RewardTable::kMaxWelcomeRaces);
+  if (!races) return false;
+  bool ok = true;
+  for (size_t i = 0; i < races->size(); ++i) {
+    const json& race = (*races)[i];
+    if (!race.is_number_integer() || race < 0 || race > kMaxCoins) {
+      ok = read.Problem(JsonDocument::Child("/welcomeBonus", i),
+                        "a race's bonus is a whole number from 0 to " + std::to_string(kMaxCoins));
+      continue;
+    }
+    table.welcomeBonus.push_back(race.get<int>());
+  }
+  return ok;
+}
+
 bool ReadBorders(TableReader& read, WheelPrizeTable& wheel) {
   const json* borders = read.List("wheelBorders", 2, kMaxParts);
   if (!borders) return false;
@@ -143,6 +162,7 @@ std::optional<RewardTable> ReadRewardTable(std::string_view text, ContentProblem
   TableReader read(*doc, problems);
   RewardTable table;
   bool ok = ReadDaily(read, *root, table);
+  ok = ReadWelcome(read, *root, table) && ok;
   ok = ReadBorders(read, table.wheel) && ReadPrizes(read, table.wheel) && ok;
   if (!ok) return std::nullopt;
   return table;

@@ -16,6 +16,9 @@ struct RewardTable {
 
   std::vector<int> dailyCoins{50, 100, 150, 200, 300, 500};
   int dailyCoinsWithoutSkin = 5000;
+  // Coins added to a player's first races at their end screens, race by race (may be empty).
+  static constexpr size_t kMaxWelcomeRaces = 20;
+  std::vector<int> welcomeBonus{180, 160, 140, 120, 100};
   WheelPrizeTable wheel = WheelPrizeTable::Default();
 
   // The file's table; the built-in one (with the problems logged) when it cannot be used.

@@ -119,6 +119,11 @@ class GameManager : public Behaviour {
   Ref<GameObject> triangleIndicator;
   Ref<GameObject> coinWonPanel;
   Ref<Text> coinWonPanelText;
+  // What the race paid, part by part: coins taken, the welcome bonus, the place bonus (each line
+  // shown only when it pays something, the first always).
+  Ref<Text> coinsTakenText;
+  Ref<Text> welcomeBonusText;
+  Ref<Text> placeBonusText;
   Ref<GameObject> wheelPanel;
   Ref<GameObject> wheelNotification;
   // "Watch the whole video to get the reward": shown for a moment when a video closes early.
@@ -129,6 +134,7 @@ class GameManager : public Behaviour {
   Ref<Slider> levelProgressionSliderMonet;  // 0 to 1, a quarter per level and bonus level
   Ref<Text> currentGlobalLevelTextMonet;
   Ref<Text> nextGlobalLevelTextMonet;
+  std::vector<Ref<Text>> levelStopTexts;  // the second and third level and the bonus star
   Ref<Image> nextGlobalLevelImageMonet;
   Color progreessionColor = Color::black();
 
@@ -151,6 +157,11 @@ class GameManager : public Behaviour {
   Ref<CoinGenerator> coinGenerator;
   // Coins the player's racer took on the course in this race (coinAmountForLevel adds rewards).
   int coinsCollected = 0;
+  // Coins added to a player's first races, in order (resources/Rewards/Rewards.json), and what
+  // this race's end screen paid of it and of the place bonus.
+  std::vector<int> welcomeBonus;
+  int welcomeBonusPaid = 0;
+  int placeBonusPaid = 0;
   // The triple reward has been paid; it is paid once.
   bool tripleRewardGranted = false;
   // A lost race's level was skipped through a video; it is skipped once.
@@ -225,6 +236,8 @@ class GameManager : public Behaviour {
 
   // Level advance: the next level, or the bonus level after every third one; the wheel offer.
   void UpdateLevel();
+  // RacesPaid stops counting here: far past any welcome bonus.
+  static constexpr int kRacesPaidCap = 1000;
   // The wheel's offer on the end screen: from level 3, when a spin is ready (badge unless the
   // player has opened the wheel since it became ready).
   void ShowWheelOffer();
@@ -246,6 +259,7 @@ class GameManager : public Behaviour {
   // Every AI racer still in this race has crossed the line.
   bool EveryRivalHasFinished() const;
   void PayCoins();
+  void ShowCoinsWon();
   void ShowRanking();
   void GrantTripleReward();
   // The skip video's reward: the next level, at most once and never after a won race.

@@ -8,8 +8,10 @@
 #include <string>
 
 #include "audio_language/LanguageScript.h"
+#include "audio_language/RaceWords.h"
 #include "coins/CoinGenerator.h"
 #include "coins/CoinPanel.h"
+#include "core/LevelGroup.h"
 #include "core/SavedKeys.h"
 #include "core/TimedNotice.h"
 #include "platform/GameObject.h"
@@ -71,11 +73,33 @@ int GameManager::RankBonus(int place) {
 }
 
 void GameManager::PayCoins() {
-  if (currentCohort == kMonetLevel) coinAmountForLevel += RankBonus(playerRanking);
+  placeBonusPaid = currentCohort == kMonetLevel ? RankBonus(playerRanking) : 0;
+  // A newcomer's first races pay a welcome bonus, so the first skin comes within a few races
+  // even when the AI racers ahead take the coins of the course.
+  const int paidBefore = std::max(SavedKeys::RacesPaid.Get(), 0);
+  welcomeBonusPaid =
+      static_cast<size_t>(paidBefore) < welcomeBonus.size() ? welcomeBonus[paidBefore] : 0;
+  if (paidBefore < kRacesPaidCap) SavedKeys::RacesPaid.Set(paidBefore + 1);
+  coinAmountForLevel += placeBonusPaid + welcomeBonusPaid;
   currentCoinAmount =
       SavedKeys::Coins.Bounded(static_cast<int64_t>(currentCoinAmount) + coinAmountForLevel);
   SavedKeys::Coins.Set(currentCoinAmount);
   SavedKeys::Save();
+}
+
+void GameManager::ShowCoinsWon() {
+  Show(coinWonPanel, true);
+  if (coinWonPanelText) coinWonPanelText->SetText(std::to_string(coinAmountForLevel));
+  auto line = [](const Ref<Text>& text, RaceWordId word, const std::string& amount, bool shown) {
+    if (!text) return;
+    text->gameObject().SetActive(shown);
+    text->SetText(RaceWord(word) + " " + amount);
+  };
+  line(coinsTakenText, RaceWordId::CoinsTaken, std::to_string(coinsCollected), true);
+  line(welcomeBonusText, RaceWordId::WelcomeBonus, "+" + std::to_string(welcomeBonusPaid),
+       welcomeBonusPaid > 0);
+  line(placeBonusText, RaceWordId::PlaceBonus, "+" + std::to_string(placeBonusPaid),
+       placeBonusPaid > 0);
 }
 
 void GameManager::AddToCoinCounter(int amount) {
@@ -112,17 +136,12 @@ Routine GameManager::EndScreenSequence() {
   RankRemainingRacers();
   PayCoins();
 
-  if (isBonusLevel || monet) {
-    Show(coinWonPanel, true);
-    if (coinWonPanelText) coinWonPanelText->SetText(std::to_string(coinAmountForLevel));
-    if (monet && coinWonPanel) {
-      auto* rect = RectOf(coinWonPanel.get());
-      float x = rect ? rect->anchoredPosition().x : coinWonPanel->transform().localPosition().x;
-      SetLocalXY(coinWonPanel.get(), x, kCoinWonPanelMonetHeight);
-    }
-  } else {
-    if (coinPanel) coinPanel->gameObject().SetActive(false);
-    Show(coinWonPanel, false);
+  // Every end screen shows what the race earned, and the counter takes it.
+  ShowCoinsWon();
+  if (monet && coinWonPanel) {
+    auto* rect = RectOf(coinWonPanel.get());
+    float x = rect ? rect->anchoredPosition().x : coinWonPanel->transform().localPosition().x;
+    SetLocalXY(coinWonPanel.get(), x, kCoinWonPanelMonetHeight);
   }
   Queue(EndScreenAppearingEvent(playerWon));
   Show(endGamePanel, true);
@@ -148,23 +167,19 @@ Routine GameManager::EndScreenSequence() {
     ShowWheelOffer();
   }
 
-  if (isBonusLevel && !monet) {
+  if (isBonusLevel && !monet)
     Show(tripleRewardButton, Publisher::Get().IsRewardedVideoAvailable());
-    AddToCoinCounter(coinAmountForLevel);
-  } else {
+  else
     Show(tripleRewardButton, false);
-  }
-  if (monet) {
-    Show(tripleRewardButtonMonet, coinAmountForLevel > 0);
-    AddToCoinCounter(coinAmountForLevel);
-  }
+  if (monet) Show(tripleRewardButtonMonet, coinAmountForLevel > 0);
+  AddToCoinCounter(coinAmountForLevel);
   if (!playerWon && skipEarned)
     SkipLevelOnEndScreen();  // the race's skip video ended after the finish
   else
     StartRoutine(LevelProgression(playerWon));
 
   co_await Seconds(0.5);
-  if ((isBonusLevel || monet) && coinAmountForLevel > 0) StartCoinShower();
+  if (coinAmountForLevel > 0) StartCoinShower();
 }
 
 void GameManager::UpdateLevel() {
@@ -195,10 +210,12 @@ void GameManager::ShowWheelOffer() {
 
 void GameManager::PrepareLevelProgression() {
   Show(sliderMonet, true);
-  const int group = (currentLevel + 2) / 3;
-  const int shown = isBonusLevel ? group - 1 : group;
-  if (currentGlobalLevelTextMonet) currentGlobalLevelTextMonet->SetText(std::to_string(shown));
-  if (nextGlobalLevelTextMonet) nextGlobalLevelTextMonet->SetText(std::to_string(shown + 1));
+  // The bar names the levels of the group, the bonus level and the next group's first level.
+  LevelGroupLabels labels = LevelGroupLabelsFor(currentLevel, isBonusLevel);
+  if (currentGlobalLevelTextMonet) currentGlobalLevelTextMonet->SetText(labels.first);
+  if (nextGlobalLevelTextMonet) nextGlobalLevelTextMonet->SetText(labels.next);
+  for (size_t i = 0; i < levelStopTexts.size() && i < labels.stops.size(); ++i)
+    if (levelStopTexts[i]) levelStopTexts[i]->SetText(labels.stops[i]);
   if (!levelProgressionSliderMonet) return;
   if (isBonusLevel) levelProgressionSliderMonet->SetValue(0.75f);
   switch (PlaceInGroup(currentLevel)) {

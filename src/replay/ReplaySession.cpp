@@ -34,6 +34,8 @@ RaceRecord ReadStartFacts(Engine& engine) {
   facts.fixedAccumulator = engine.time().fixedAccumulator;
   for (const SavedInt& key : RaceKeys())
     facts.profile.emplace_back(key.key, key.Has() ? std::optional<int>(key.Get()) : std::nullopt);
+  // Always written, so that a file without it is one from before the welcome bonus.
+  facts.profile.emplace_back(SavedKeys::RacesPaid.key, SavedKeys::RacesPaid.Get());
   facts.name = SavedKeys::Name.Get();
   facts.cohort = Publisher::Get().playerCohort();
   if (auto* input = engine.GetSystem<InputSystem>()) {
@@ -58,6 +60,9 @@ void RestoreStartFacts(Engine& engine, const RaceRecord& race) {
     else
       key.Delete();
   }
+  // A race recorded before the welcome bonus existed was paid as a veteran's.
+  SavedKeys::RacesPaid.Set(
+      race.ProfileValue(SavedKeys::RacesPaid.key).value_or(GameManager::kRacesPaidCap));
   SavedKeys::Creative.Delete();
   SavedKeys::Name.Set(race.name);
   if (race.cohort != Publisher::Get().playerCohort())

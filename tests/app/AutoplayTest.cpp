@@ -80,6 +80,7 @@ TEST(AutoplayTest, CoinsAndLevelPaidByTheEndScreenSurviveTheGame) {
     ASSERT_TRUE(prefs.Open(file));
     prefs.SetInt("Level", 2);
     prefs.SetInt("Coins", 50);
+    prefs.SetInt("RacesPaid", 5);  // past the welcome bonus of a player's first races
     ASSERT_TRUE(prefs.Save());
   }
   auto [out, code] =
@@ -107,6 +108,7 @@ class AutoplayRaceTest : public ::testing::Test {
 };
 
 TEST_F(AutoplayRaceTest, CarefulPilotFinishesAFullRaceUnseen) {
+  SavedKeys::RacesPaid.Set(5);  // past the welcome bonus of a player's first races
   ASSERT_TRUE(engine.scenes().LoadNow("GameScene"));
   AttachAutoplayPilot(engine);
   AutoplayResult result = RunAutoplayRace(engine);

@@ -48,6 +48,7 @@ class MainMenuTest : public ::testing::Test {
     slider->SetValueWithoutNotify(0.1f);  // the scene's value
     menu->currentGlobalLevelTextMonet = current = ui::Label(canvas, "", 40);
     menu->nextGlobalLevelTextMonet = next = ui::Label(canvas, "", 40);
+    for (int stop = 0; stop < 3; ++stop) menu->levelStopTexts.push_back(ui::Label(canvas, "", 30));
     Text* gold = ui::Label(canvas, "", 40);
     coins = gold->gameObject().AddComponent<CoinPanel>();
     coins->goldText = gold;
@@ -256,16 +257,18 @@ TEST_P(MainMenuSliderTest, GroupLabelsAndProgress) {
   Build();
   EXPECT_EQ(current->text(), c.current);
   EXPECT_EQ(next->text(), c.next);
+  EXPECT_EQ(menu->levelStopTexts[1]->text(), std::to_string(std::stoi(c.current) + 2));
+  EXPECT_EQ(menu->levelStopTexts[2]->text(), "\xE2\x98\x85");  // the bonus level
   EXPECT_FLOAT_EQ(slider->value(), c.value);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Levels, MainMenuSliderTest,
-    ::testing::Values(SliderCase{1, false, "1", "2", 0.1f}, SliderCase{2, false, "1", "2", 0.25f},
-                      SliderCase{3, false, "1", "2", 0.5f}, SliderCase{4, false, "2", "3", 0.1f},
-                      SliderCase{5, false, "2", "3", 0.25f}, SliderCase{6, false, "2", "3", 0.5f},
-                      SliderCase{7, false, "3", "4", 0.1f}, SliderCase{4, true, "1", "2", 0.75f},
-                      SliderCase{7, true, "2", "3", 0.75f}));
+    ::testing::Values(SliderCase{1, false, "1", "4", 0.1f}, SliderCase{2, false, "1", "4", 0.25f},
+                      SliderCase{3, false, "1", "4", 0.5f}, SliderCase{4, false, "4", "7", 0.1f},
+                      SliderCase{5, false, "4", "7", 0.25f}, SliderCase{6, false, "4", "7", 0.5f},
+                      SliderCase{7, false, "7", "10", 0.1f}, SliderCase{4, true, "1", "4", 0.75f},
+                      SliderCase{7, true, "4", "7", 0.75f}));
 
 TEST_F(MainMenuTest, RequestedSkinPanelOpensOnArrivalAndTheRequestIsDeleted) {
   SavedKeys::ShouldOpenSkinMenu.Set(1);

@@ -14,6 +14,7 @@ const std::string kGood = R"({
   "format": 1,
   "dailyCoins": [1, 2, 3, 4, 5, 6],
   "dailyCoinsWithoutSkin": 70,
+  "welcomeBonus": [30, 20],
   "wheelPrizes": [
     {"weight": 1, "from": 10, "to": 170, "coins": 5},
     {"weight": 3, "from": 190, "to": 350, "coins": 9, "skin": true}
@@ -31,6 +32,7 @@ TEST(RewardTableTest, TheShippedFileReadsAsTheBuiltInTable) {
   RewardTable builtIn;
   EXPECT_EQ(table->dailyCoins, builtIn.dailyCoins);
   EXPECT_EQ(table->dailyCoinsWithoutSkin, builtIn.dailyCoinsWithoutSkin);
+  EXPECT_EQ(table->welcomeBonus, builtIn.welcomeBonus);
   ASSERT_EQ(table->wheel.prizes.size(), builtIn.wheel.prizes.size());
   for (size_t i = 0; i < builtIn.wheel.prizes.size(); ++i) {
     const WheelPrize &a = table->wheel.prizes[i], &b = builtIn.wheel.prizes[i];
@@ -52,6 +54,13 @@ TEST(RewardTableTest, AGoodFileGivesItsValues) {
   EXPECT_EQ(table->dailyCoinsWithoutSkin, 70);
   EXPECT_EQ(table->wheel.TotalWeight(), 4);
   EXPECT_TRUE(table->wheel.prizes[1].isSkin);
+  EXPECT_EQ(table->welcomeBonus, (std::vector<int>{30, 20}));
+  // The welcome bonus may be left out: then no race pays one.
+  std::string without = kGood;
+  without.erase(without.find("  \"welcomeBonus\": [30, 20],\n"), 28);
+  auto plain = ReadRewardTable(without, problems);
+  ASSERT_TRUE(plain) << (problems.empty() ? "" : problems[0].Text());
+  EXPECT_TRUE(plain->welcomeBonus.empty());
 }
 
 // Each broken file is refused with a problem on the line of what is wrong.
@@ -67,14 +76,16 @@ TEST(RewardTableTest, BrokenFilesAreRefusedWithTheLineOfTheProblem) {
       {"five days", "[1, 2, 3, 4, 5, 6]", "[1, 2, 3, 4, 5]", 3},
       {"a day of nothing", "[1, 2, 3, 4, 5, 6]", "[1, 2, 0, 4, 5, 6]", 3},
       {"coins as text", "\"dailyCoinsWithoutSkin\": 70", "\"dailyCoinsWithoutSkin\": \"70\"", 4},
-      {"negative weight", "\"weight\": 1,", "\"weight\": -1,", 6},
-      {"backwards arc", "\"from\": 10, \"to\": 170", "\"from\": 170, \"to\": 10", 6},
-      {"arc over a border", "\"to\": 170", "\"to\": 200", 6},
-      {"angle past 359", "\"to\": 350", "\"to\": 400", 7},
-      {"skin as a number", "\"skin\": true", "\"skin\": 1", 7},
-      {"borders going down", "[0, 180]", "[180, 0]", 9},
-      {"one border", "[0, 180]", "[0]", 9},
-      {"no weights", "\"weight\": 3,", "\"weight\": 0,", 5},
+      {"negative weight", "\"weight\": 1,", "\"weight\": -1,", 7},
+      {"backwards arc", "\"from\": 10, \"to\": 170", "\"from\": 170, \"to\": 10", 7},
+      {"arc over a border", "\"to\": 170", "\"to\": 200", 7},
+      {"angle past 359", "\"to\": 350", "\"to\": 400", 8},
+      {"skin as a number", "\"skin\": true", "\"skin\": 1", 8},
+      {"borders going down", "[0, 180]", "[180, 0]", 10},
+      {"one border", "[0, 180]", "[0]", 10},
+      {"no weights", "\"weight\": 3,", "\"weight\": 0,", 6},
+      {"a negative welcome", "[30, 20]", "[30, -20]", 5},
+      {"welcome as text", "[30, 20]", "\"30\"", 5},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -48,8 +48,8 @@ TEST_P(EndScreenSceneTest, ShowsItsGroupsRankingAndCoversTheNameTags) {
   ASSERT_TRUE(gm->rankPanel && gm->rankText && gm->coinWonPanel);
   EXPECT_EQ(gm->rankPanel->activeInHierarchy(), podium);
   EXPECT_EQ(gm->rankText->gameObject().activeInHierarchy(), !podium);
-  EXPECT_EQ(gm->coinWonPanel->activeInHierarchy(), podium);  // a regular level
-  EXPECT_EQ(gm->coinPanel->gameObject().activeInHierarchy(), podium);
+  EXPECT_TRUE(gm->coinWonPanel->activeInHierarchy());  // every group sees what it earned
+  EXPECT_TRUE(gm->coinPanel->gameObject().activeInHierarchy());
   EXPECT_EQ(gm->tripleRewardButtonMonet->activeInHierarchy(), podium);
   EXPECT_FALSE(gm->tripleRewardButton->activeInHierarchy());
   EXPECT_TRUE(gm->nextButton->activeInHierarchy());

@@ -1,4 +1,5 @@
 #include "race/GameManager.h"
+#include "race/RaceProgressBar.h"
 
 #include <gtest/gtest.h>
 
@@ -126,6 +127,50 @@ TEST_F(GameManagerTest, ProgressBarFillsWithTheDistanceAndFallsBackOnRespawn) {
   racers[0]->transform().SetPosition({0, 0.02f, 10});
   engine.Step();
   EXPECT_NEAR(gm->progressionSlider->value(), 10, 0.05);
+}
+
+// Every racer rides the bar at its share of the course, and the player's marker carries the place:
+// racers over the line are ahead, then those with less to run; a tie goes to the player; a racer
+// not in the race (the tutorial's missing two) has no marker and takes no place.
+TEST_F(GameManagerTest, ProgressBarShowsEveryRacerAndThePlayersPlace) {
+  MakeController(2);
+  Slider* bar = gm->progressionSlider.get();
+  RectOf(&bar->gameObject())->SetSizeDelta({800, 40});
+  auto* progress = bar->gameObject().AddComponent<RaceProgressBar>();
+  progress->game = gm;
+  progress->track = RectOf(&bar->gameObject());
+  for (int id = 0; id < 5; ++id)
+    progress->markers.push_back(
+        RectOf(ui::Object("Marker", &bar->gameObject(), ui::Anchors::At({0, 0.5f}, {30, 30}))));
+  progress->placeText = ui::Label(&bar->gameObject(), "", 30);
+  StartRace();
+  racers[0]->transform().SetPosition({0, 0.02f, 44});  // half way
+  racers[1]->transform().SetPosition({0, 0.02f, 66});
+  racers[2]->transform().SetPosition({0, 0.02f, 44});  // level with the player
+  racers[3]->transform().SetPosition({0, 0.02f, 10});
+  engine.Step();
+  auto x = [&](int id) { return progress->markers[id]->anchoredPosition().x; };
+  EXPECT_NEAR(x(0), 400, 1);
+  EXPECT_NEAR(x(1), 600, 1);
+  EXPECT_NEAR(x(3), 800 * 10 / 88.f, 1);
+  EXPECT_EQ(progress->placeText->text(), "#2");
+  racers[4]->hasWon = true;  // over the line, wherever it stands now
+  racers[1]->gameObject().SetActive(false);
+  engine.Step();
+  EXPECT_EQ(progress->placeText->text(), "#2");
+  EXPECT_NEAR(x(4), 800, 1);
+  EXPECT_FALSE(progress->markers[1]->gameObject().activeSelf());
+}
+
+TEST(RaceProgressBarTest, PlaceAndShareOfTheCourse) {
+  using R = RaceProgressBar::Runner;
+  EXPECT_EQ(RaceProgressBar::PlaceOf({}), 1);
+  EXPECT_EQ(RaceProgressBar::PlaceOf({R{50}, R{60}, R{40}, R{50}, R{10, false, false}}), 2);
+  EXPECT_EQ(RaceProgressBar::PlaceOf({R{50}, R{80, true}, R{90, true}}), 3);
+  EXPECT_EQ(RaceProgressBar::PlaceOf({R{0, true}, R{20}}), 1);
+  EXPECT_FLOAT_EQ(RaceProgressBar::Fraction(22, 88), 0.75f);
+  EXPECT_FLOAT_EQ(RaceProgressBar::Fraction(100, 88), 0);  // respawned behind the start
+  EXPECT_FLOAT_EQ(RaceProgressBar::Fraction(5, 0), 0);     // no course to measure
 }
 
 // Analytics as one line each: "start D", "complete D D_02 =1".

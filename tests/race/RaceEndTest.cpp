@@ -127,7 +127,7 @@ struct CoinCase {
   int place;
   int collected;
   int paid;         // coins banked at the end screen
-  bool panelShown;  // coins won panel and counter
+  bool panelShown;  // coins won panel and counter (every end screen shows them)
 };
 
 class CoinsWonTest : public GameManagerTest, public ::testing::WithParamInterface<CoinCase> {
@@ -164,8 +164,8 @@ TEST_P(CoinsWonTest, CollectedCoinsPlusTheRankBonusArePaidAndSavedAtOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PlacesAndLevels, CoinsWonTest,
-                         ::testing::Values(CoinCase{"", false, 1, 7, 7, false},
-                                           CoinCase{"", false, 5, 3, 3, false},
+                         ::testing::Values(CoinCase{"", false, 1, 7, 7, true},
+                                           CoinCase{"", false, 5, 3, 3, true},
                                            CoinCase{"", true, 4, 7, 7, true},
                                            CoinCase{"", true, 1, 0, 0, true},
                                            CoinCase{"monet_level", false, 1, 7, 27, true},
@@ -174,6 +174,50 @@ INSTANTIATE_TEST_SUITE_P(PlacesAndLevels, CoinsWonTest,
                                            CoinCase{"monet_level", false, 4, 1, 3, true},
                                            CoinCase{"monet_level", false, 5, 0, 1, true},
                                            CoinCase{"monet_level", true, 2, 4, 14, true}));
+
+// A newcomer's first races pay the welcome bonus on top of what they earned, one entry per race
+// in order, and the end screen says what each part paid; later races pay only what they earned.
+struct WelcomeCase {
+  int racesPaidBefore;  // -1: none saved yet
+  int collected;
+  int paid;
+  const char* welcomeLine;  // empty: not shown
+};
+
+class WelcomeBonusTest : public GameManagerTest,
+                         public ::testing::WithParamInterface<WelcomeCase> {};
+
+TEST_P(WelcomeBonusTest, FirstRacesPayTheWelcomeBonusAndTheEndScreenBreaksItDown) {
+  WelcomeCase c = GetParam();
+  SavedKeys::Coins.Set(10);
+  if (c.racesPaidBefore >= 0) SavedKeys::RacesPaid.Set(c.racesPaidBefore);
+  MakeController(4);
+  gm->welcomeBonus = {180, 160};
+  gm->coinsTakenText = ui::Label(gm->endGamePanel.get(), "", 30);
+  gm->welcomeBonusText = ui::Label(gm->endGamePanel.get(), "", 30);
+  gm->placeBonusText = ui::Label(gm->endGamePanel.get(), "", 30);
+  StartRace();
+  for (int i = 0; i < c.collected; ++i) gm->AddCoinToPlayer();
+  FinishAfter({1, 2, 3, 4});  // last: the race is lost, and still pays
+  RunSeconds(4.1);
+  ASSERT_TRUE(gm->endScreenHasAppeared);
+  EXPECT_EQ(SavedKeys::Coins.Get(), 10 + c.paid);
+  EXPECT_EQ(SavedKeys::RacesPaid.Get(), std::max(c.racesPaidBefore, 0) + 1);
+  EXPECT_TRUE(gm->coinWonPanel->activeSelf());
+  EXPECT_EQ(gm->coinWonPanelText->text(), std::to_string(c.paid));
+  EXPECT_EQ(gm->coinsTakenText->text(), "Coins taken " + std::to_string(c.collected));
+  EXPECT_EQ(gm->welcomeBonusText->gameObject().activeSelf(), *c.welcomeLine != 0);
+  if (*c.welcomeLine) {
+    EXPECT_EQ(gm->welcomeBonusText->text(), c.welcomeLine);
+  }
+  EXPECT_FALSE(gm->placeBonusText->gameObject().activeSelf());  // the default group has none
+  EXPECT_EQ(gm->coinPanel->realCurrentMoney, 10 + c.paid);      // the counter moves
+}
+
+INSTANTIATE_TEST_SUITE_P(RacesPaid, WelcomeBonusTest,
+                         ::testing::Values(WelcomeCase{-1, 2, 182, "Welcome bonus +180"},
+                                           WelcomeCase{1, 0, 160, "Welcome bonus +160"},
+                                           WelcomeCase{2, 4, 4, ""}, WelcomeCase{50, 1, 1, ""}));
 
 TEST_F(GameManagerTest, RankBonusCoversFourPlacesAndOneForAnyOther) {
   for (auto [place, bonus] : {std::pair{1, 20}, {2, 10}, {3, 5}, {4, 2}, {5, 1}, {0, 1}, {-3, 1}})
@@ -357,7 +401,7 @@ struct BarCase {
   bool won;
   float startValue, endValue;
   float marker;
-  const char* groupTexts;  // current and next group
+  const char* groupTexts;  // the group's first level and the next group's
 };
 
 class LevelBarTest : public GameManagerTest, public ::testing::WithParamInterface<BarCase> {};
@@ -384,13 +428,13 @@ TEST_P(LevelBarTest, ShowsTheQuarterOfTheGroupAndFillsTheNextOnAWin) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelBarTest,
-                         ::testing::Values(BarCase{1, false, true, 0, 0.25f, -74, "1 2"},
-                                           BarCase{2, false, true, 0.25f, 0.5f, 0, "1 2"},
-                                           BarCase{3, false, true, 0.5f, 0.75f, 74, "1 2"},
-                                           BarCase{4, true, true, 0.75f, 1, 148, "1 2"},
-                                           BarCase{5, false, false, 0.25f, 0.25f, -74, "2 3"},
-                                           BarCase{6, false, false, 0.5f, 0.5f, 0, "2 3"},
-                                           BarCase{7, false, false, 0, 0, -148, "3 4"}));
+                         ::testing::Values(BarCase{1, false, true, 0, 0.25f, -74, "1 4"},
+                                           BarCase{2, false, true, 0.25f, 0.5f, 0, "1 4"},
+                                           BarCase{3, false, true, 0.5f, 0.75f, 74, "1 4"},
+                                           BarCase{4, true, true, 0.75f, 1, 148, "1 4"},
+                                           BarCase{5, false, false, 0.25f, 0.25f, -74, "4 7"},
+                                           BarCase{6, false, false, 0.5f, 0.5f, 0, "4 7"},
+                                           BarCase{7, false, false, 0, 0, -148, "7 10"}));
 
 struct WheelOfferCase {
   int level;

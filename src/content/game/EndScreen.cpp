@@ -8,11 +8,13 @@
 #include "content/game/HudStyle.h"
 #include "content/game/LocalisedLabel.h"
 #include "content/menu/MenuLanguage.h"
+#include "menus/RewardTable.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/SceneManager.h"
 #include "platform/Transform.h"
 #include "platform/services/TextAnimation.h"
+#include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/UiBuilder.h"
 #include "race/GameManager.h"
 
@@ -37,9 +39,10 @@ constexpr Color kVideo = Color::Hex(0x8E5CFF);
 constexpr float kTitleY = 750;
 constexpr float kRankY = 540;
 constexpr float kMedalY = 500;
-constexpr float kCoinWonY = 250;  // the rank panel's group moves it here too
-constexpr float kTripleY = 40;
-constexpr float kLevelBarY = -200;
+constexpr float kCoinWonY = 250;    // the rank panel's group moves it here too
+constexpr float kCoinLinesY = 115;  // what the coins were paid for, a line each under the panel
+constexpr float kTripleY = -50;
+constexpr float kLevelBarY = -250;
 constexpr float kEndButtonY = -430;
 constexpr float kSkipY = -610;
 
@@ -146,6 +149,24 @@ void BuildCoinsWon(GameObject* screen, GameManager& gm) {
   RectOf(amount)->SetOffsets({175, 0}, {-30, 0});
   gm.coinWonPanel = &panel->gameObject();
   gm.coinWonPanelText = amount;
+  // The lines shown stack from the top, one under the other.
+  GameObject* lines =
+      ui::Object("CoinLines", screen, Anchors::Centre({760, 114}, {0, kCoinLinesY}));
+  auto* stack = lines->AddComponent<GridLayoutGroup>();
+  stack->cellSize = {760, 36};
+  stack->spacing = {0, 2};
+  stack->constraintCount = 1;
+  auto line = [lines](const char* name) {
+    Text* text = Headline(lines, "", 34, Anchors::Centre({760, 36}), Color::white());
+    text->gameObject().SetName(name);
+    text->bestFit = true;
+    text->gameObject().SetActive(false);
+    return text;
+  };
+  gm.coinsTakenText = line("CoinsTakenText");
+  gm.placeBonusText = line("PlaceBonusText");
+  gm.welcomeBonusText = line("WelcomeBonusText");
+  gm.welcomeBonus = RewardTable::Load().welcomeBonus;
 
   // The shower starts on the coin and flies to the counter.
   GameObject* shower = ui::Object("CoinGenerator", icon, Anchors::Fill());
@@ -193,6 +214,12 @@ void BuildLevelBar(GameObject* screen, GameManager& gm) {
   gm.nextGlobalLevelImageMonet = next;
   gm.nextGlobalLevelTextMonet = Headline(&next->gameObject(), "2", 56, Anchors::Fill());
   gm.progreessionColor = Palette::Go;
+  // The group's other levels and its bonus level over the bar's quarters.
+  for (int stop = 1; stop <= 3; ++stop) {
+    Text* label = Headline(bar, "", 40, Anchors::Centre({90, 50}, {-148 + 74.f * stop, 72}));
+    label->gameObject().SetName("LevelStop" + std::to_string(stop));
+    gm.levelStopTexts.push_back(label);
+  }
   Text* marker = ui::Label(bar, "\xE2\x96\xB2", 44, Anchors::Centre({60, 50}, {0, -56.26f}),
                            Palette::Accent, true);
   marker->outlineWidth = 3;

@@ -15,12 +15,14 @@
 #include "content/game/PadPrompt.h"
 #include "content/menu/MenuLanguage.h"
 #include "core/SavedKeys.h"
+#include "level/LevelInitializer.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
 #include "platform/animation/Animator.h"
 #include "platform/services/TextAnimation.h"
 #include "platform/ui/UiBuilder.h"
 #include "race/GameManager.h"
+#include "race/RaceProgressBar.h"
 
 namespace sprint {
 
@@ -138,6 +140,37 @@ GameObject* BuildRedLightFrame(GameObject* canvas) {
   return frame;
 }
 
+// Every racer on the progress bar: a dot for each AI racer, and the player's own marker over
+// them, larger, in the player's colours (as the name tag), with the player's place in it.
+void BuildRacerMarkers(Slider* bar, GameManager& gm) {
+  if (bar->handleRect) bar->handleRect->gameObject().SetActive(false);  // the markers say it
+  auto* progress = bar->gameObject().AddComponent<RaceProgressBar>();
+  progress->game = &gm;
+  progress->track = RectOf(&bar->gameObject());
+  std::vector<Ref<RectTransform>> markers(LevelInitializer::kRacers);
+  for (int id = 1; id < LevelInitializer::kRacers; ++id) {
+    Image* dot = ui::Panel(bar, Anchors::At({0, 0.5f}, {34, 34}), Color::white(), 17);
+    dot->gameObject().SetName("RacerMarker" + std::to_string(id));
+    dot->raycastTarget = false;
+    Image* core = ui::Panel(dot, Anchors::Centre({22, 22}), Color::Hex(0x546e7a), 11);
+    core->shadow = false;
+    core->raycastTarget = false;
+    markers[id] = RectOf(&dot->gameObject());
+  }
+  Image* you = ui::Panel(bar, Anchors::At({0, 0.5f}, {96, 96}), Color::Hex(0xffe066), 48);
+  you->gameObject().SetName("PlayerMarker");
+  you->raycastTarget = false;
+  Image* face = ui::Panel(you, Anchors::Centre({80, 80}), Color(0.1f, 0.35f, 0.8f, 1), 40);
+  face->shadow = false;
+  face->raycastTarget = false;
+  Text* place = Headline(&face->gameObject(), "#1", 38, Anchors::Fill(4), Color::white());
+  place->gameObject().SetName("PlaceText");
+  place->bestFit = true;
+  markers[0] = RectOf(&you->gameObject());
+  progress->markers = std::move(markers);
+  progress->placeText = place;
+}
+
 void BuildTopBar(GameObject* panel, GameManager& gm) {
   Image* titlePill =
       ui::Panel(panel, Anchors::At({0.5f, 1}, {400, 92}, {0, -62}), Color(1, 1, 1, 0.92f), 46);
@@ -151,10 +184,14 @@ void BuildTopBar(GameObject* panel, GameManager& gm) {
   bar->gameObject().SetName("ProgressBar");
   bar->interactable = false;
   gm.progressionSlider = bar;
-  ui::Panel(bar, Anchors::At({0, 0.5f}, {44, 44}, {-40, 0}), Palette::Primary, 22);
+  // The start is a quiet ring; the flag marks the finish; the racers ride the bar between them.
+  Image* start =
+      ui::Panel(bar, Anchors::At({0, 0.5f}, {30, 30}, {-30, 0}), Color::Hex(0xb0bec5), 15);
+  start->shadow = false;
   Image* flag = ui::Panel(bar, Anchors::At({1, 0.5f}, {48, 48}, {44, 0}), Palette::Ink, 8);
   ui::Panel(flag, Anchors::At({0.25f, 0.75f}, {20, 20}), Color::white(), 2)->shadow = false;
   ui::Panel(flag, Anchors::At({0.75f, 0.25f}, {20, 20}), Color::white(), 2)->shadow = false;
+  BuildRacerMarkers(bar, gm);
 }
 
 void BuildPauseButton(GameObject* panel, GameManager& gm) {

@@ -1,4 +1,5 @@
 #include <functional>
+#include <string>
 
 #include "audio_language/SoundManager.h"
 #include "content/game/HudStyle.h"
@@ -36,6 +37,13 @@ void BuildLevelBar(GameObject* panel, MainMenuManager& menu) {
   };
   menu.currentGlobalLevelTextMonet = groupDot("CurrentGroup", -262, Palette::Primary);
   menu.nextGlobalLevelTextMonet = groupDot("NextGroup", 262, Color::Hex(0xb0bec5));
+  // The group's other levels and its bonus level over the bar's quarters.
+  for (int stop = 1; stop <= 3; ++stop) {
+    float x = -210 + 420 * 0.25f * static_cast<float>(stop);
+    Text* label = Headline(bar, "", 34, Anchors::At({0.5f, 0}, {90, 44}, {x, 92}));
+    label->gameObject().SetName("LevelStop" + std::to_string(stop));
+    menu.levelStopTexts.push_back(label);
+  }
 }
 
 void BuildNameField(GameObject* panel, MainMenuManager& menu) {
