@@ -3,6 +3,8 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <chrono>
+#include <ctime>
 #include <vector>
 
 #include "app/Autoplay.h"
@@ -28,10 +30,51 @@ void RecordRaces(Engine& engine, bool withStore) {
   if (session.store->keepsRaces) session.store->RemoveUnfinishedFiles();
 }
 
-bool WatchRaceInNewWindow(const std::filesystem::path& file) {
-  // Windows closed since the last one was opened leave no process behind.
+namespace {
+// The replay windows this game opened and has not yet seen end.
+std::vector<pid_t>& OpenedWindows() {
   static std::vector<pid_t> opened;
-  std::erase_if(opened, [](pid_t pid) { return waitpid(pid, nullptr, WNOHANG) != 0; });
+  return opened;
+}
+}  // namespace
+
+std::string RecordedAt(const std::filesystem::path& file) {
+  std::error_code ec;
+  const auto written = std::filesystem::last_write_time(file, ec);
+  if (ec) return {};
+  // The file clock counts from its own epoch: carry the distance from now over to the wall clock.
+  const auto wall = std::chrono::system_clock::now() +
+                    std::chrono::duration_cast<std::chrono::system_clock::duration>(
+                        written - std::filesystem::file_time_type::clock::now());
+  const std::time_t at = std::chrono::system_clock::to_time_t(wall);
+  std::tm utc{};
+  if (!gmtime_r(&at, &utc)) return {};
+  char text[32];
+  if (!std::strftime(text, sizeof text, "%Y-%m-%d %H:%M UTC", &utc)) return {};
+  return text;
+}
+
+size_t ReapClosedRaceWindows() {
+  std::vector<pid_t>& opened = OpenedWindows();
+  if (!opened.empty())
+    std::erase_if(opened, [](pid_t pid) { return waitpid(pid, nullptr, WNOHANG) != 0; });
+  return opened.size();
+}
+
+bool StartRaceWindow(std::vector<std::string> words) {
+  if (words.empty()) return false;
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  if (posix_spawn(&pid, words[0].c_str(), nullptr, nullptr, argv.data(), environ) != 0)
+    return false;
+  OpenedWindows().push_back(pid);
+  return true;
+}
+
+bool WatchRaceInNewWindow(const std::filesystem::path& file) {
+  ReapClosedRaceWindows();
   std::error_code ec;
   const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
   if (ec) {
@@ -44,15 +87,10 @@ bool WatchRaceInNewWindow(const std::filesystem::path& file) {
     words.push_back("--language");
     words.push_back(LanguageScript::language);
   }
-  std::vector<char*> argv;
-  for (std::string& word : words) argv.push_back(word.data());
-  argv.push_back(nullptr);
-  pid_t pid = 0;
-  if (posix_spawn(&pid, self.c_str(), nullptr, nullptr, argv.data(), environ) != 0) {
+  if (!StartRaceWindow(std::move(words))) {
     Log::Warning("the race cannot be shown: its window does not start");
     return false;
   }
-  opened.push_back(pid);
   return true;
 }
 

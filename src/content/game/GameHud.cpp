@@ -13,6 +13,7 @@
 #include "content/game/HudStyle.h"
 #include "content/game/LocalisedLabel.h"
 #include "content/game/PadPrompt.h"
+#include "content/game/ReplayWindowLook.h"
 #include "content/menu/MenuLanguage.h"
 #include "core/SavedKeys.h"
 #include "level/LevelInitializer.h"
@@ -23,6 +24,7 @@
 #include "platform/ui/UiBuilder.h"
 #include "race/GameManager.h"
 #include "race/RaceProgressBar.h"
+#include "replay/ReplaySession.h"
 
 namespace sprint {
 
@@ -351,6 +353,8 @@ WatcherBubble BuildGameHud(GameManager& gm) {
 
   BuildPausePanel(canvas, gm);
   BuildEndScreen(canvas, gm);
+  if (ReplaySession* session = ReplaySession::Current(); session && session->playingBack())
+    BuildReplayWindowLook(canvas, gm, session->recordedAt);
   return bubble;
 }
 
