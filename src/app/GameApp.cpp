@@ -29,6 +29,7 @@
 #include "platform/Resources.h"
 #include "platform/SceneManager.h"
 #include "platform/input/InputSystem.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/render/DrawList2D.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/sdl/PngFile.h"
@@ -251,7 +252,21 @@ struct ScratchFolder {
 int PlayBackRace(Engine& engine, const std::string& file, const RaceRecord& race) {
   // A little past the race's own end, so that a diverging replay still stops soon.
   AutoplayResult result = RunAutoplayRace(engine, race.frames() + 10L * 60);
+  // The session's line counts only the race's own sounds (not a menu's ahead of it).
+  const ReplaySession& session = ReplaySession::In(engine);
+  if (session.raceFinished() && session.lastRace())
+    return ReportReplay(file, race, session.lastRace()->result.dump());
   return ReportReplay(file, race, AutoplayResultJson(result));
+}
+
+// An older game ran a race after the menu in the physics world the menu had used, which plays
+// a little otherwise than a new one; such a race is replayed after a moment of the menu, in the
+// world it leaves (a physics step of it), as it was recorded.
+void StepTheMenuAheadOfAnOlderRace(Engine& engine, const RaceRecord& race) {
+  if (!race.ranInAWorldUsedBefore()) return;
+  if (PhysicsWorld* physics = PhysicsWorld::Current()) physics->startsAfreshWhenEmpty = false;
+  if (!engine.scenes().LoadNow("MenuScene")) return;
+  for (int frame = 0; frame < 2; ++frame) engine.Step(kFrameSeconds);
 }
 
 }  // namespace
@@ -421,6 +436,7 @@ int RunGame(const AppOptions& options) {
     ReplaySession::In(engine).PlayBack(replay);
   }
   if (options.level && !replaying) StartAtLevel(options);
+  if (replaying) StepTheMenuAheadOfAnOlderRace(engine, replay);
   engine.scenes().LoadNow(*startSceneIndex);
   startup.Mark("sceneMs");
 

@@ -101,6 +101,11 @@ std::string ReplayDivergence(const nlohmann::json& recorded, const nlohmann::jso
     a.erase("sounds");
     b.erase("sounds");
   }
+  // A music loop goes on from scene to scene (a race after a race keeps its music), so whether
+  // a race started one tells nothing about the race.
+  for (nlohmann::json* line : {&a, &b})
+    if (auto sounds = line->find("sounds"); sounds != line->end() && sounds->is_object())
+      for (const char* music : {"MenuMusic", "RaceMusic"}) sounds->erase(music);
   // Whether the race's saves reached the disk is the machine's, not the race's: a replay plays
   // on a profile of its own.
   a.erase("saved");

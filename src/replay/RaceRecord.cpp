@@ -289,6 +289,7 @@ std::string RaceRecord::FromText(const std::string& text, RaceRecord& out) {
   body.erase("check");
   if (Fnv1a(JsonText(body)) != check) return "was changed after the game wrote it (check sum)";
   RaceRecord record;
+  record.version = static_cast<int>(version->get<long>());
   try {
     if (std::string why = ReadBody(body, version->get<long>(), record); !why.empty()) return why;
   } catch (const nlohmann::json::exception&) {

@@ -5,7 +5,7 @@
 // with the game scene.
 //
 // The file is one JSON object (see the README, "Replays"):
-//   {"format": "spotlight-sprint race", "version": 3,
+//   {"format": "spotlight-sprint race", "version": 4,
 //    "random": ["<16 hex digits>" x4], "clock": [time, fixed time, fixed step remainder],
 //    "profile": {"Level": 3, "BonusLevel": null, ...},
 //    "name": "Player", "cohort": "", "pilot": false, "screen": [540, 960],
@@ -30,8 +30,10 @@ namespace sprint {
 
 struct RaceRecord {
   // 2 added the clock; a version-1 race started it at zero (as a headless race does). 3 added
-  // the pauses: an older game would play such a race on through them and diverge.
-  static constexpr int kVersion = 3;
+  // the pauses: an older game would play such a race on through them and diverge. 4: every race
+  // runs in a physics world of its own; before, a race after another scene (the menu) ran in
+  // the world that scene had used, and its physics went a little otherwise for it.
+  static constexpr int kVersion = 4;
   // The most a race can hold: an hour of frames at 60 a second, pauses included (a race is a
   // few minutes), the game clock at its start (a year of play before it, in seconds), the step
   // remainder (one fixed step at most; a little slack) and the screen's side in pixels. A file
@@ -58,6 +60,7 @@ struct RaceRecord {
     bool operator==(const PointerRun&) const = default;
   };
 
+  int version = kVersion;  // of the file it was read from
   RandomSource::State random{};
   // The game clock when the scene was built: waits end on the same frame only from the same
   // start (a race from the menu starts later than one started straight away).
@@ -87,6 +90,9 @@ struct RaceRecord {
   long frames() const;
   // Seconds from the start signal to the player's finish; negative when not both were seen.
   double raceSeconds() const;
+  // Recorded by an older game after another scene had stepped the physics world (the clock had
+  // passed a physics step): the race ran in that world, not in one of its own.
+  bool ranInAWorldUsedBefore() const { return version < 4 && fixedTime > 0; }
 
   std::string ToText() const;
   // Empty when the text is a record this game reads; otherwise why not, in a few words.

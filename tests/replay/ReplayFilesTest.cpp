@@ -91,13 +91,13 @@ TEST(RaceRecordTest, DamagedOrForeignFilesAreRefusedWithTheirReason) {
       {"not JSON", "race " + good, "does not parse as JSON"},
       {"another file", R"({"format": "level", "version": 1})", "is not a recorded race"},
       {"a touch moved", replaced("[120,1]", "[121,1]"), "was changed after the game wrote it"},
-      {"a newer game's", replaced("\"version\":3", "\"version\":4"), "newer game (version 4"},
-      {"no version", replaced("\"version\":3", "\"version\":\"one\""), "has no version"},
+      {"a newer game's", replaced("\"version\":4", "\"version\":5"), "newer game (version 5"},
+      {"no version", replaced("\"version\":4", "\"version\":\"one\""), "has no version"},
       {"pauses overlap", Signed(replaced("[900,1]", "[401,1]")), "has a field of the wrong kind"},
       {"no pauses", Signed(replaced(",\"pauses\":[[400,3],[900,1]]", "")), "lacks a field"},
       {"no check", replaced("\"check\"", "\"checked\""), "has no check sum"},
       // Found by fuzzing: each of these threw out of the reader and ended the game.
-      {"a number beyond any range", replaced("\"version\":3", "\"version\":3,\"x\":1e999999"),
+      {"a number beyond any range", replaced("\"version\":4", "\"version\":4,\"x\":1e999999"),
        "does not parse as JSON"},
       {"format a list", replaced("\"format\":\"spotlight-sprint race\"", "\"format\":[]"),
        "is not a recorded race"},
@@ -161,6 +161,7 @@ TEST(RaceRecordTest, OlderVersionsReadWithoutWhatTheyLack) {
     EXPECT_EQ(back.fixedAccumulator, version == 1 ? 0 : 0.005678901234567) << version;
     EXPECT_TRUE(back.pauses.empty()) << version;
     EXPECT_EQ(back.level(), 3) << version;
+    EXPECT_EQ(back.ranInAWorldUsedBefore(), version == 2) << version;  // its clock had run
   }
 }
 

@@ -108,6 +108,44 @@ TEST_F(ReplayRunTest, RacePausedOnTheWayReplaysTheSame) {
   EXPECT_EQ(replay.code, 0) << replay.out;
 }
 
+// A race of a run that raced before: its physics world held the menu and the last race, and
+// the music of the last race went on into it. Its replay, started on its own, ends the same.
+TEST_F(ReplayRunTest, TheSecondRaceOfARunReplaysTheSame) {
+  fs::create_directories(dir);
+  const fs::path script = dir / "two-races.script";
+  std::ofstream(script) << "wait-for PlayButton\ntap PlayButton\nwait-for PauseButton\n"
+                           "autoplay on\nwait-for NextButton 120\ntap NextButton\n"
+                           "wait-for PauseButton\nwait-for NextButton 200\n";
+  GameRun race = RunGame("--headless --seed 5 --script " + script.string() + " --data-dir " +
+                         (dir / "data").string());
+  ASSERT_EQ(race.code, 0) << race.out;
+  RaceRecord second;
+  ASSERT_EQ(ReplayStore::Load(dir / "data/replays/race-2.json", second), "");
+  ASSERT_EQ(second.level(), 2);
+  GameRun replay =
+      RunGame("--headless --replay " + (dir / "data/replays/race-2.json").string(), true);
+  EXPECT_EQ(replay.code, 0) << replay.out;
+}
+
+// A race recorded by an older game, played with the mouse in a window after a tutorial race in
+// the same run; that game ran it in the physics world the scenes before had used. Its replay
+// steps the menu first and keeps that world, and ends as the race did: second, 2 + 2 knock-outs.
+TEST_F(ReplayRunTest, AnOlderRaceAfterTheMenuReplaysInTheWorldTheMenuUsed) {
+  const fs::path file =
+      fs::path(SPOTLIGHT_TESTS_DIR) / "replay/data/level2-after-a-race-with-the-mouse.json";
+  RaceRecord race;
+  ASSERT_EQ(ReplayStore::Load(file, race), "");
+  ASSERT_EQ(race.version, 3);
+  ASSERT_TRUE(race.ranInAWorldUsedBefore());
+  GameRun replay = RunGame("--headless --replay " + file.string());
+  EXPECT_EQ(replay.code, 0) << replay.out;
+  nlohmann::json line = nlohmann::json::parse(replay.out, nullptr, false);
+  ASSERT_TRUE(line.is_object()) << replay.out;
+  for (const char* key :
+       {"finished", "playerPlace", "deathsByWatcher", "deathsByObstacle", "frames", "ranking"})
+    EXPECT_EQ(line[key], race.result[key]) << key;
+}
+
 TEST_F(ReplayRunTest, FileThatIsNotARaceIsRefusedBeforeTheGameStarts) {
   fs::create_directories(dir);
   const fs::path file = dir / "race-1.json";

@@ -1,6 +1,10 @@
 // The world keeps one binding per registered component and builds the Bullet side lazily:
 // registering marks things to build, and Sync (before every step and query) builds, re-owns
 // and moves what changed. Removal is immediate, so Bullet never holds a dead component.
+// A world that has emptied (every scene's objects go when the next one loads) makes a new Bullet
+// side for what comes next: Bullet's broadphase keeps state beyond what it holds (where the
+// incremental tidying of its trees stands), and with it a race after the menu would play
+// otherwise than the same race in a new world, which is how its replay starts.
 #include "platform/physics/PhysicsWorld.h"
 
 #include "platform/Engine.h"
@@ -45,9 +49,22 @@ Rigidbody* PhysicsWorld::OwningBody(const Transform& transform) {
   return nullptr;
 }
 
+void PhysicsWorld::StartAfreshIfEmpty() {
+  const Impl& m = *impl_;
+  // Not from inside a step's callbacks: the step still works on the old side.
+  if (!startsAfreshWhenEmpty || !m.used || !m.bodies.empty() || !m.colliders.empty() ||
+      gActivePhysics == &m)
+    return;
+  auto fresh = std::make_unique<Impl>();
+  fresh->layerMeets = m.layerMeets;
+  fresh->world.setGravity(m.world.getGravity());
+  impl_ = std::move(fresh);
+}
+
 void PhysicsWorld::Sync() {
   Impl& m = *impl_;
   m.fixedDeltaTime = Time::fixedDeltaTime();
+  if (!m.bodies.empty() || !m.colliders.empty()) m.used = true;
   m.ResolveOwners();
   for (auto& b : m.bodies) m.EnsureBody(*b);
   for (auto& c : m.colliders) {
@@ -96,6 +113,7 @@ size_t PhysicsWorld::colliderCount() const {
 
 void PhysicsWorld::Register(Rigidbody* body) {
   if (body->binding_) return;
+  StartAfreshIfEmpty();
   auto binding = std::make_unique<BodyBinding>();
   binding->component = body;
   binding->index = impl_->bodies.size();
@@ -132,6 +150,7 @@ void PhysicsWorld::MarkChanged(Rigidbody* body) {
 
 void PhysicsWorld::Register(Collider* collider) {
   if (collider->binding_) return;
+  StartAfreshIfEmpty();
   auto binding = std::make_unique<ColliderBinding>();
   binding->component = collider;
   binding->index = impl_->colliders.size();

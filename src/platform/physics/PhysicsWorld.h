@@ -34,6 +34,11 @@ class PhysicsWorld : public EngineSystem {
                int layerMask);
   std::vector<Collider*> OverlapSphere(Vector3 center, float radius, int layerMask);
 
+  // Once emptied, the world starts the next things registered in a new Bullet world (the same
+  // gravity and layer matrix), so that a scene plays the same whatever the world held before.
+  // Off: it goes on in the one it has (replaying a race recorded by a game that did so).
+  bool startsAfreshWhenEmpty = true;
+
   // Brings the simulation up to date with the components (new, changed and moved ones).
   // Runs before every step. Queries see the components as they are without it: they never
   // change the simulation, so a race plays the same whoever looks at it.
@@ -59,6 +64,7 @@ class PhysicsWorld : public EngineSystem {
   struct Impl;
 
  private:
+  void StartAfreshIfEmpty();
   std::unique_ptr<Impl> impl_;
   bool queriesHitTriggers_ = false;
 };

@@ -77,6 +77,7 @@ struct PhysicsWorld::Impl : public btOverlapFilterCallback {
   std::vector<std::unique_ptr<physics_detail::BodyBinding>> bodies;
   std::vector<std::unique_ptr<physics_detail::ColliderBinding>> colliders;
   bool resolveAll = false;
+  bool used = false;  // Bullet has held something (and may keep traces of it)
   float fixedDeltaTime = 0.02f;
   std::vector<TouchRecord> touching;  // sorted by key
   std::vector<PendingShape> pending;  // the last query's, kept for its storage
