@@ -4,8 +4,13 @@
 
 #include "TestEngine.h"
 #include "content/GameContent.h"
+#include "content/game/KnockoutCause.h"
+#include "content/game/KnockoutCauseBanner.h"
 #include "core/SavedKeys.h"
 #include "level/LevelInitializer.h"
+#include "obstacles/Hammer.h"
+#include "obstacles/RollingTrunk.h"
+#include "obstacles/VoidChecker.h"
 #include "platform/Engine.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/SceneManager.h"
@@ -13,12 +18,14 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/NullAudioBackend.h"
 #include "platform/input/InputSystem.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Text.h"
 #include "race/Checkpoint.h"
 #include "race/GameManager.h"
 #include "racers/PlayerController.h"
+#include "replay/KnockoutReplay.h"
 #include "watcher/CountingCharacter.h"
 
 namespace sprint::test {
@@ -101,6 +108,61 @@ TEST_F(GameSceneTest, TutorialHasThreeRacersOnTwoSections) {
   // The middle three starting places only.
   for (size_t id = 0; id < 3; ++id)
     EXPECT_LE(std::abs(gm->characterScripts[id]->transform().position().x), 0.81f);
+}
+
+// An obstacle's knock-out of the player says what hit: the last thing the racer touched, for a
+// moment, with a flash; the watcher's catch (it has its replay) and an AI racer's say nothing.
+TEST_F(GameSceneTest, AnObstacleKnockOutNamesWhatHitThePlayer) {
+  GameManager* gm = Load(2);
+  RunUntilTheRaceBegins(gm);
+  FindObjectOfType<KnockoutReplay>()->playsReplays = false;  // the catch's own explanation
+  Character* player = gm->characterScripts[0];
+  auto* recorder = player->GetComponent<KnockoutCauseRecorder>();
+  ASSERT_NE(recorder, nullptr);
+  auto touch = [&](auto* hazardKind) {
+    using Kind = std::remove_pointer_t<decltype(hazardKind)>;
+    GameObject* thing = GameObject::Create("Thing");
+    thing->AddComponent<Kind>();
+    recorder->OnTriggerEnter(*thing->AddComponent<BoxCollider>());
+  };
+  auto* banner = FindObjectOfType<KnockoutCauseBanner>();
+  ASSERT_NE(banner, nullptr);
+  GameObject* card = banner->card.get();
+  ASSERT_NE(card, nullptr);
+  auto shownCause = [&]() -> std::string {
+    if (!card->activeInHierarchy()) return "";
+    return banner->causeText->text();
+  };
+  struct Case {
+    const char* name;
+    std::function<void()> touches;
+    std::function<void()> knockOut;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {"a rolling trunk", [&] { touch(static_cast<RollingTrunk*>(nullptr)); },
+       [&] { player->OnDying(); }, "Rolling trunk"},
+      {"a hammer, then the void",
+       [&] {
+         touch(static_cast<Hammer*>(nullptr));
+         touch(static_cast<VoidChecker*>(nullptr));
+       },
+       [&] { player->OnDying(); }, "Fell off the course"},
+      {"nothing touched", [] {}, [&] { player->OnDying(); }, "Obstacle"},
+      {"the watcher", [&] { touch(static_cast<Hammer*>(nullptr)); }, [&] { player->OnBeingSeen(); },
+       ""},
+      {"an AI racer hit", [&] { touch(static_cast<Hammer*>(nullptr)); },
+       [&] { gm->characterScripts[1]->OnDying(); }, ""},
+  };
+  for (const Case& c : cases) {
+    c.touches();
+    c.knockOut();
+    engine.RunFrames(3);
+    EXPECT_EQ(shownCause(), c.shown) << c.name;
+    engine.RunFrames(60 * 3);  // gone again, and every racer back in the race
+    EXPECT_EQ(shownCause(), "") << c.name;
+    recorder->Take();
+  }
 }
 
 TEST_F(GameSceneTest, SpaceRunsThePlayerAndTheFirstPressChangesTheTutorialLine) {

@@ -11,6 +11,7 @@
 #include "camera_input/ScreenTouchManager.h"
 #include "content/game/EndScreen.h"
 #include "content/game/HudStyle.h"
+#include "content/game/KnockoutCauseBanner.h"
 #include "content/game/LocalisedLabel.h"
 #include "content/game/PadPrompt.h"
 #include "content/game/ReplayWindowLook.h"
@@ -344,6 +345,7 @@ WatcherBubble BuildGameHud(GameManager& gm) {
   countdown->gameObject().SetActive(false);
 
   BuildSkipOffer(panel, gm);
+  BuildKnockoutCauseBanner(panel);
 
   // The big word of the race end stays when the in-race panel goes.
   Text* go = Headline(canvas, "", 170, Anchors::Centre({1000, 460}, {0, 200}), Palette::Accent);
