@@ -140,7 +140,10 @@ int RunWindowed(Engine& engine, SdlPlatform& platform, RequestedFramesDevice& de
   long steps = 0;
   int frame = 0;
   for (; !options.frames || frame < *options.frames; ++frame) {
-    if (!platform.PumpEvents(replay ? nullptr : &input)) break;
+    // A replay leaves the viewer's input out until its race has ended (Escape closes it); its
+    // end screen then takes the press of its Close button.
+    if (!platform.PumpEvents(replay && !reported ? nullptr : &input)) break;
+    ReapClosedRaceWindows();
     render.SetScreenSize(platform.width(), platform.height());
     steps += StepDrawingLast(engine, device, pacer.StepsDue(Clock::now()), kFrameSeconds);
     if (engine.application().quitRequested()) break;
@@ -438,7 +441,10 @@ int RunGame(const AppOptions& givenOptions) {
     ReplaySession::In(engine).watch = [](const std::filesystem::path& file) {
       WatchRaceInNewWindow(file);
     };
-  if (replaying) ReplaySession::In(engine).PlayBack(replay);
+  if (replaying) {
+    ReplaySession::In(engine).recordedAt = RecordedAt(options.replayPath);
+    ReplaySession::In(engine).PlayBack(replay);
+  }
   if (options.level && !replaying) StartAtLevel(options);
   if (replaying) StepTheMenuAheadOfAnOlderRace(engine, replay);
   engine.scenes().LoadNow(*startSceneIndex);

@@ -8,6 +8,8 @@
 #include <sys/wait.h>
 #endif
 
+#include <chrono>
+#include <ctime>
 #include <vector>
 
 #include "app/Autoplay.h"
@@ -33,7 +35,42 @@ void RecordRaces(Engine& engine, bool withStore) {
   if (session.store->keepsRaces) session.store->RemoveUnfinishedFiles();
 }
 
+#ifndef __EMSCRIPTEN__
+namespace {
+// The replay windows this game opened and has not yet seen end.
+std::vector<pid_t>& OpenedWindows() {
+  static std::vector<pid_t> opened;
+  return opened;
+}
+}  // namespace
+#endif
+
+std::string RecordedAt(const std::filesystem::path& file) {
+  std::error_code ec;
+  const auto written = std::filesystem::last_write_time(file, ec);
+  if (ec) return {};
+  // The file clock counts from its own epoch: carry the distance from now over to the wall clock.
+  const auto wall = std::chrono::system_clock::now() +
+                    std::chrono::duration_cast<std::chrono::system_clock::duration>(
+                        written - std::filesystem::file_time_type::clock::now());
+  const std::time_t at = std::chrono::system_clock::to_time_t(wall);
+  std::tm utc{};
+  if (!gmtime_r(&at, &utc)) return {};
+  char text[32];
+  if (!std::strftime(text, sizeof text, "%Y-%m-%d %H:%M UTC", &utc)) return {};
+  return text;
+}
+
 #ifdef __EMSCRIPTEN__
+// The page opens no windows of its own: it plays a race in itself.
+size_t ReapClosedRaceWindows() {
+  return 0;
+}
+
+bool StartRaceWindow(std::vector<std::string>) {
+  return false;
+}
+
 bool WatchRaceInNewWindow(const std::filesystem::path& file) {
   // The page plays it: the same page, opened on the race, the game one step back in history.
   std::string query = "replay=" + QueryValue(file.string());
@@ -43,10 +80,27 @@ bool WatchRaceInNewWindow(const std::filesystem::path& file) {
   return true;
 }
 #else
+size_t ReapClosedRaceWindows() {
+  std::vector<pid_t>& opened = OpenedWindows();
+  if (!opened.empty())
+    std::erase_if(opened, [](pid_t pid) { return waitpid(pid, nullptr, WNOHANG) != 0; });
+  return opened.size();
+}
+
+bool StartRaceWindow(std::vector<std::string> words) {
+  if (words.empty()) return false;
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  if (posix_spawn(&pid, words[0].c_str(), nullptr, nullptr, argv.data(), environ) != 0)
+    return false;
+  OpenedWindows().push_back(pid);
+  return true;
+}
+
 bool WatchRaceInNewWindow(const std::filesystem::path& file) {
-  // Windows closed since the last one was opened leave no process behind.
-  static std::vector<pid_t> opened;
-  std::erase_if(opened, [](pid_t pid) { return waitpid(pid, nullptr, WNOHANG) != 0; });
+  ReapClosedRaceWindows();
   std::error_code ec;
   const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
   if (ec) {
@@ -59,15 +113,10 @@ bool WatchRaceInNewWindow(const std::filesystem::path& file) {
     words.push_back("--language");
     words.push_back(LanguageScript::language);
   }
-  std::vector<char*> argv;
-  for (std::string& word : words) argv.push_back(word.data());
-  argv.push_back(nullptr);
-  pid_t pid = 0;
-  if (posix_spawn(&pid, self.c_str(), nullptr, nullptr, argv.data(), environ) != 0) {
+  if (!StartRaceWindow(std::move(words))) {
     Log::Warning("the race cannot be shown: its window does not start");
     return false;
   }
-  opened.push_back(pid);
   return true;
 }
 #endif

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "platform/EngineSystem.h"
 #include "platform/Object.h"
@@ -40,6 +41,8 @@ class ReplaySession : public EngineSystem {
   // game cannot show one (headless).
   std::function<void(const std::filesystem::path& file)> watch;
 
+  // When the race being played back was run ("2027-01-05 14:03 UTC"), for the replay's band.
+  std::string recordedAt;
   // The next game scene plays this race back instead of listening to the player.
   void PlayBack(RaceRecord record) { playback_ = std::move(record); }
   bool playingBack() const { return playingBack_; }

@@ -9,12 +9,15 @@
 #include "core/SavedKeys.h"
 #include "platform/Engine.h"
 #include "platform/SceneManager.h"
+#include "platform/Transform.h"
 #include "platform/services/RecordingPublisherSdk.h"
 #include "platform/services/Services.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "race/GameManager.h"
 #include "racers/Character.h"
+#include "replay/RaceRecord.h"
+#include "replay/ReplaySession.h"
 
 namespace sprint::test {
 namespace {
@@ -65,6 +68,51 @@ TEST_P(EndScreenSceneTest, ShowsItsGroupsRankingAndCoversTheNameTags) {
 
 INSTANTIATE_TEST_SUITE_P(Cohorts, EndScreenSceneTest,
                          ::testing::Values(CohortCase{"", false}, CohortCase{"monet_level", true}));
+
+}  // namespace
+}  // namespace sprint::test
+
+namespace sprint::test {
+namespace {
+
+// A race played back in a window of its own says it is a replay (a band with its level and the
+// date the app gives), and its end screen offers only Close.
+TEST(ReplayWindowSceneTest, TheBandNamesTheReplayAndTheEndScreenOffersOnlyClose) {
+  Engine engine(QuietConfig());
+  Services::Current().SetPublisher(std::make_unique<RecordingPublisherSdk>());
+  RegisterGameContent(engine);
+  RaceRecord race;
+  race.profile = {{"Level", 3}, {"BonusLevel", std::nullopt}, {"TutorialBis", 1}};
+  race.name = "Player";
+  ReplaySession& session = ReplaySession::In(engine);
+  session.recordedAt = "2027-01-05 14:03 UTC";
+  session.PlayBack(race);
+  ASSERT_TRUE(engine.scenes().LoadNow("GameScene"));
+  GameManager* gm = GameManager::Instance;
+  engine.Step();
+  Transform* canvas = gm->gamePanel->transform().parent();
+  ASSERT_TRUE(canvas);
+  Transform* bandAt = canvas->Find("ReplayBand");
+  ASSERT_TRUE(bandAt);
+  GameObject* band = &bandAt->gameObject();
+  Text* caption = band->GetComponentInChildren<Text>();
+  ASSERT_TRUE(caption);
+  EXPECT_EQ(caption->text(),
+            "\xE2\x97\x8F Replay \xC2\xB7 2027-01-05 14:03 UTC \xC2\xB7 Level \u28003");
+  gm->characterScripts[0]->hasWon = true;
+  EventManager::Instance()->QueueEvent(PlayerHasWonEvent(0));
+  engine.RunFrames(7 * 60);
+  ASSERT_TRUE(gm->endScreenHasAppeared);
+  EXPECT_FALSE(gm->nextButton->activeInHierarchy());
+  EXPECT_FALSE(gm->restartButton->activeInHierarchy());
+  EXPECT_FALSE(gm->skinText->activeInHierarchy());
+  Transform* closeAt = gm->endGamePanel->transform().Find("ReplayCloseButton");
+  ASSERT_TRUE(closeAt);
+  GameObject* close = &closeAt->gameObject();
+  EXPECT_TRUE(close->activeInHierarchy());
+  EXPECT_EQ(close->GetComponentInChildren<Text>()->text(), "Close");
+  GameManager::Instance = nullptr;
+}
 
 }  // namespace
 }  // namespace sprint::test

@@ -14,6 +14,7 @@
 #include "content/game/KnockoutCauseBanner.h"
 #include "content/game/LocalisedLabel.h"
 #include "content/game/PadPrompt.h"
+#include "content/game/ReplayWindowLook.h"
 #include "content/menu/MenuLanguage.h"
 #include "core/SavedKeys.h"
 #include "level/LevelInitializer.h"
@@ -24,6 +25,7 @@
 #include "platform/ui/UiBuilder.h"
 #include "race/GameManager.h"
 #include "race/RaceProgressBar.h"
+#include "replay/ReplaySession.h"
 
 namespace sprint {
 
@@ -353,6 +355,8 @@ WatcherBubble BuildGameHud(GameManager& gm) {
 
   BuildPausePanel(canvas, gm);
   BuildEndScreen(canvas, gm);
+  if (ReplaySession* session = ReplaySession::Current(); session && session->playingBack())
+    BuildReplayWindowLook(canvas, gm, session->recordedAt);
   return bubble;
 }
 

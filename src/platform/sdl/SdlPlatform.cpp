@@ -255,6 +255,10 @@ bool SdlPlatform::PumpEvents(InputSystem* input) {
           ToggleFullscreen();
           break;
         }
+        if (down && k == SDLK_ESCAPE && !input) {
+          keepRunning = false;
+          break;
+        }
         KeyCode key = ToKeyCode(k);
         if (key != KeyCode::None) feed(InputEvent::Key(down ? T::KeyDown : T::KeyUp, key));
         break;

@@ -32,6 +32,8 @@ class SdlPlatform {
 
   // Hands every waiting window event to input (resize, focus, keys, mouse, fingers) and handles
   // the fullscreen keys. Returns false once the window was asked to close.
+  // Without an input system (a window that only shows, as a replay does) every event but the
+  // window's own is dropped, and Escape closes the window.
   bool PumpEvents(InputSystem* input);
   void Present();
   void ToggleFullscreen();
