@@ -267,7 +267,7 @@ bool PlayerPrefsStore::MoveAside(const std::string& detail) {
   return true;
 }
 
-bool PlayerPrefsStore::Open(const std::string& path, int busyTimeoutMs) {
+void PlayerPrefsStore::StartOver(const std::string& path) {
   CloseDatabase();
   path_ = path;
   movedAside_.clear();
@@ -275,6 +275,10 @@ bool PlayerPrefsStore::Open(const std::string& path, int busyTimeoutMs) {
   pending_.clear();
   clearAll_ = false;
   saveFailed_ = false;
+}
+
+bool PlayerPrefsStore::Open(const std::string& path, int busyTimeoutMs) {
+  StartOver(path);
   std::error_code ec;
   const fs::path folder = fs::path(path).parent_path();
   if (!folder.empty()) {
@@ -357,13 +361,7 @@ void PlayerPrefsStore::DeleteAll() {
 }
 
 void PlayerPrefsStore::OpenWithoutSaving(const std::string& path, const std::string& why) {
-  CloseDatabase();
-  path_ = path;
-  movedAside_.clear();
-  values_.clear();
-  pending_.clear();
-  clearAll_ = false;
-  saveFailed_ = false;
+  StartOver(path);
   // What can be read is read, as it stands; nothing is created, mended or moved.
   std::error_code ec;
   if (fs::is_regular_file(path, ec) &&

@@ -77,6 +77,8 @@ class PlayerPrefsStore {
   bool MoveAside(const std::string& detail);
   void RunWithoutSaving(const std::string& why);
   void CloseDatabase();
+  // Forgets the store it had (values, pending writes, failures) for the one at `path`.
+  void StartOver(const std::string& path);
 
   std::string path_;
   std::string movedAside_;
