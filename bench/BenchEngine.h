@@ -1,6 +1,6 @@
 #pragma once
 // The engine settings every benchmark runs with: preferences in memory, log kept quiet.
-#include "platform/Engine.h"
+#include "platform/scene/Engine.h"
 
 namespace sprint::bench {
 

@@ -8,7 +8,7 @@
 #include "content/creative/ColorPickerBuilder.h"
 #include "creative/ColorPickerSlider.h"
 #include "creative/ColorPickerTexturizer.h"
-#include "platform/Engine.h"
+#include "platform/scene/Engine.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/UiSystem.h"
 

@@ -16,9 +16,9 @@
 #include <new>
 #include <vector>
 
-#include "core/EventManager.h"
-#include "core/GameEvents.h"
-#include "platform/Engine.h"
+#include "events/GameEvents.h"
+#include "platform/events/EventManager.h"
+#include "platform/scene/Engine.h"
 
 namespace {
 std::atomic<long long> gAllocations{0};

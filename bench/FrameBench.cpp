@@ -3,8 +3,8 @@
 
 #include "BenchEngine.h"
 
-#include "platform/Component.h"
-#include "platform/Engine.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Engine.h"
 
 namespace sprint {
 namespace {

@@ -12,12 +12,12 @@
 
 #include "BenchEngine.h"
 #include "content/GameContent.h"
-#include "core/Pool.h"
-#include "platform/GameObject.h"
-#include "platform/SceneManager.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/DrawList2D.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Pool.h"
+#include "platform/scene/SceneManager.h"
 
 namespace sprint {
 namespace {

@@ -5,9 +5,9 @@
 #include "BenchEngine.h"
 
 #include "content/GameContent.h"
-#include "platform/Engine.h"
-#include "platform/SceneManager.h"
-#include "platform/Templates.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/Templates.h"
 
 namespace sprint {
 namespace {

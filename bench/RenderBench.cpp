@@ -18,18 +18,18 @@
 #include "content/menu/SkinIcons.h"
 #include "content/racers/RacerModel.h"
 #include "content/racers/RacerSkins.h"
-#include "core/SavedKeys.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/SceneManager.h"
-#include "platform/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DrawList2D.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/Transform.h"
 #include "platform/sdl/PngFile.h"
 #include "platform/sdl/SdlPlatform.h"
+#include "progress/SavedKeys.h"
 
 namespace sprint {
 namespace {

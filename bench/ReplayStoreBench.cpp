@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "BenchEngine.h"
-#include "platform/Engine.h"
+#include "platform/scene/Engine.h"
 #include "replay/ReplayStore.h"
 
 namespace sprint {

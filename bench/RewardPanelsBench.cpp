@@ -7,10 +7,10 @@
 
 #include "content/menu/MenuScene.h"
 #include "content/menu/WheelArt.h"
-#include "core/SavedKeys.h"
 #include "menus/WheelPanelManager.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "progress/SavedKeys.h"
 
 namespace sprint {
 namespace {

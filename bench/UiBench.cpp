@@ -4,7 +4,7 @@
 
 #include "BenchEngine.h"
 
-#include "platform/Engine.h"
+#include "platform/scene/Engine.h"
 #include "platform/ui/UiBuilder.h"
 #include "platform/ui/UiSystem.h"
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "level/ContentProblem.h"
+#include "platform/data/ContentProblem.h"
 
 namespace sprint::fuzz {
 

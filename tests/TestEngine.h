@@ -1,6 +1,6 @@
 #pragma once
 // A fresh headless engine per test: memory-only preferences, fixed seed, quiet stderr.
-#include "platform/Engine.h"
+#include "platform/scene/Engine.h"
 
 namespace sprint::test {
 

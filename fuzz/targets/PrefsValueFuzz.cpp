@@ -4,7 +4,7 @@
 #include <string>
 
 #include "FuzzTargets.h"
-#include "platform/PlayerPrefsValue.h"
+#include "platform/save/PlayerPrefsValue.h"
 
 namespace sprint::fuzz {
 

@@ -11,8 +11,8 @@
 #include <nlohmann/json.hpp>
 
 #include "FuzzTargets.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
 #include "replay/RacePlayback.h"
 #include "replay/RaceRecord.h"
 #include "replay/ReplayStore.h"

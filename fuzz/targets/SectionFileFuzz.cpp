@@ -10,8 +10,8 @@
 #include "content/GameContent.h"
 #include "content/level/TrackPieces.h"
 #include "level/SectionFile.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
 
 namespace sprint::fuzz {
 

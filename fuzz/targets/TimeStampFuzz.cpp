@@ -3,8 +3,8 @@
 #include <string>
 
 #include "FuzzTargets.h"
-#include "core/SavedKeys.h"
-#include "platform/DateTime.h"
+#include "platform/save/DateTime.h"
+#include "progress/SavedKeys.h"
 
 namespace sprint::fuzz {
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "FuzzTargets.h"
-#include "audio_language/TextCase.h"
-#include "audio_language/TranslationFile.h"
+#include "language/TextCase.h"
+#include "language/TranslationFile.h"
 
 namespace sprint::fuzz {
 

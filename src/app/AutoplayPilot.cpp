@@ -4,17 +4,17 @@
 #include <cmath>
 #include <span>
 
-#include "core/EventManager.h"
 #include "level/LevelInitializer.h"
 #include "obstacles/Hazard.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
 #include "platform/Time.h"
-#include "platform/Transform.h"
+#include "platform/events/EventManager.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
 #include "race/GameManager.h"
 #include "racers/PlayerController.h"
 #include "watcher/CountingCharacter.h"

@@ -8,9 +8,9 @@
 // beside (a sideways drag of the pointer while it runs) or, with none clear, waits; it runs on
 // once the way is clear, or after kMaxWait, so an obstacle that never leaves the lane cannot
 // hold it for good.
-#include "core/GameEvents.h"
-#include "platform/Component.h"
-#include "platform/Vector3.h"
+#include "events/GameEvents.h"
+#include "platform/math/Vector3.h"
+#include "platform/scene/Component.h"
 
 namespace sprint {
 

@@ -4,8 +4,8 @@
 #include <functional>
 #include <sstream>
 
-#include "core/SavedKeys.h"
 #include "platform/Application.h"
+#include "progress/SavedKeys.h"
 
 namespace sprint {
 

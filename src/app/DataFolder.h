@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/FolderLock.h"
+#include "platform/save/FolderLock.h"
 
 namespace sprint {
 

@@ -2,7 +2,7 @@
 
 #include "app/RequestedFramesDevice.h"
 #include "platform/Application.h"
-#include "platform/Engine.h"
+#include "platform/scene/Engine.h"
 
 namespace sprint {
 

@@ -8,7 +8,7 @@
 
 #include "app/CommandLine.h"
 #include "app/StartupReport.h"
-#include "platform/Engine.h"
+#include "platform/scene/Engine.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "replay/RaceRecord.h"
 

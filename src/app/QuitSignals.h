@@ -2,7 +2,7 @@
 // SIGINT and SIGTERM end any run the orderly way: the frame in progress finishes, the game quits
 // and saves, and the process exits with 128 + the signal's number. A second signal ends the
 // process at once.
-#include "platform/EngineSystem.h"
+#include "platform/scene/EngineSystem.h"
 
 namespace sprint {
 

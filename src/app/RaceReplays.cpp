@@ -13,11 +13,11 @@
 #include <vector>
 
 #include "app/Autoplay.h"
-#include "audio_language/LanguageScript.h"
+#include "language/LanguageScript.h"
 #include "platform/Application.h"
-#include "platform/Engine.h"
-#include "platform/JsonText.h"
 #include "platform/Log.h"
+#include "platform/data/JsonText.h"
+#include "platform/scene/Engine.h"
 #include "replay/ReplaySession.h"
 
 namespace sprint {

@@ -6,9 +6,9 @@
 #include <sstream>
 
 #include "app/Autoplay.h"
-#include "platform/Engine.h"
-#include "platform/SceneManager.h"
 #include "platform/automation/ScriptRunner.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/SceneManager.h"
 
 namespace sprint {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
-#include "platform/JsonText.h"
+#include "platform/data/JsonText.h"
 
 namespace sprint {
 

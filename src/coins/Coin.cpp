@@ -1,12 +1,12 @@
 #include "coins/Coin.h"
 
-#include "core/EventManager.h"
-#include "core/GameEvents.h"
-#include "core/Pool.h"
-#include "platform/GameObject.h"
-#include "platform/Transform.h"
+#include "events/GameEvents.h"
+#include "platform/events/EventManager.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/physics/Collider.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Pool.h"
+#include "platform/scene/Transform.h"
 #include "race/GameManager.h"
 #include "racers/Character.h"
 

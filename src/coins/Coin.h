@@ -2,7 +2,7 @@
 // A coin lying on the course. The first racer to run through it takes it: the coin vanishes
 // with a pick-up effect and a sound event, and only the player's racer counts it towards the
 // coins won in the race. It does not come back during the race.
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 namespace sprint {
 

@@ -1,10 +1,10 @@
 #include "coins/CoinGenerator.h"
 
 #include "coins/FlyingCoin.h"
-#include "core/Pool.h"
-#include "platform/GameObject.h"
-#include "platform/Random.h"
-#include "platform/Transform.h"
+#include "platform/math/Random.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Pool.h"
+#include "platform/scene/Transform.h"
 
 namespace sprint {
 

@@ -2,7 +2,7 @@
 // The burst of coins that fly to the coin counter when coins are paid out: ten pooled
 // FlyingCoins, one every 0.04 s, each starting at a random spot around the generator. It shows
 // the payment only; the balance is its owner's. Several bursts may fly at once.
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 namespace sprint {
 

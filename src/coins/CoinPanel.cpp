@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "core/EventManager.h"
-#include "core/GameEvents.h"
-#include "platform/GameObject.h"
+#include "events/GameEvents.h"
 #include "platform/animation/Animator.h"
+#include "platform/events/EventManager.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Text.h"
 
 namespace sprint {

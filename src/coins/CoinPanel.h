@@ -6,7 +6,7 @@
 // count started last runs: a new change cuts the running one short at its goal.
 #include <vector>
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 namespace sprint {
 

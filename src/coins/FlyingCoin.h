@@ -3,8 +3,8 @@
 // switches itself off there, going back to the pool. The flight's progress grows by the frame
 // time over timeToReachDestination and the placement follows progress over the same scale, so
 // with the default 0.75 the coin arrives after 0.5625 s of flight.
-#include "platform/Component.h"
-#include "platform/Vector3.h"
+#include "platform/math/Vector3.h"
+#include "platform/scene/Component.h"
 
 namespace sprint {
 

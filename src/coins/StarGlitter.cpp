@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "core/EventManager.h"
-#include "core/GameEvents.h"
+#include "events/GameEvents.h"
 #include "platform/Time.h"
-#include "platform/Transform.h"
+#include "platform/events/EventManager.h"
 #include "platform/particles/ParticleSystem.h"
+#include "platform/scene/Transform.h"
 
 namespace sprint {
 

@@ -1,8 +1,8 @@
 #pragma once
 // A glittering star that flies in a straight line to a point on screen and, on arrival, stops
 // glittering and queues StarTouchedUIEvent with its index. Available to the scenes' effects.
-#include "platform/Component.h"
-#include "platform/Vector3.h"
+#include "platform/math/Vector3.h"
+#include "platform/scene/Component.h"
 
 namespace sprint {
 

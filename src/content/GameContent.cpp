@@ -1,7 +1,5 @@
 #include "content/GameContent.h"
 
-#include "audio_language/LanguageScript.h"
-#include "audio_language/SoundManager.h"
 #include "content/coins/CoinContent.h"
 #include "content/creative/ColorPickerScene.h"
 #include "content/creative/CreativeScene.h"
@@ -15,11 +13,13 @@
 #include "content/racers/RacerTemplates.h"
 #include "content/racers/RacerTestScene.h"
 #include "content/sounds/SoundManagerObject.h"
-#include "core/EventManager.h"
+#include "language/LanguageScript.h"
+#include "platform/events/EventManager.h"
+#include "sound/SoundManager.h"
 
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/SceneManager.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
 #include "race/GeneralManager.h"
 
 namespace sprint {

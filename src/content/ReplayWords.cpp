@@ -3,7 +3,7 @@
 #include <array>
 #include <map>
 
-#include "audio_language/LanguageScript.h"
+#include "language/LanguageScript.h"
 
 namespace sprint {
 

@@ -1,8 +1,8 @@
 #include "content/VideoClosedNotice.h"
 
 #include "content/game/LocalisedLabel.h"
-#include "core/TimedNotice.h"
-#include "platform/GameObject.h"
+#include "notices/TimedNotice.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"

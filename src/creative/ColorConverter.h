@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Color.h"
+#include "platform/math/Color.h"
 
 namespace sprint {
 

@@ -6,9 +6,9 @@
 #include <array>
 
 #include "creative/ColorViewMode.h"
-#include "platform/Component.h"
-#include "platform/Object.h"
 #include "platform/render/Texture2D.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Object.h"
 
 namespace sprint {
 

@@ -12,9 +12,9 @@
 
 #include "creative/ColorPropertyUI.h"
 #include "creative/ColorViewMode.h"
-#include "platform/Component.h"
-#include "platform/Object.h"
 #include "platform/render/Material.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Object.h"
 #include "platform/ui/UiEvent.h"
 
 namespace sprint {

@@ -6,8 +6,8 @@
 // from the lower-left corner, sits at x / 255 and y / 255 of its rectangle. The texture is
 // written again only when the mode or the strip's value changes.
 #include "creative/ColorViewMode.h"
-#include "platform/Object.h"
 #include "platform/render/Texture2D.h"
+#include "platform/scene/Object.h"
 #include "platform/ui/PointerEvents.h"
 #include "platform/ui/Selectable.h"
 

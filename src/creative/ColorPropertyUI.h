@@ -3,8 +3,8 @@
 // the radio button that puts its coordinate on the strip.
 #include "creative/ColorViewMode.h"
 #include "creative/ValueSanitizer.h"
-#include "platform/Component.h"
-#include "platform/Object.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Object.h"
 
 namespace sprint {
 

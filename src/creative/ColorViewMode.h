@@ -11,7 +11,7 @@
 // coordinate's range (a hue step for i * 360 / 255 degrees, so both ends are red). The strip's
 // value runs 0-1 and the field's cells are addressed with y up from the lower-left corner.
 #include "creative/ColorConverter.h"
-#include "platform/Vector3.h"
+#include "platform/math/Vector3.h"
 
 namespace sprint {
 

@@ -4,9 +4,9 @@
 
 #include "level/LevelInitializer.h"
 #include "platform/Application.h"
-#include "platform/GameObject.h"
-#include "platform/Transform.h"
 #include "platform/input/Input.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiSystem.h"

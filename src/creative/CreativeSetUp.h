@@ -5,8 +5,8 @@
 // hides the panel (never while a field is being typed into), and a run that writes a screenshot
 // keeps it hidden, so the picture is the composed scene alone. The race's interface stays off until
 // the race starts; then the race controller and the camera take over and this does nothing more.
-#include "platform/Component.h"
-#include "platform/Vector3.h"
+#include "platform/math/Vector3.h"
+#include "platform/scene/Component.h"
 
 namespace sprint {
 

@@ -1,7 +1,7 @@
 #include "creative/FieldNotice.h"
 
-#include "platform/GameObject.h"
 #include "platform/Time.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Text.h"
 
 namespace sprint {

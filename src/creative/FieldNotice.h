@@ -4,8 +4,8 @@
 // seconds. The picker's builder places it by the field before it shows.
 #include <string>
 
-#include "platform/Component.h"
-#include "platform/Object.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Object.h"
 
 namespace sprint {
 

@@ -5,8 +5,8 @@
 // wrote.
 #include <string>
 
-#include "platform/Component.h"
-#include "platform/Object.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Object.h"
 
 namespace sprint {
 

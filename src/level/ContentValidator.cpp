@@ -4,17 +4,17 @@
 #include <filesystem>
 #include <set>
 
-#include "audio_language/LanguageScript.h"
-#include "audio_language/TranslationCheck.h"
+#include "language/LanguageScript.h"
+#include "language/TranslationCheck.h"
 #include "level/CourseTables.h"
-#include "level/JsonDocument.h"
 #include "level/LevelData.h"
 #include "level/SectionLibrary.h"
 #include "menus/RewardTable.h"
 #include "platform/Application.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Resources.h"
+#include "platform/data/JsonDocument.h"
+#include "platform/data/Resources.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
 
 namespace fs = std::filesystem;
 

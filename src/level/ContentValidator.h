@@ -4,7 +4,7 @@
 // built once, and every problem reported with its file and line (not only the first).
 #include <memory>
 
-#include "level/ContentProblem.h"
+#include "platform/data/ContentProblem.h"
 
 namespace sprint {
 

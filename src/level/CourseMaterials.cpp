@@ -1,7 +1,7 @@
 #include "level/CourseMaterials.h"
 
-#include "platform/Engine.h"
-#include "platform/EngineSystem.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/EngineSystem.h"
 
 namespace sprint {
 

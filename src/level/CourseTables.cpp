@@ -1,7 +1,7 @@
 #include "level/CourseTables.h"
 
-#include "level/JsonDocument.h"
 #include "level/SectionLibrary.h"
+#include "platform/data/JsonDocument.h"
 
 namespace sprint {
 

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "level/ContentProblem.h"
-#include "platform/Color.h"
+#include "platform/data/ContentProblem.h"
+#include "platform/math/Color.h"
 
 namespace sprint {
 

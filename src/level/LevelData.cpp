@@ -2,7 +2,7 @@
 
 #include <variant>
 
-#include "level/JsonDocument.h"
+#include "platform/data/JsonDocument.h"
 
 namespace sprint {
 

@@ -9,15 +9,15 @@
 #include <limits>
 #include <optional>
 
-#include "camera_input/CameraManager.h"
-#include "core/SavedKeys.h"
+#include "camera/CameraManager.h"
 #include "level/LevelInitializer.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Templates.h"
-#include "platform/Transform.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Templates.h"
+#include "platform/scene/Transform.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/InputField.h"
+#include "progress/SavedKeys.h"
 #include "race/GameManager.h"
 #include "racers/AIController.h"
 #include "racers/PlayerController.h"

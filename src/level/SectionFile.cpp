@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "camera_input/CameraOccluder.h"
-#include "level/JsonDocument.h"
+#include "camera/CameraOccluder.h"
 #include "obstacles/Hazard.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
 #include "platform/Log.h"
-#include "platform/Templates.h"
-#include "platform/Transform.h"
+#include "platform/data/JsonDocument.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Templates.h"
+#include "platform/scene/Transform.h"
 
 namespace sprint {
 

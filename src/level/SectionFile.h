@@ -10,9 +10,9 @@
 #include <string_view>
 #include <vector>
 
-#include "level/ContentProblem.h"
 #include "obstacles/ObstacleCatalog.h"
-#include "platform/Vector3.h"
+#include "platform/data/ContentProblem.h"
+#include "platform/math/Vector3.h"
 
 namespace sprint {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "platform/Resources.h"
-#include "platform/Templates.h"
+#include "platform/data/Resources.h"
+#include "platform/scene/Templates.h"
 
 namespace fs = std::filesystem;
 

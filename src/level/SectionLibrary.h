@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "level/ContentProblem.h"
 #include "level/SectionFile.h"
+#include "platform/data/ContentProblem.h"
 
 namespace sprint {
 

@@ -4,8 +4,8 @@
 
 #include "coins/CoinGenerator.h"
 #include "menus/MainMenuManager.h"
-#include "platform/GameObject.h"
-#include "platform/Transform.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 // The reward pop-up of the menu: shows the coins just won with a burst of coins flying from the
 // picture to the counter, or a skin's picture; its close button closes it through the main menu.
-#include "platform/Component.h"
 #include "platform/render/Texture2D.h"
+#include "platform/scene/Component.h"
 
 namespace sprint {
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "audio_language/LanguageScript.h"
-#include "platform/GameObject.h"
+#include "language/LanguageScript.h"
 #include "platform/Time.h"
-#include "platform/Transform.h"
-#include "platform/Vector3.h"
+#include "platform/math/Vector3.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 

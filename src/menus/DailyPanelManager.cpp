@@ -1,15 +1,15 @@
 #include "menus/DailyPanelManager.h"
 
-#include "audio_language/LanguageScript.h"
-#include "core/RewardCooldown.h"
-#include "core/SavedKeys.h"
+#include "language/LanguageScript.h"
 #include "menus/DailyButton.h"
 #include "menus/MainMenuManager.h"
 #include "menus/RewardCountdown.h"
 #include "menus/SkinPrize.h"
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 #include "platform/services/PublisherSdk.h"
 #include "platform/ui/Text.h"
+#include "progress/RewardCooldown.h"
+#include "progress/SavedKeys.h"
 
 namespace sprint {
 

@@ -10,8 +10,8 @@
 // a crash straight after it neither loses it nor lets it be claimed twice.
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/DateTime.h"
+#include "platform/save/DateTime.h"
+#include "platform/scene/Component.h"
 
 namespace sprint {
 

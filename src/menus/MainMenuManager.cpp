@@ -2,23 +2,20 @@
 
 #include <cmath>
 
-#include "audio_language/LanguageScript.h"
-#include "audio_language/SoundManager.h"
 #include "coins/CoinPanel.h"
-#include "core/EventManager.h"
-#include "core/GameEvents.h"
-#include "core/LevelGroup.h"
-#include "core/SavedKeys.h"
-#include "core/TimedNotice.h"
+#include "events/GameEvents.h"
+#include "language/LanguageScript.h"
 #include "menus/ConfirmPanelManager.h"
 #include "menus/RandomSkinPanel.h"
 #include "menus/SkinPanelManager.h"
+#include "notices/TimedNotice.h"
 #include "platform/Application.h"
-#include "platform/GameObject.h"
-#include "platform/SceneManager.h"
-#include "platform/Transform.h"
 #include "platform/animation/Animator.h"
+#include "platform/events/EventManager.h"
 #include "platform/input/Input.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/Transform.h"
 #include "platform/services/PublisherSdk.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
@@ -29,8 +26,11 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/Utf8.h"
+#include "progress/LevelGroup.h"
+#include "progress/SavedKeys.h"
 #include "race/GeneralManager.h"
 #include "racers/MainMenuCharacter.h"
+#include "sound/SoundManager.h"
 
 namespace sprint {
 

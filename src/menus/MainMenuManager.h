@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Color.h"
-#include "platform/Component.h"
+#include "platform/math/Color.h"
+#include "platform/scene/Component.h"
 
 namespace sprint {
 

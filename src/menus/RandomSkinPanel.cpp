@@ -1,15 +1,15 @@
 #include "menus/RandomSkinPanel.h"
 
-#include "audio_language/SoundManager.h"
-#include "core/SavedKeys.h"
 #include "menus/MainMenuManager.h"
 #include "menus/SkinIcon.h"
 #include "menus/SkinPanelManager.h"
-#include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/animation/Animator.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
+#include "progress/SavedKeys.h"
+#include "sound/SoundManager.h"
 
 namespace sprint {
 

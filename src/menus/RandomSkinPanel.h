@@ -9,7 +9,7 @@
 // shows it owned when the reveal lands on it, or as soon as the reveal is cut short.
 #include <vector>
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 namespace sprint {
 

@@ -1,10 +1,10 @@
 #include "menus/RewardCountdown.h"
 
-#include "audio_language/LanguageScript.h"
-#include "core/RewardCooldown.h"
-#include "platform/GameObject.h"
+#include "language/LanguageScript.h"
+#include "platform/scene/GameObject.h"
 #include "platform/services/PublisherSdk.h"
 #include "platform/ui/Text.h"
+#include "progress/RewardCooldown.h"
 
 namespace sprint {
 

@@ -4,9 +4,9 @@
 // menu's button, and the poll that shows a rewarded-video button while a video is available.
 #include <functional>
 
-#include "platform/DateTime.h"
-#include "platform/Object.h"
-#include "platform/Routine.h"
+#include "platform/save/DateTime.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Routine.h"
 
 namespace sprint {
 

@@ -1,8 +1,8 @@
 #include "menus/RewardTable.h"
 
-#include "level/JsonDocument.h"
 #include "platform/Log.h"
-#include "platform/Resources.h"
+#include "platform/data/JsonDocument.h"
+#include "platform/data/Resources.h"
 
 namespace sprint {
 

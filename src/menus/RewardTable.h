@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "level/ContentProblem.h"
 #include "menus/WheelPrize.h"
+#include "platform/data/ContentProblem.h"
 
 namespace sprint {
 

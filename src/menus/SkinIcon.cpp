@@ -1,7 +1,7 @@
 #include "menus/SkinIcon.h"
 
 #include "menus/SkinPanelManager.h"
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
 
 namespace sprint {

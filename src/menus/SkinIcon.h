@@ -3,7 +3,7 @@
 // when not, framed when it is the chosen model. A tap on an owned skin (never the end of a drag
 // over the grid) makes it the chosen one through the panel. It is a button, so the keyboard's
 // Tab and Return reach it as well.
-#include "platform/Color.h"
+#include "platform/math/Color.h"
 #include "platform/render/Texture2D.h"
 #include "platform/ui/Button.h"
 

@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <string>
 
-#include "core/SavedKeys.h"
 #include "menus/MainMenuManager.h"
 #include "menus/RandomSkinPanel.h"
 #include "menus/SkinIcon.h"
-#include "platform/GameObject.h"
-#include "platform/Random.h"
 #include "platform/Time.h"
-#include "platform/Transform.h"
+#include "platform/math/Random.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
 #include "platform/services/PublisherSdk.h"
 #include "platform/ui/Text.h"
+#include "progress/SavedKeys.h"
 
 namespace sprint {
 

@@ -13,8 +13,8 @@
 #include <functional>
 #include <vector>
 
-#include "platform/Component.h"
 #include "platform/render/Texture2D.h"
+#include "platform/scene/Component.h"
 #include "platform/ui/UiEvent.h"
 
 namespace sprint {

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "core/SavedKeys.h"
 #include "menus/MainMenuManager.h"
 #include "menus/SkinPanelManager.h"
-#include "platform/Random.h"
+#include "platform/math/Random.h"
+#include "progress/SavedKeys.h"
 #include "racers/MainMenuCharacter.h"
 
 namespace sprint::SkinPrize {

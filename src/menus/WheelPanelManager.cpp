@@ -3,22 +3,22 @@
 #include <algorithm>
 #include <cmath>
 
-#include "audio_language/LanguageScript.h"
-#include "audio_language/SoundManager.h"
-#include "core/RewardCooldown.h"
-#include "core/SavedKeys.h"
+#include "language/LanguageScript.h"
 #include "menus/MainMenuManager.h"
 #include "menus/RewardCountdown.h"
 #include "menus/SkinPrize.h"
 #include "menus/WheelTriangle.h"
-#include "platform/GameObject.h"
-#include "platform/Random.h"
 #include "platform/Time.h"
-#include "platform/Transform.h"
+#include "platform/math/Random.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
 #include "platform/services/HapticsService.h"
 #include "platform/services/PublisherSdk.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "progress/RewardCooldown.h"
+#include "progress/SavedKeys.h"
+#include "sound/SoundManager.h"
 
 namespace sprint {
 

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "menus/WheelPrize.h"
-#include "platform/Component.h"
-#include "platform/DateTime.h"
+#include "platform/save/DateTime.h"
+#include "platform/scene/Component.h"
 
 namespace sprint {
 

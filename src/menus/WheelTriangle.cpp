@@ -1,7 +1,7 @@
 #include "menus/WheelTriangle.h"
 
-#include "platform/GameObject.h"
 #include "platform/animation/Animator.h"
+#include "platform/scene/GameObject.h"
 
 namespace sprint {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The wheel's pointer: it flicks ("Pushed") when something runs into its trigger. The wheel
 // panel also flicks it at the borders between prizes as the wheel turns, without colliders.
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 namespace sprint {
 

@@ -1,9 +1,9 @@
 #include "obstacles/Bomb.h"
 
-#include "core/Pool.h"
-#include "platform/GameObject.h"
-#include "platform/Transform.h"
 #include "platform/particles/ParticleSystem.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Pool.h"
+#include "platform/scene/Transform.h"
 
 namespace sprint {
 

@@ -1,11 +1,11 @@
 #include "obstacles/BombBlast.h"
 
-#include "platform/GameObject.h"
 #include "platform/Time.h"
-#include "platform/Transform.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
 #include "racers/Character.h"
 
 namespace sprint {

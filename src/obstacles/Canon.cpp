@@ -1,11 +1,11 @@
 #include "obstacles/Canon.h"
 
-#include "core/Pool.h"
 #include "obstacles/CanonBall.h"
-#include "platform/GameObject.h"
 #include "platform/Time.h"
-#include "platform/Transform.h"
 #include "platform/animation/Animator.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Pool.h"
+#include "platform/scene/Transform.h"
 
 namespace sprint {
 

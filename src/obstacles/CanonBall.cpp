@@ -1,8 +1,8 @@
 #include "obstacles/CanonBall.h"
 
-#include "platform/GameObject.h"
 #include "platform/Time.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/scene/GameObject.h"
 #include "racers/Character.h"
 
 namespace sprint {

@@ -1,10 +1,10 @@
 #include "obstacles/ContactHazards.h"
 
-#include "platform/GameObject.h"
-#include "platform/Transform.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
 #include "racers/Character.h"
 
 namespace sprint {

@@ -1,10 +1,10 @@
 #include "obstacles/Dice.h"
 
-#include "platform/GameObject.h"
 #include "platform/Time.h"
-#include "platform/Transform.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/PhysicsTypes.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
 #include "racers/Character.h"
 
 namespace sprint {

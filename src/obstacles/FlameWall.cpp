@@ -1,10 +1,10 @@
 #include "obstacles/FlameWall.h"
 
-#include "platform/GameObject.h"
 #include "platform/Time.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collider.h"
+#include "platform/scene/GameObject.h"
 #include "racers/AIController.h"
 #include "racers/Character.h"
 

@@ -1,11 +1,11 @@
 #include "obstacles/GiantBeachBall.h"
 
-#include "core/Pool.h"
-#include "platform/GameObject.h"
-#include "platform/Mathf.h"
-#include "platform/Quaternion.h"
 #include "platform/Time.h"
-#include "platform/Transform.h"
+#include "platform/math/Mathf.h"
+#include "platform/math/Quaternion.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Pool.h"
+#include "platform/scene/Transform.h"
 #include "racers/Character.h"
 
 namespace sprint {

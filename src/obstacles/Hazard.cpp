@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
-#include "core/EventManager.h"
 #include "obstacles/Rotators.h"
-#include "platform/GameObject.h"
-#include "platform/Transform.h"
+#include "platform/events/EventManager.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
 #include "racers/AIController.h"
 #include "racers/Character.h"
 

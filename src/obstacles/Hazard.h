@@ -18,9 +18,9 @@
 // Subclasses override the steps and run the base step first unless their class says otherwise.
 #include <vector>
 
-#include "core/GameEvents.h"
-#include "platform/Component.h"
-#include "platform/Vector3.h"
+#include "events/GameEvents.h"
+#include "platform/math/Vector3.h"
+#include "platform/scene/Component.h"
 #include "racers/ContactDanger.h"
 
 namespace sprint {

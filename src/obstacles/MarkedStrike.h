@@ -11,7 +11,7 @@
 #include <string>
 
 #include "obstacles/Hazard.h"
-#include "platform/Color.h"
+#include "platform/math/Color.h"
 
 namespace sprint {
 

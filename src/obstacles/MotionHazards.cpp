@@ -1,7 +1,7 @@
 #include "obstacles/MotionHazards.h"
 
-#include "platform/Transform.h"
 #include "platform/animation/Animator.h"
+#include "platform/scene/Transform.h"
 #include "racers/Character.h"
 
 namespace sprint {

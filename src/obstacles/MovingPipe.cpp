@@ -1,11 +1,11 @@
 #include "obstacles/MovingPipe.h"
 
-#include "core/Pool.h"
 #include "obstacles/Dice.h"
-#include "platform/GameObject.h"
-#include "platform/Mathf.h"
 #include "platform/Time.h"
-#include "platform/Transform.h"
+#include "platform/math/Mathf.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Pool.h"
+#include "platform/scene/Transform.h"
 
 namespace sprint {
 

@@ -3,7 +3,7 @@
 // stops for a second and ejects a rolling dice across the lanes. The dice holders come from the
 // scene's pool. The pipe's own clock stops while it fires, so its slide picks up where it
 // paused. Because timeSinceLastFire starts at 1, the first shot comes fireRate - 1 s after start.
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 namespace sprint {
 

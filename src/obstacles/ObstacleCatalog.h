@@ -28,7 +28,7 @@
 #include <variant>
 #include <vector>
 
-#include "platform/Vector3.h"
+#include "platform/math/Vector3.h"
 
 namespace sprint {
 

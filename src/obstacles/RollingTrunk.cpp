@@ -1,11 +1,11 @@
 #include "obstacles/RollingTrunk.h"
 
-#include "core/EventManager.h"
-#include "platform/GameObject.h"
-#include "platform/Quaternion.h"
 #include "platform/Time.h"
-#include "platform/Transform.h"
+#include "platform/events/EventManager.h"
+#include "platform/math/Quaternion.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
 #include "racers/Character.h"
 
 namespace sprint {

@@ -7,7 +7,7 @@
 //
 // A pooled trunk registers for the watcher's turns once, on its first activation, and keeps
 // listening while it waits in the pool, so it always knows whether the watcher looks.
-#include "core/GameEvents.h"
+#include "events/GameEvents.h"
 #include "obstacles/Hazard.h"
 
 namespace sprint {

@@ -1,10 +1,10 @@
 #include "obstacles/RollingTrunkSpawner.h"
 
-#include "core/EventManager.h"
-#include "core/Pool.h"
-#include "platform/GameObject.h"
 #include "platform/Time.h"
-#include "platform/Transform.h"
+#include "platform/events/EventManager.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Pool.h"
+#include "platform/scene/Transform.h"
 
 namespace sprint {
 

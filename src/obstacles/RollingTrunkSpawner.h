@@ -2,8 +2,8 @@
 // Drops a trunk from the scene's pool at once and then every fireRate seconds of time during
 // which the watcher does not look: while it looks the timer pauses, and it goes on from where it
 // stopped when the watcher turns back.
-#include "core/GameEvents.h"
-#include "platform/Component.h"
+#include "events/GameEvents.h"
+#include "platform/scene/Component.h"
 
 namespace sprint {
 

@@ -1,8 +1,8 @@
 #include "obstacles/Rotators.h"
 
-#include "core/EventManager.h"
 #include "platform/Time.h"
-#include "platform/Transform.h"
+#include "platform/events/EventManager.h"
+#include "platform/scene/Transform.h"
 
 namespace sprint {
 

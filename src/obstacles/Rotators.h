@@ -1,7 +1,7 @@
 #pragma once
 // Plain rotators for blades and decorations (not obstacles themselves).
-#include "core/GameEvents.h"
-#include "platform/Component.h"
+#include "events/GameEvents.h"
+#include "platform/scene/Component.h"
 
 namespace sprint {
 

@@ -1,11 +1,11 @@
 #include "obstacles/SandFigure.h"
 
-#include "core/Pool.h"
-#include "platform/GameObject.h"
-#include "platform/Transform.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Pool.h"
+#include "platform/scene/Transform.h"
 
 namespace sprint {
 

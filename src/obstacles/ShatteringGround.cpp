@@ -1,10 +1,10 @@
 #include "obstacles/ShatteringGround.h"
 
-#include "platform/Random.h"
 #include "platform/Time.h"
-#include "platform/Transform.h"
+#include "platform/math/Random.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/physics/Collider.h"
+#include "platform/scene/Transform.h"
 
 namespace sprint {
 

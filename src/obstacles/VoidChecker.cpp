@@ -1,7 +1,7 @@
 #include "obstacles/VoidChecker.h"
 
-#include "platform/GameObject.h"
 #include "platform/physics/Collider.h"
+#include "platform/scene/GameObject.h"
 #include "racers/Character.h"
 
 namespace sprint {

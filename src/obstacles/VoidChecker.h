@@ -2,7 +2,7 @@
 // The zone under the course: a live racer that falls into it is knocked out and comes back at
 // its last checkpoint (a racer still protected after a respawn is not knocked out then, but is
 // when its protection ends while it is still inside).
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 #include "racers/ContactDanger.h"
 
 namespace sprint {

@@ -1,10 +1,10 @@
 #include "obstacles/ZoneHazards.h"
 
-#include "core/EventManager.h"
-#include "platform/GameObject.h"
-#include "platform/Transform.h"
+#include "platform/events/EventManager.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/physics/Collider.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
 #include "racers/AIController.h"
 #include "racers/Character.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "platform/Engine.h"
+#include "platform/scene/Engine.h"
 
 namespace sprint {
 

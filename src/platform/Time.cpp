@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/Engine.h"
+#include "platform/scene/Engine.h"
 
 namespace sprint {
 

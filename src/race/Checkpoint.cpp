@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "core/EventManager.h"
-#include "core/GameEvents.h"
-#include "platform/GameObject.h"
-#include "platform/Transform.h"
+#include "events/GameEvents.h"
 #include "platform/animation/Animator.h"
+#include "platform/events/EventManager.h"
 #include "platform/physics/Collider.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
 #include "racers/Character.h"
 
 namespace sprint {

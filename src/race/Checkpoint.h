@@ -5,7 +5,7 @@
 // flags and reports silently.
 #include <vector>
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 namespace sprint {
 

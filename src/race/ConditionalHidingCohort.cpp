@@ -1,6 +1,6 @@
 #include "race/ConditionalHidingCohort.h"
 
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 #include "platform/services/PublisherSdk.h"
 
 namespace sprint {

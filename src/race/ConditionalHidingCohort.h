@@ -1,7 +1,7 @@
 #pragma once
 // Shows its object only to players of the A/B group "hiding": for everyone else the object is
 // switched off when it first becomes active.
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 namespace sprint {
 

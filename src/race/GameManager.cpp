@@ -4,28 +4,28 @@
 
 #include <cstdio>
 
-#include "audio_language/LanguageScript.h"
-#include "audio_language/RaceWords.h"
-#include "audio_language/SoundManager.h"
 #include "coins/CoinPanel.h"
-#include "core/EventManager.h"
-#include "core/SavedKeys.h"
-#include "platform/GameObject.h"
-#include "platform/SceneManager.h"
+#include "language/LanguageScript.h"
+#include "language/RaceWords.h"
+#include "notices/TextAnimation.h"
 #include "platform/Time.h"
-#include "platform/Transform.h"
 #include "platform/animation/Animator.h"
+#include "platform/events/EventManager.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/Transform.h"
 #include "platform/services/AnalyticsService.h"
 #include "platform/services/PublisherSdk.h"
-#include "platform/services/TextAnimation.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
+#include "progress/SavedKeys.h"
 #include "racers/Character.h"
 #include "racers/PlayerController.h"
+#include "sound/SoundManager.h"
 
 namespace sprint {
 

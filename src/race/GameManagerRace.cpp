@@ -3,17 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
-#include "audio_language/LanguageScript.h"
-#include "core/EventManager.h"
-#include "core/SavedKeys.h"
-#include "platform/GameObject.h"
-#include "platform/Transform.h"
+#include "language/LanguageScript.h"
 #include "platform/animation/Animator.h"
+#include "platform/events/EventManager.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
 #include "platform/services/AnalyticsService.h"
 #include "platform/services/PublisherSdk.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "progress/SavedKeys.h"
 #include "race/GameManager.h"
 #include "race/PlayerScore.h"
 #include "racers/Character.h"

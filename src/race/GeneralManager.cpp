@@ -1,13 +1,13 @@
 #include "race/GeneralManager.h"
 
-#include "core/EventManager.h"
-#include "core/GameEvents.h"
-#include "core/RewardCooldown.h"
-#include "core/SavedKeys.h"
-#include "platform/DateTime.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
+#include "events/GameEvents.h"
+#include "platform/events/EventManager.h"
+#include "platform/save/DateTime.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
 #include "platform/services/PublisherSdk.h"
+#include "progress/RewardCooldown.h"
+#include "progress/SavedKeys.h"
 
 namespace sprint {
 

@@ -3,7 +3,7 @@
 // once whether consent rules apply (showing the consent banner when they do and telling the
 // menu through GDPRApplicableEvent), and tells the end screen whether the wheel of chance may be
 // spun again. A copy brought by a later scene load destroys itself.
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 namespace sprint {
 

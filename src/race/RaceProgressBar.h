@@ -5,7 +5,7 @@
 // run; on a tie the player leads (as in the ranking at the race end).
 #include <vector>
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 namespace sprint {
 

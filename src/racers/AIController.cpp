@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "platform/GameObject.h"
-#include "platform/Random.h"
 #include "platform/Time.h"
-#include "platform/Transform.h"
+#include "platform/math/Random.h"
 #include "platform/particles/TrailRenderer.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
 
 namespace sprint {
 

@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "core/EventManager.h"
-#include "core/GameEvents.h"
-#include "platform/Component.h"
-#include "platform/Vector3.h"
+#include "events/GameEvents.h"
+#include "platform/events/EventManager.h"
+#include "platform/math/Vector3.h"
+#include "platform/scene/Component.h"
 
 namespace sprint {
 

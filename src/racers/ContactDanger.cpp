@@ -1,9 +1,9 @@
 #include "racers/ContactDanger.h"
 
-#include "platform/GameObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/scene/GameObject.h"
 #include "racers/Character.h"
 
 namespace sprint {

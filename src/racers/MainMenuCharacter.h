@@ -2,8 +2,8 @@
 // A racer model standing on the menu's stage, one per skin. It is not a racer: it carries its
 // skin's id and icon for the menu, idles in a standing pose, and hops when the player holds the
 // space key (at most every quarter second, and only from the ground).
-#include "platform/Component.h"
 #include "platform/render/Texture2D.h"
+#include "platform/scene/Component.h"
 
 namespace sprint {
 

@@ -2,20 +2,20 @@
 
 #include <string>
 
-#include "audio_language/LanguageScript.h"
-#include "camera_input/CameraManager.h"
-#include "camera_input/FollowTarget.h"
-#include "core/SavedKeys.h"
-#include "platform/GameObject.h"
-#include "platform/Mathf.h"
+#include "camera/CameraManager.h"
+#include "camera/FollowTarget.h"
+#include "language/LanguageScript.h"
 #include "platform/Time.h"
-#include "platform/Transform.h"
 #include "platform/animation/Animator.h"
 #include "platform/input/Input.h"
+#include "platform/math/Mathf.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/physics/Collider.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
 #include "platform/services/HapticsService.h"
 #include "platform/ui/Text.h"
+#include "progress/SavedKeys.h"
 #include "race/GameManager.h"
 
 namespace sprint {

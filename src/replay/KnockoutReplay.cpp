@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "camera_input/ViewClearance.h"
-#include "core/EventManager.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Mathf.h"
+#include "camera/ViewClearance.h"
 #include "platform/Time.h"
+#include "platform/events/EventManager.h"
 #include "platform/input/Input.h"
+#include "platform/math/Mathf.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"

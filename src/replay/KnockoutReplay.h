@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "core/GameEvents.h"
-#include "platform/Component.h"
+#include "events/GameEvents.h"
 #include "platform/render/Mesh.h"
+#include "platform/scene/Component.h"
 #include "replay/PoseHistory.h"
 
 namespace sprint {

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "core/SavedKeys.h"
+#include "progress/SavedKeys.h"
 
 namespace sprint {
 

@@ -8,8 +8,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "platform/Object.h"
-#include "platform/Transform.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Transform.h"
 
 namespace sprint {
 

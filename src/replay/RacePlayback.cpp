@@ -1,10 +1,10 @@
 #include "replay/RacePlayback.h"
 
-#include "core/EventManager.h"
-#include "core/GameEvents.h"
-#include "platform/Engine.h"
+#include "events/GameEvents.h"
 #include "platform/Time.h"
+#include "platform/events/EventManager.h"
 #include "platform/input/InputSystem.h"
+#include "platform/scene/Engine.h"
 #include "race/GameManager.h"
 
 namespace sprint {

@@ -4,7 +4,7 @@
 // at the end of the frame before, so that the bus delivers it in the frame it was delivered in
 // the race. The game pauses and resumes for the frames it stood paused in the race. Nothing else
 // presses: the player's own input is left out.
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 #include "replay/RaceRecord.h"
 
 namespace sprint {

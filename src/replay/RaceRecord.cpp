@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <limits>
 
-#include "platform/JsonText.h"
+#include "platform/data/JsonText.h"
 
 namespace sprint {
 

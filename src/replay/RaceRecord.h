@@ -24,7 +24,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/Random.h"
+#include "platform/math/Random.h"
 
 namespace sprint {
 

@@ -1,7 +1,7 @@
 #include "replay/RaceRecorder.h"
 
-#include "core/EventManager.h"
 #include "platform/Time.h"
+#include "platform/events/EventManager.h"
 #include "platform/input/Input.h"
 
 namespace sprint {

@@ -3,8 +3,8 @@
 // screen in the frame the event bus delivers it, and the pointer position of every frame (the
 // racer steers by it), and the frames the game stood paused. It listens from its creation, before
 // any racer has started.
-#include "core/GameEvents.h"
-#include "platform/Component.h"
+#include "events/GameEvents.h"
+#include "platform/scene/Component.h"
 #include "replay/RaceRecord.h"
 
 namespace sprint {

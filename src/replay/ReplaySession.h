@@ -10,8 +10,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/EngineSystem.h"
-#include "platform/Object.h"
+#include "platform/scene/EngineSystem.h"
+#include "platform/scene/Object.h"
 #include "replay/RaceRecord.h"
 #include "replay/RaceRecorder.h"
 #include "replay/ReplayStore.h"

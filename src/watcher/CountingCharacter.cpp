@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <string>
 
-#include "audio_language/LanguageScript.h"
-#include "core/EventManager.h"
-#include "platform/GameObject.h"
-#include "platform/Random.h"
+#include "language/LanguageScript.h"
 #include "platform/Time.h"
-#include "platform/Transform.h"
 #include "platform/animation/Animator.h"
+#include "platform/events/EventManager.h"
+#include "platform/math/Random.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
 #include "platform/services/PublisherSdk.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"

@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "core/GameEvents.h"
-#include "platform/Color.h"
-#include "platform/Component.h"
-#include "platform/Quaternion.h"
+#include "events/GameEvents.h"
+#include "platform/math/Color.h"
+#include "platform/math/Quaternion.h"
+#include "platform/scene/Component.h"
 
 namespace sprint {
 

@@ -3,12 +3,12 @@
 // that shrinks the field to a thin strip along the line of the look.
 #include <algorithm>
 
-#include "audio_language/LanguageScript.h"
-#include "platform/GameObject.h"
-#include "platform/Mathf.h"
+#include "language/LanguageScript.h"
 #include "platform/Time.h"
-#include "platform/Transform.h"
+#include "platform/math/Mathf.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
 #include "race/GameManager.h"
 #include "racers/Character.h"
 #include "watcher/CountingCharacter.h"

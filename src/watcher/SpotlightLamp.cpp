@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/GameObject.h"
-#include "platform/Mathf.h"
-#include "platform/Transform.h"
+#include "platform/math/Mathf.h"
 #include "platform/render/Light.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
 
 namespace sprint {
 

@@ -2,7 +2,7 @@
 // The real light of the watcher's spotlight: a spot lamp that follows the painted cone on the
 // ground. It is lit only while the cone shows, and its angle and reach follow the cone's width
 // and length (the cone's local scale x and y, its tip at the watcher).
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 namespace sprint {
 

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "TestEngine.h"
-#include "platform/GameObject.h"
-#include "platform/Transform.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
 
 namespace sprint {
 namespace {

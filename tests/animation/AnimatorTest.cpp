@@ -3,11 +3,11 @@
 #include <memory>
 
 #include "TestEngine.h"
-#include "platform/GameObject.h"
-#include "platform/Transform.h"
 #include "platform/animation/AnimationBindings.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorSystem.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 

@@ -12,7 +12,7 @@
 
 #include <unistd.h>
 
-#include "platform/PlayerPrefs.h"
+#include "platform/save/PlayerPrefs.h"
 
 namespace sprint {
 namespace {

@@ -6,9 +6,9 @@
 
 #include "TestEngine.h"
 #include "obstacles/Hazard.h"
-#include "platform/GameObject.h"
-#include "platform/Transform.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
 
 namespace sprint::test {
 namespace {

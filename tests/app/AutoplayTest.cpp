@@ -11,10 +11,10 @@
 
 #include "TestEngine.h"
 #include "content/GameContent.h"
-#include "core/SavedKeys.h"
-#include "platform/Engine.h"
-#include "platform/PlayerPrefs.h"
-#include "platform/SceneManager.h"
+#include "platform/save/PlayerPrefs.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/SceneManager.h"
+#include "progress/SavedKeys.h"
 #include "race/GameManager.h"
 
 namespace sprint::test {

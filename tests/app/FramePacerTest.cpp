@@ -7,11 +7,11 @@
 
 #include "TestEngine.h"
 #include "app/RequestedFramesDevice.h"
-#include "platform/Component.h"
-#include "platform/GameObject.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/UiBuilder.h"
 #include "platform/ui/UiSystem.h"
 

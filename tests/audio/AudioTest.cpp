@@ -3,14 +3,14 @@
 #include <cmath>
 
 #include "TestEngine.h"
-#include "platform/GameObject.h"
-#include "platform/Transform.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/NullAudioBackend.h"
 #include "platform/audio/SpatialSound.h"
 #include "platform/audio/Synth.h"
 #include "platform/render/Camera.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
 
 namespace sprint {
 namespace {

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "TestEngine.h"
-#include "audio_language/LanguageReferenceScript.h"
-#include "audio_language/LanguageScript.h"
+#include "language/LanguageReferenceScript.h"
+#include "language/LanguageScript.h"
 #include "platform/automation/ScriptRunner.h"
 #include "platform/input/InputSystem.h"
 #include "platform/ui/UiBuilder.h"

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "TestEngine.h"
-#include "core/EventManager.h"
-#include "core/GameEvents.h"
-#include "platform/GameObject.h"
+#include "events/GameEvents.h"
 #include "platform/Time.h"
 #include "platform/animation/Animator.h"
+#include "platform/events/EventManager.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/UiBuilder.h"
 
 namespace sprint::test {

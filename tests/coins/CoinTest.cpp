@@ -4,8 +4,8 @@
 
 #include "../race/RaceFixture.h"
 #include "content/coins/CoinContent.h"
-#include "core/Pool.h"
-#include "platform/Templates.h"
+#include "platform/scene/Pool.h"
+#include "platform/scene/Templates.h"
 #include "race/GameManager.h"
 
 namespace sprint::test {

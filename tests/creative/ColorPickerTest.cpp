@@ -7,11 +7,11 @@
 #include "creative/ColorPickerTexturizer.h"
 #include "creative/FieldNotice.h"
 #include "creative/HexSanitizer.h"
-#include "platform/GameObject.h"
 #include "platform/Log.h"
-#include "platform/SceneManager.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
 #include "ui/UiTestFixture.h"
 
 namespace sprint::test {

@@ -2,9 +2,9 @@
 
 #include "TestEngine.h"
 #include "platform/Application.h"
-#include "platform/Component.h"
-#include "platform/GameObject.h"
 #include "platform/input/Input.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 
 namespace sprint {
 namespace {

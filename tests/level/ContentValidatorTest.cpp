@@ -11,8 +11,8 @@
 
 #include "TestEngine.h"
 #include "content/level/TrackPieces.h"
-#include "core/SavedKeys.h"
-#include "platform/Resources.h"
+#include "platform/data/Resources.h"
+#include "progress/SavedKeys.h"
 
 namespace fs = std::filesystem;
 

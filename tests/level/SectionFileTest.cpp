@@ -9,9 +9,9 @@
 #include "TestEngine.h"
 #include "content/level/TrackPieces.h"
 #include "obstacles/Hazard.h"
-#include "platform/GameObject.h"
-#include "platform/Templates.h"
-#include "platform/Transform.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Templates.h"
+#include "platform/scene/Transform.h"
 #include "race/Checkpoint.h"
 
 namespace sprint::test {

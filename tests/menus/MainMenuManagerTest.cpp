@@ -3,19 +3,19 @@
 #include <gtest/gtest.h>
 
 #include "TestEngine.h"
-#include "audio_language/LanguageScript.h"
 #include "coins/CoinPanel.h"
-#include "core/EventManager.h"
-#include "core/SavedKeys.h"
+#include "language/LanguageScript.h"
 #include "menus/ConfirmPanelManager.h"
 #include "menus/SkinPanelManager.h"
-#include "platform/GameObject.h"
-#include "platform/PlayerPrefs.h"
-#include "platform/SceneManager.h"
+#include "platform/events/EventManager.h"
 #include "platform/input/InputSystem.h"
+#include "platform/save/PlayerPrefs.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/services/RecordingPublisherSdk.h"
 #include "platform/services/Services.h"
 #include "platform/ui/UiBuilder.h"
+#include "progress/SavedKeys.h"
 #include "racers/MainMenuCharacter.h"
 
 namespace sprint::test {

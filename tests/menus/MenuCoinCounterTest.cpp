@@ -5,12 +5,12 @@
 #include "TestEngine.h"
 #include "coins/CoinPanel.h"
 #include "content/menu/MenuScene.h"
-#include "core/SavedKeys.h"
 #include "menus/MainMenuManager.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "progress/SavedKeys.h"
 
 namespace sprint::test {
 namespace {

@@ -5,18 +5,18 @@
 #include <gtest/gtest.h>
 
 #include "TestEngine.h"
-#include "audio_language/LanguageScript.h"
-#include "core/EventManager.h"
-#include "core/SavedKeys.h"
-#include "core/TimedNotice.h"
+#include "language/LanguageScript.h"
 #include "menus/MainMenuManager.h"
-#include "platform/DateTime.h"
-#include "platform/GameObject.h"
-#include "platform/PlayerPrefs.h"
+#include "notices/TimedNotice.h"
+#include "platform/events/EventManager.h"
+#include "platform/save/DateTime.h"
+#include "platform/save/PlayerPrefs.h"
+#include "platform/scene/GameObject.h"
 #include "platform/services/HapticsService.h"
 #include "platform/services/RecordingPublisherSdk.h"
 #include "platform/services/Services.h"
 #include "platform/ui/UiBuilder.h"
+#include "progress/SavedKeys.h"
 #include "racers/MainMenuCharacter.h"
 
 namespace sprint::test {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "TestEngine.h"
-#include "platform/Resources.h"
+#include "platform/data/Resources.h"
 
 namespace sprint::test {
 namespace {

@@ -6,8 +6,8 @@
 #include "RewardPanelFixture.h"
 #include "content/menu/WheelArt.h"
 #include "menus/WheelPrize.h"
-#include "platform/Random.h"
-#include "platform/Transform.h"
+#include "platform/math/Random.h"
+#include "platform/scene/Transform.h"
 
 namespace sprint::test {
 namespace {

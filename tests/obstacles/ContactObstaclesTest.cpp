@@ -8,15 +8,15 @@
 
 #include "content/obstacles/ObstacleAssets.h"
 #include "content/obstacles/ObstacleClasses.h"
-#include "core/Pool.h"
 #include "level/CourseMaterials.h"
 #include "obstacles/ContactHazards.h"
 #include "obstacles/MotionHazards.h"
 #include "obstacles/ObstacleCatalog.h"
 #include "obstacles/Rotators.h"
 #include "obstacles/SandFigure.h"
-#include "platform/Templates.h"
 #include "platform/particles/ParticleSystem.h"
+#include "platform/scene/Pool.h"
+#include "platform/scene/Templates.h"
 #include "racers/RacerFixture.h"
 
 namespace sprint::test {

@@ -6,13 +6,13 @@
 #include <string>
 
 #include "content/obstacles/ObstacleClasses.h"
-#include "core/Pool.h"
-#include "platform/GameObject.h"
-#include "platform/Templates.h"
-#include "platform/Transform.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Pool.h"
+#include "platform/scene/Templates.h"
+#include "platform/scene/Transform.h"
 #include "racers/RacerFixture.h"
 
 namespace sprint::test {

@@ -8,10 +8,10 @@
 #include "TestEngine.h"
 #include "app/AutoplayPilot.h"
 #include "content/GameContent.h"
-#include "core/Pool.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/SceneManager.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Pool.h"
+#include "platform/scene/SceneManager.h"
 
 namespace sprint::test {
 namespace {

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "TestEngine.h"
-#include "platform/GameObject.h"
-#include "platform/Transform.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/particles/TrailRenderer.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
 
 namespace sprint {
 namespace {

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "TestEngine.h"
-#include "platform/GameObject.h"
 #include "platform/Time.h"
-#include "platform/Transform.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/particles/TrailRenderer.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Physics.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
 
 namespace sprint {
 namespace {

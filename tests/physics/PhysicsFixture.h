@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "TestEngine.h"
-#include "platform/Transform.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/scene/Transform.h"
 
 namespace sprint::test {
 

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "PhysicsFixture.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/SceneManager.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
 
 namespace sprint::test {
 namespace {

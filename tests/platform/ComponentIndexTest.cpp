@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "TestEngine.h"
-#include "platform/Component.h"
-#include "platform/SceneManager.h"
-#include "platform/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/Transform.h"
 
 namespace sprint {
 namespace {

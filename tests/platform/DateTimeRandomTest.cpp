@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "TestEngine.h"
-#include "platform/DateTime.h"
-#include "platform/Random.h"
+#include "platform/math/Random.h"
+#include "platform/save/DateTime.h"
 
 namespace sprint {
 namespace {

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "TestEngine.h"
-#include "platform/Component.h"
-#include "platform/SceneManager.h"
-#include "platform/Templates.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/Templates.h"
 
 namespace sprint {
 namespace {

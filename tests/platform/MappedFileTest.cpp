@@ -1,4 +1,4 @@
-#include "platform/MappedFile.h"
+#include "platform/save/MappedFile.h"
 
 #include <gtest/gtest.h>
 

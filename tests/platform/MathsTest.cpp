@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "platform/Mathf.h"
-#include "platform/Quaternion.h"
-#include "platform/Vector3.h"
+#include "platform/math/Mathf.h"
+#include "platform/math/Quaternion.h"
+#include "platform/math/Vector3.h"
 
 namespace sprint {
 namespace {

@@ -10,7 +10,7 @@
 #include <set>
 
 #include "TestEngine.h"
-#include "platform/PlayerPrefs.h"
+#include "platform/save/PlayerPrefs.h"
 
 namespace fs = std::filesystem;
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/PlayerPrefsValue.h"
+#include "platform/save/PlayerPrefsValue.h"
 
 namespace sprint {
 namespace {

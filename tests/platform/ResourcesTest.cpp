@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "TestEngine.h"
-#include "platform/Resources.h"
+#include "platform/data/Resources.h"
 
 namespace fs = std::filesystem;
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "TestEngine.h"
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 namespace sprint {
 namespace {

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "TestEngine.h"
-#include "platform/Random.h"
-#include "platform/Transform.h"
+#include "platform/math/Random.h"
 #include "platform/render/RenderMath.h"
+#include "platform/scene/Transform.h"
 
 namespace sprint {
 namespace {

@@ -7,9 +7,9 @@
 
 #include "RaceFixture.h"
 #include "coins/CoinPanel.h"
-#include "core/SavedKeys.h"
-#include "core/TimedNotice.h"
+#include "notices/TimedNotice.h"
 #include "platform/ui/UiBuilder.h"
+#include "progress/SavedKeys.h"
 #include "race/GameManager.h"
 
 namespace sprint::test {

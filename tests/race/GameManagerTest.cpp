@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "GameManagerFixture.h"
-#include "core/SavedKeys.h"
-#include "platform/PlayerPrefs.h"
 #include "platform/Time.h"
+#include "platform/save/PlayerPrefs.h"
 #include "platform/ui/UiBuilder.h"
+#include "progress/SavedKeys.h"
 
 namespace sprint::test {
 namespace {

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "RaceFixture.h"
-#include "core/SavedKeys.h"
-#include "platform/DateTime.h"
-#include "platform/PlayerPrefs.h"
-#include "platform/SceneManager.h"
+#include "platform/save/DateTime.h"
+#include "platform/save/PlayerPrefs.h"
+#include "platform/scene/SceneManager.h"
+#include "progress/SavedKeys.h"
 #include "race/ConditionalHidingCohort.h"
 
 namespace sprint::test {

@@ -5,8 +5,8 @@
 #include <limits>
 
 #include "GameManagerFixture.h"
-#include "platform/DateTime.h"
-#include "platform/PlayerPrefs.h"
+#include "platform/save/DateTime.h"
+#include "platform/save/PlayerPrefs.h"
 #include "racers/PlayerController.h"
 
 namespace sprint::test {

@@ -9,14 +9,14 @@
 #include <vector>
 
 #include "TestEngine.h"
-#include "audio_language/LanguageScript.h"
-#include "core/EventManager.h"
-#include "platform/GameObject.h"
-#include "platform/Transform.h"
+#include "language/LanguageScript.h"
 #include "platform/animation/Animator.h"
+#include "platform/events/EventManager.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
 #include "platform/services/FileAnalytics.h"
 #include "platform/services/RecordingPublisherSdk.h"
 #include "platform/services/Services.h"

@@ -1,9 +1,9 @@
 #include "racers/Character.h"
 
 #include "RacerFixture.h"
-#include "core/Pool.h"
 #include "obstacles/VoidChecker.h"
-#include "platform/Templates.h"
+#include "platform/scene/Pool.h"
+#include "platform/scene/Templates.h"
 
 namespace sprint {
 namespace {

@@ -4,12 +4,12 @@
 
 #include "TestEngine.h"
 #include "content/racers/RacerAnimations.h"
-#include "platform/GameObject.h"
 #include "platform/animation/Animator.h"
 #include "platform/input/InputSystem.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/scene/GameObject.h"
 
 namespace sprint::test {
 namespace {

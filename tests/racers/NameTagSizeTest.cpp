@@ -5,11 +5,11 @@
 #include <cmath>
 
 #include "TestEngine.h"
-#include "camera_input/FollowTarget.h"
+#include "camera/FollowTarget.h"
 #include "content/racers/RacerOverheads.h"
-#include "platform/GameObject.h"
-#include "platform/Transform.h"
 #include "platform/render/Camera.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 

@@ -2,17 +2,17 @@
 #include <gtest/gtest.h>
 
 #include "TestEngine.h"
-#include "camera_input/CameraManager.h"
+#include "camera/CameraManager.h"
 #include "content/GameContent.h"
 #include "content/racers/RacerTemplates.h"
-#include "core/EventManager.h"
-#include "platform/GameObject.h"
-#include "platform/SceneManager.h"
-#include "platform/Templates.h"
-#include "platform/Transform.h"
 #include "platform/animation/Animator.h"
+#include "platform/events/EventManager.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/Templates.h"
+#include "platform/scene/Transform.h"
 #include "racers/AIController.h"
 #include "racers/PlayerController.h"
 

@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "TestEngine.h"
-#include "core/EventManager.h"
-#include "platform/GameObject.h"
-#include "platform/Transform.h"
 #include "platform/animation/Animator.h"
+#include "platform/events/EventManager.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
 #include "racers/AIController.h"
 #include "racers/PlayerController.h"
 

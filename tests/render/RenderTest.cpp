@@ -7,12 +7,12 @@
 #include <string>
 
 #include "RenderFixture.h"
-#include "platform/GameObject.h"
-#include "platform/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Texture2D.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
 #include "platform/sdl/GlOffscreenTarget.h"
 #include "platform/sdl/PngFile.h"
 

@@ -4,9 +4,9 @@
 #include <cstdlib>
 
 #include "TestEngine.h"
-#include "platform/Component.h"
-#include "platform/GameObject.h"
 #include "platform/input/Input.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/sdl/SdlPlatform.h"
 
 namespace sprint {

@@ -8,12 +8,12 @@
 #include "content/menu/SkinIcons.h"
 #include "content/racers/RacerModel.h"
 #include "content/racers/RacerSkins.h"
-#include "platform/GameObject.h"
-#include "platform/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Snapshot.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
 
 namespace sprint {
 namespace {

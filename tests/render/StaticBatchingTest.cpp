@@ -4,10 +4,10 @@
 #include <algorithm>
 
 #include "TestEngine.h"
-#include "platform/GameObject.h"
-#include "platform/Transform.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/StaticBatching.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
 
 namespace sprint {
 namespace {

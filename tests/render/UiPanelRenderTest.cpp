@@ -6,8 +6,8 @@
 #include <filesystem>
 
 #include "RenderFixture.h"
-#include "platform/GameObject.h"
 #include "platform/render/Camera.h"
+#include "platform/scene/GameObject.h"
 #include "platform/sdl/PngFile.h"
 #include "platform/ui/UiSystem.h"
 #include "ui/DrawListRaster.h"

@@ -7,8 +7,8 @@
 #include <limits>
 
 #include "TestEngine.h"
-#include "platform/Engine.h"
-#include "platform/PlayerPrefs.h"
+#include "platform/save/PlayerPrefs.h"
+#include "platform/scene/Engine.h"
 
 namespace sprint::test {
 namespace {

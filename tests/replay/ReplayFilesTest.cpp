@@ -7,7 +7,7 @@
 #include <fstream>
 
 #include "TestEngine.h"
-#include "platform/Engine.h"
+#include "platform/scene/Engine.h"
 #include "replay/RaceRecord.h"
 #include "replay/ReplayStore.h"
 

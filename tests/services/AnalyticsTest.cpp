@@ -6,11 +6,11 @@
 #include <unistd.h>
 
 #include "TestEngine.h"
-#include "platform/GameObject.h"
-#include "platform/Transform.h"
+#include "notices/TextAnimation.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
 #include "platform/services/FileAnalytics.h"
 #include "platform/services/Services.h"
-#include "platform/services/TextAnimation.h"
 #include "platform/ui/UiBuilder.h"
 
 namespace sprint {

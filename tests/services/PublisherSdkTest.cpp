@@ -4,15 +4,15 @@
 #include <optional>
 
 #include "TestEngine.h"
-#include "platform/Engine.h"
 #include "platform/Time.h"
+#include "platform/scene/Engine.h"
 #include "platform/services/LocalPublisherSdk.h"
-#include "platform/services/NoticePanel.h"
 #include "platform/services/RecordingPublisherSdk.h"
 #include "platform/services/RewardedVideoOverlay.h"
 #include "platform/services/Services.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/NoticePanel.h"
 #include "platform/ui/Text.h"
 
 namespace sprint {

@@ -1,5 +1,5 @@
 #include "UiTestFixture.h"
-#include "platform/SceneManager.h"
+#include "platform/scene/SceneManager.h"
 
 namespace sprint::test {
 namespace {

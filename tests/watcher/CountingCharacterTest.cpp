@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "../race/RaceFixture.h"
-#include "platform/Random.h"
+#include "platform/math/Random.h"
 #include "platform/ui/UiBuilder.h"
 #include "race/GameManager.h"
 

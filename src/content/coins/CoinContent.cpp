@@ -5,15 +5,15 @@
 #include "coins/Coin.h"
 #include "coins/CoinPanel.h"
 #include "coins/FlyingCoin.h"
-#include "content/PooledEffect.h"
-#include "platform/GameObject.h"
-#include "platform/Templates.h"
-#include "platform/Transform.h"
 #include "platform/animation/Animator.h"
 #include "platform/particles/ParticleSystem.h"
+#include "platform/particles/PooledEffect.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Templates.h"
+#include "platform/scene/Transform.h"
 
 namespace sprint {
 

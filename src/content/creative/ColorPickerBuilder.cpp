@@ -9,7 +9,7 @@
 #include "creative/FieldNotice.h"
 #include "creative/HexSanitizer.h"
 #include "creative/ValueSanitizer.h"
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 
 namespace sprint {
 

@@ -3,12 +3,12 @@
 #include "content/creative/ColorPickerBuilder.h"
 #include "content/racers/RacerModel.h"
 #include "content/racers/RacerSkins.h"
-#include "platform/GameObject.h"
-#include "platform/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
 
 namespace sprint {
 

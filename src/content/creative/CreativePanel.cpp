@@ -7,11 +7,11 @@
 #include "content/creative/GroundColourChoice.h"
 #include "content/game/HudStyle.h"
 #include "content/racers/RacerSkins.h"
-#include "core/SavedKeys.h"
 #include "level/LevelInitializer.h"
-#include "platform/GameObject.h"
-#include "platform/Transform.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
 #include "platform/ui/UiBuilder.h"
+#include "progress/SavedKeys.h"
 
 namespace sprint {
 

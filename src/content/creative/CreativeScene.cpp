@@ -1,12 +1,12 @@
 #include "content/creative/CreativeScene.h"
 
-#include "camera_input/CameraManager.h"
+#include "camera/CameraManager.h"
 #include "content/creative/CreativePanel.h"
 #include "content/game/GameScene.h"
 #include "creative/CreativeSetUp.h"
 #include "level/LevelInitializer.h"
-#include "platform/GameObject.h"
-#include "platform/Transform.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 

@@ -7,7 +7,7 @@
 
 #include "content/creative/ColorPickerBuilder.h"
 #include "level/LevelInitializer.h"
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/UiBuilder.h"
 
 namespace sprint {

@@ -4,7 +4,7 @@
 // them stay in view below it). The picker colours the course's ground as it changes, and it is
 // what the level builder tells (a level's own ground colour, a restored one) and asks (the colour
 // to save).
-#include "platform/Vector3.h"
+#include "platform/math/Vector3.h"
 
 namespace sprint {
 

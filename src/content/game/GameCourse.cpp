@@ -6,11 +6,11 @@
 #include "level/CourseMaterials.h"
 #include "level/SectionFile.h"
 #include "obstacles/VoidChecker.h"
-#include "platform/GameObject.h"
-#include "platform/Transform.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
 
 namespace sprint {
 

@@ -5,7 +5,7 @@
 // void below that knocks out a racer who falls.
 #include <vector>
 
-#include "platform/Vector3.h"
+#include "platform/math/Vector3.h"
 
 namespace sprint {
 

@@ -6,9 +6,6 @@
 #include <memory>
 #include <string>
 
-#include "audio_language/LanguageScript.h"
-#include "audio_language/SoundManager.h"
-#include "camera_input/ScreenTouchManager.h"
 #include "content/game/EndScreen.h"
 #include "content/game/HudStyle.h"
 #include "content/game/KnockoutCauseBanner.h"
@@ -16,16 +13,19 @@
 #include "content/game/PadPrompt.h"
 #include "content/game/ReplayWindowLook.h"
 #include "content/menu/MenuLanguage.h"
-#include "core/SavedKeys.h"
+#include "language/LanguageScript.h"
 #include "level/LevelInitializer.h"
-#include "platform/GameObject.h"
-#include "platform/Transform.h"
+#include "notices/TextAnimation.h"
 #include "platform/animation/Animator.h"
-#include "platform/services/TextAnimation.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
 #include "platform/ui/UiBuilder.h"
+#include "progress/SavedKeys.h"
 #include "race/GameManager.h"
 #include "race/RaceProgressBar.h"
 #include "replay/ReplaySession.h"
+#include "sound/SoundManager.h"
+#include "touch/ScreenTouchManager.h"
 
 namespace sprint {
 

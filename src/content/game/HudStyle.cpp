@@ -1,9 +1,9 @@
 #include "content/game/HudStyle.h"
 
-#include "audio_language/RaceWords.h"
 #include "content/game/LocalisedLabel.h"
 #include "content/menu/MenuLanguage.h"
-#include "platform/GameObject.h"
+#include "language/RaceWords.h"
+#include "platform/scene/GameObject.h"
 
 namespace sprint {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <map>
 
-#include "audio_language/LanguageScript.h"
+#include "language/LanguageScript.h"
 #include "obstacles/Bomb.h"
 #include "obstacles/BombBlast.h"
 #include "obstacles/Canon.h"
@@ -18,9 +18,9 @@
 #include "obstacles/RollingTrunk.h"
 #include "obstacles/VoidChecker.h"
 #include "obstacles/ZoneHazards.h"
-#include "platform/GameObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsTypes.h"
+#include "platform/scene/GameObject.h"
 
 namespace sprint {
 

@@ -6,7 +6,7 @@
 // contact has been heard.
 #include <string>
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 namespace sprint {
 

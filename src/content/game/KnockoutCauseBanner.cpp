@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "content/game/KnockoutCause.h"
-#include "core/EventManager.h"
-#include "platform/GameObject.h"
 #include "platform/Time.h"
-#include "platform/Transform.h"
+#include "platform/events/EventManager.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
 #include "platform/ui/UiBuilder.h"
 #include "race/GameManager.h"
 

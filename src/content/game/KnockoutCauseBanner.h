@@ -3,8 +3,8 @@
 // knocks it out: a card under the watcher's bubble with "Knocked out!" and the obstacle's name
 // for a moment, and a short red flash over the whole screen at the hit. It hangs a
 // KnockoutCauseRecorder on the player's racer when the race starts.
-#include "core/GameEvents.h"
-#include "platform/Component.h"
+#include "events/GameEvents.h"
+#include "platform/scene/Component.h"
 
 namespace sprint {
 

@@ -1,7 +1,7 @@
 #include "content/game/LocalisedLabel.h"
 
-#include "audio_language/LanguageScript.h"
-#include "platform/GameObject.h"
+#include "language/LanguageScript.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Text.h"
 
 namespace sprint {

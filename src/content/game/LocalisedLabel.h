@@ -1,7 +1,7 @@
 #pragma once
 // Fills a label of the game scene with a text of the string table when the scene wakes up (the
 // table is built by the language object, which wakes first).
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 namespace sprint {
 

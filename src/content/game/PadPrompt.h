@@ -4,8 +4,8 @@
 // (hidden while the hint is), whatever the hint's words in the language in use.
 #include <string>
 
-#include "platform/Component.h"
-#include "platform/Object.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Object.h"
 
 namespace sprint {
 

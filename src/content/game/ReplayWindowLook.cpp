@@ -2,15 +2,15 @@
 
 #include <vector>
 
-#include "audio_language/RaceWords.h"
 #include "content/ReplayWords.h"
 #include "content/game/HudStyle.h"
 #include "content/menu/MenuLanguage.h"
-#include "core/SavedKeys.h"
+#include "language/RaceWords.h"
 #include "platform/Application.h"
-#include "platform/GameObject.h"
-#include "platform/Transform.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
 #include "platform/ui/UiBuilder.h"
+#include "progress/SavedKeys.h"
 #include "race/GameManager.h"
 
 namespace sprint {

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <memory>
 
-#include "platform/GameObject.h"
-#include "platform/Transform.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
 #include "race/Checkpoint.h"
 
 namespace sprint {

@@ -2,8 +2,8 @@
 
 #include "content/menu/SkinIcons.h"
 #include "content/racers/RacerModel.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
 
 namespace sprint {
 

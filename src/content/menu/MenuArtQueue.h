@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 namespace sprint {
 

@@ -1,13 +1,13 @@
-#include "audio_language/LanguageScript.h"
 #include "content/coins/CoinContent.h"
 #include "content/game/HudStyle.h"
 #include "content/menu/MenuBuild.h"
+#include "language/LanguageScript.h"
 #include "menus/DailyButton.h"
 #include "menus/DailyPanelManager.h"
 #include "menus/MainMenuManager.h"
 #include "menus/RewardTable.h"
-#include "platform/GameObject.h"
-#include "platform/Transform.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
 #include "racers/MainMenuCharacter.h"
 
 namespace sprint {

@@ -3,13 +3,13 @@
 #include <array>
 #include <map>
 
-#include "audio_language/LanguageScript.h"
-#include "core/SavedKeys.h"
+#include "language/LanguageScript.h"
 #include "platform/Application.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/SceneManager.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/ui/Text.h"
+#include "progress/SavedKeys.h"
 
 namespace sprint {
 

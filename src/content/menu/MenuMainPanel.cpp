@@ -1,17 +1,17 @@
 #include <functional>
 #include <string>
 
-#include "audio_language/SoundManager.h"
 #include "content/game/HudStyle.h"
 #include "content/game/LocalisedLabel.h"
 #include "content/menu/MenuArtQueue.h"
 #include "content/menu/MenuBuild.h"
 #include "content/menu/MenuLanguage.h"
-#include "core/SavedKeys.h"
 #include "menus/MainMenuManager.h"
-#include "platform/GameObject.h"
-#include "platform/Transform.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
+#include "progress/SavedKeys.h"
 #include "racers/MainMenuCharacter.h"
+#include "sound/SoundManager.h"
 
 namespace sprint {
 

@@ -7,7 +7,7 @@
 #include "content/game/HudStyle.h"
 #include "content/menu/MenuBuild.h"
 #include "menus/MainMenuManager.h"
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 #include "replay/PlayerRecord.h"
 #include "replay/ReplaySession.h"
 

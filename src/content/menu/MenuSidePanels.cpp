@@ -10,8 +10,8 @@
 #include "menus/RewardTable.h"
 #include "menus/SkinPanelManager.h"
 #include "menus/WheelPanelManager.h"
-#include "platform/GameObject.h"
-#include "platform/Transform.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
 
 namespace sprint {
 

@@ -12,9 +12,9 @@
 #include "menus/RandomSkinPanel.h"
 #include "menus/SkinIcon.h"
 #include "menus/SkinPanelManager.h"
-#include "platform/GameObject.h"
-#include "platform/Transform.h"
 #include "platform/animation/Animator.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
 
 namespace sprint {
 

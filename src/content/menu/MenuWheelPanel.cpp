@@ -11,9 +11,9 @@
 #include "menus/RewardTable.h"
 #include "menus/WheelPanelManager.h"
 #include "menus/WheelTriangle.h"
-#include "platform/GameObject.h"
-#include "platform/Transform.h"
 #include "platform/animation/Animator.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
 #include "racers/MainMenuCharacter.h"
 
 namespace sprint {

@@ -4,12 +4,12 @@
 #include <cmath>
 
 #include "content/racers/RacerModel.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/Snapshot.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
 
 namespace sprint {
 

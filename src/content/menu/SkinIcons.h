@@ -6,10 +6,10 @@
 #include <vector>
 #include "content/racers/RacerSkins.h"
 
-#include "platform/Object.h"
-#include "platform/Quaternion.h"
-#include "platform/Vector3.h"
+#include "platform/math/Quaternion.h"
+#include "platform/math/Vector3.h"
 #include "platform/render/Texture2D.h"
+#include "platform/scene/Object.h"
 
 namespace sprint {
 

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/Engine.h"
-#include "platform/EngineSystem.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/EngineSystem.h"
 
 namespace sprint {
 

@@ -13,13 +13,13 @@
 #include "obstacles/MotionHazards.h"
 #include "obstacles/Rotators.h"
 #include "obstacles/SandFigure.h"
-#include "platform/GameObject.h"
-#include "platform/Mathf.h"
-#include "platform/Transform.h"
 #include "platform/animation/Animator.h"
+#include "platform/math/Mathf.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
 
 namespace sprint {
 

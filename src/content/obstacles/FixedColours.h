@@ -3,7 +3,7 @@
 // the course's palette: wood, stone and steel. The dangerous parts take the shared hazard
 // materials (ObstacleAssets.h) instead.
 #include "content/obstacles/ObstacleAssets.h"
-#include "platform/Color.h"
+#include "platform/math/Color.h"
 
 namespace sprint::fixed_colours {
 

@@ -6,7 +6,7 @@
 // white material, made once per engine so tests never share it.
 #include <string>
 
-#include "platform/Vector3.h"
+#include "platform/math/Vector3.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshBuilder.h"

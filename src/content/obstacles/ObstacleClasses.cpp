@@ -1,12 +1,12 @@
 #include "content/obstacles/ObstacleClasses.h"
 
-#include "camera_input/CameraOccluder.h"
+#include "camera/CameraOccluder.h"
 
 #include "content/obstacles/ContactObstacleModels.h"
 #include "content/obstacles/ProjectileObstacleModels.h"
 #include "content/obstacles/TimedObstacleModels.h"
 #include "obstacles/ObstacleCatalog.h"
-#include "platform/Templates.h"
+#include "platform/scene/Templates.h"
 
 namespace sprint {
 

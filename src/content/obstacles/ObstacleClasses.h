@@ -3,7 +3,7 @@
 // Each obstacle family registers its classes from a file of its own.
 #include <vector>
 
-#include "core/Pool.h"
+#include "platform/scene/Pool.h"
 
 namespace sprint {
 

@@ -2,8 +2,8 @@
 // The particle effects of the timed and projectile obstacles: fire, blasts, dust, debris and the
 // fuse's sparks. Each is a child object of its obstacle, aimed upwards, not playing until the
 // obstacle plays it.
-#include "platform/Color.h"
-#include "platform/Vector3.h"
+#include "platform/math/Color.h"
+#include "platform/math/Vector3.h"
 
 namespace sprint {
 

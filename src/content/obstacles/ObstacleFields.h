@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "obstacles/ObstacleCatalog.h"
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 
 namespace sprint {
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "core/GameEvents.h"
-#include "platform/Component.h"
+#include "events/GameEvents.h"
+#include "platform/scene/Component.h"
 
 namespace sprint {
 

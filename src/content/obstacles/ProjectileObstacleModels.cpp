@@ -13,8 +13,6 @@
 #include "obstacles/MovingPipe.h"
 #include "obstacles/RollingTrunk.h"
 #include "obstacles/RollingTrunkSpawner.h"
-#include "platform/GameObject.h"
-#include "platform/Transform.h"
 #include "platform/animation/Animator.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/physics/BoxCollider.h"
@@ -25,6 +23,8 @@
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
 
 namespace sprint::projectile_models {
 

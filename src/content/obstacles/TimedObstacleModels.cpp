@@ -12,9 +12,7 @@
 #include "obstacles/FlameWall.h"
 #include "obstacles/Hammer.h"
 #include "obstacles/ShatteringGround.h"
-#include "platform/GameObject.h"
 #include "platform/Time.h"
-#include "platform/Transform.h"
 #include "platform/animation/Animator.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/physics/BoxCollider.h"
@@ -24,6 +22,8 @@
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
 
 namespace sprint::timed_models {
 

@@ -5,11 +5,11 @@
 
 #include "content/obstacles/ObstacleAssets.h"
 #include "obstacles/ZoneHazards.h"
-#include "platform/GameObject.h"
-#include "platform/Transform.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
 
 namespace sprint {
 

@@ -1,11 +1,11 @@
 #include "content/racers/RacerEffects.h"
 
-#include "content/PooledEffect.h"
+#include "platform/particles/PooledEffect.h"
 
-#include "platform/GameObject.h"
-#include "platform/Transform.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/particles/TrailRenderer.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
 
 namespace sprint {
 

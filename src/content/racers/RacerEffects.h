@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "content/racers/RacerSkins.h"
-#include "platform/Object.h"
+#include "platform/scene/Object.h"
 
 namespace sprint {
 

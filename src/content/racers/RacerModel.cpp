@@ -5,10 +5,10 @@
 #include <map>
 #include <memory>
 
-#include "platform/GameObject.h"
-#include "platform/Transform.h"
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
 
 namespace sprint {
 

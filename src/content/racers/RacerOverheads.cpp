@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "camera_input/FollowTarget.h"
-#include "camera_input/NearCameraLimit.h"
-#include "platform/GameObject.h"
+#include "camera/FollowTarget.h"
+#include "camera/NearCameraLimit.h"
 #include "platform/animation/Animator.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/UiBuilder.h"
 
 namespace sprint {

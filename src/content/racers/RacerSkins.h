@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Color.h"
+#include "platform/math/Color.h"
 
 namespace sprint {
 

@@ -3,28 +3,28 @@
 #include <array>
 #include <string>
 
-#include "camera_input/CameraManager.h"
-#include "camera_input/FollowTarget.h"
-#include "camera_input/ScreenTouchManager.h"
+#include "camera/CameraManager.h"
+#include "camera/FollowTarget.h"
 #include "content/racers/RacerOverheads.h"
 #include "content/racers/RacerSkins.h"
 #include "content/racers/RacerTemplates.h"
-#include "core/EventManager.h"
-#include "core/Pool.h"
 #include "obstacles/VoidChecker.h"
-#include "platform/GameObject.h"
-#include "platform/PlayerPrefs.h"
-#include "platform/Templates.h"
-#include "platform/Transform.h"
 #include "platform/animation/Animator.h"
+#include "platform/events/EventManager.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/save/PlayerPrefs.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Pool.h"
+#include "platform/scene/Templates.h"
+#include "platform/scene/Transform.h"
 #include "platform/ui/UiBuilder.h"
 #include "racers/AIController.h"
 #include "racers/PlayerController.h"
+#include "touch/ScreenTouchManager.h"
 
 namespace sprint {
 

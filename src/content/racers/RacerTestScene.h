@@ -6,9 +6,9 @@
 // the player finishes.
 #include <vector>
 
-#include "core/GameEvents.h"
-#include "core/Pool.h"
-#include "platform/Component.h"
+#include "events/GameEvents.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Pool.h"
 
 namespace sprint {
 

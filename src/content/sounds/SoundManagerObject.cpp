@@ -1,9 +1,9 @@
 #include "content/sounds/SoundManagerObject.h"
 
-#include "audio_language/SoundManager.h"
 #include "content/sounds/GameSounds.h"
-#include "platform/GameObject.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/scene/GameObject.h"
+#include "sound/SoundManager.h"
 
 namespace sprint {
 

@@ -3,9 +3,9 @@
 // the same kind; blending two values of the same kind interpolates them (slerp for rotations).
 #include <variant>
 
-#include "platform/Color.h"
-#include "platform/Quaternion.h"
-#include "platform/Vector3.h"
+#include "platform/math/Color.h"
+#include "platform/math/Quaternion.h"
+#include "platform/math/Vector3.h"
 
 namespace sprint {
 

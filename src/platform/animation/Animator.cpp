@@ -4,12 +4,12 @@
 #include <map>
 #include <utility>
 
-#include "platform/Engine.h"
 #include "platform/Log.h"
-#include "platform/Mathf.h"
-#include "platform/Transform.h"
 #include "platform/animation/AnimationBindings.h"
 #include "platform/animation/AnimatorSystem.h"
+#include "platform/math/Mathf.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/Transform.h"
 
 namespace sprint {
 

@@ -11,8 +11,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/Component.h"
 #include "platform/animation/AnimatorController.h"
+#include "platform/scene/Component.h"
 
 namespace sprint {
 

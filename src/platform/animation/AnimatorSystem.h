@@ -2,8 +2,8 @@
 // Steps every enabled animator once a frame, in the order they were enabled.
 #include <vector>
 
-#include "platform/EngineSystem.h"
-#include "platform/Object.h"
+#include "platform/scene/EngineSystem.h"
+#include "platform/scene/Object.h"
 
 namespace sprint {
 

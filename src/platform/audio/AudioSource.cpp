@@ -1,10 +1,10 @@
 #include "platform/audio/AudioSource.h"
 
-#include "platform/GameObject.h"
-#include "platform/Transform.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/SpatialSound.h"
 #include "platform/render/Camera.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
 
 namespace sprint {
 

@@ -1,9 +1,9 @@
 #pragma once
 // Plays a clip from an object. Set the fields, then Play; a source that is disabled or whose object
 // goes inactive stops. With playOnAwake it starts whenever it becomes enabled.
-#include "platform/Component.h"
-#include "platform/Vector3.h"
 #include "platform/audio/AudioBackend.h"
+#include "platform/math/Vector3.h"
+#include "platform/scene/Component.h"
 
 namespace sprint {
 

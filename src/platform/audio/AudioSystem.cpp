@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/Engine.h"
 #include "platform/audio/NullAudioBackend.h"
+#include "platform/scene/Engine.h"
 
 namespace sprint {
 

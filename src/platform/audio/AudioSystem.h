@@ -3,8 +3,8 @@
 // InstallSdlAudio), and the two volumes the player sets, music and effects, kept apart.
 #include <memory>
 
-#include "platform/EngineSystem.h"
 #include "platform/audio/AudioBackend.h"
+#include "platform/scene/EngineSystem.h"
 
 namespace sprint {
 

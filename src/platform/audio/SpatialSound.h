@@ -1,8 +1,8 @@
 #pragma once
 // Where a one-shot sound sits for the listener: how loud (distance) and how far left or right
 // (direction), from the listener's placement. The listener is the main camera.
-#include "platform/Quaternion.h"
-#include "platform/Vector3.h"
+#include "platform/math/Quaternion.h"
+#include "platform/math/Vector3.h"
 
 namespace sprint {
 

@@ -4,7 +4,7 @@
 #include <cctype>
 #include <cmath>
 
-#include "platform/Mathf.h"
+#include "platform/math/Mathf.h"
 
 namespace sprint {
 

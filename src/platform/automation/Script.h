@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Vector3.h"
 #include "platform/input/KeyCode.h"
+#include "platform/math/Vector3.h"
 
 namespace sprint {
 

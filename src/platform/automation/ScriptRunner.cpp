@@ -6,10 +6,10 @@
 #include <fstream>
 
 #include "platform/Application.h"
-#include "platform/Engine.h"
-#include "platform/JsonText.h"
-#include "platform/SceneManager.h"
+#include "platform/data/JsonText.h"
 #include "platform/input/InputSystem.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/ui/UiInspector.h"
 #include "platform/ui/UiSystem.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Static front door to the current engine's input (zero and false when it has no InputSystem).
-#include "platform/Vector3.h"
 #include "platform/input/InputSystem.h"
+#include "platform/math/Vector3.h"
 
 namespace sprint {
 

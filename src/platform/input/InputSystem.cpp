@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "platform/Application.h"
-#include "platform/Engine.h"
+#include "platform/scene/Engine.h"
 
 namespace sprint {
 

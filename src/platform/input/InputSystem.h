@@ -14,10 +14,10 @@
 #include <deque>
 #include <vector>
 
-#include "platform/EngineSystem.h"
-#include "platform/Vector3.h"
 #include "platform/input/InputEvent.h"
 #include "platform/input/PadMapper.h"
+#include "platform/math/Vector3.h"
+#include "platform/scene/EngineSystem.h"
 
 namespace sprint {
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "platform/Engine.h"
-#include "platform/Random.h"
+#include "platform/math/Random.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/particles/TrailRenderer.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/scene/Engine.h"
 
 namespace sprint {
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/EngineSystem.h"
-#include "platform/Object.h"
+#include "platform/scene/EngineSystem.h"
+#include "platform/scene/Object.h"
 
 namespace sprint {
 

@@ -11,10 +11,10 @@
 // per object hit per step.
 #include <vector>
 
-#include "platform/Color.h"
-#include "platform/Component.h"
-#include "platform/Random.h"
-#include "platform/Vector3.h"
+#include "platform/math/Color.h"
+#include "platform/math/Random.h"
+#include "platform/math/Vector3.h"
+#include "platform/scene/Component.h"
 
 namespace sprint {
 

@@ -1,9 +1,9 @@
 #include "platform/particles/TrailRenderer.h"
 
-#include "platform/Engine.h"
-#include "platform/Mathf.h"
-#include "platform/Transform.h"
+#include "platform/math/Mathf.h"
 #include "platform/particles/EffectsSystem.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/Transform.h"
 
 namespace sprint {
 

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "platform/Transform.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/physics/internal/PhysicsBindings.h"
+#include "platform/scene/Transform.h"
 
 namespace sprint {
 

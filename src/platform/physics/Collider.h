@@ -3,8 +3,8 @@
 // compound body); without one it is static and follows its transform when code or animation
 // moves it. Triggers report OnTriggerEnter/Exit instead of pushing. A collider takes part while
 // it is enabled and its object is active.
-#include "platform/Component.h"
 #include "platform/physics/PhysicsTypes.h"
+#include "platform/scene/Component.h"
 
 class btCollisionShape;
 

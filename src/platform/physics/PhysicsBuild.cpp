@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Transform.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/internal/PhysicsWorldImpl.h"
+#include "platform/scene/Transform.h"
 
 namespace sprint {
 

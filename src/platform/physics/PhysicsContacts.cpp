@@ -8,10 +8,10 @@
 // body, with the points of the manifolds as they are now, and sends nothing.
 #include <algorithm>
 
-#include "platform/GameObject.h"
-#include "platform/Transform.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/internal/PhysicsWorldImpl.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
 
 namespace sprint {
 

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "platform/Log.h"
-#include "platform/Transform.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/internal/PhysicsWorldImpl.h"
+#include "platform/scene/Transform.h"
 
 namespace sprint {
 

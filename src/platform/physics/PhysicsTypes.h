@@ -3,7 +3,7 @@
 // constraint flags, contact records and ray hits.
 #include <vector>
 
-#include "platform/Vector3.h"
+#include "platform/math/Vector3.h"
 
 namespace sprint {
 

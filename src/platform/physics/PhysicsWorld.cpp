@@ -7,10 +7,10 @@
 // otherwise than the same race in a new world, which is how its replay starts.
 #include "platform/physics/PhysicsWorld.h"
 
-#include "platform/Engine.h"
-#include "platform/Transform.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/internal/PhysicsWorldImpl.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/Transform.h"
 
 namespace sprint {
 

@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/EngineSystem.h"
 #include "platform/physics/PhysicsTypes.h"
+#include "platform/scene/EngineSystem.h"
 
 namespace sprint {
 

@@ -1,8 +1,8 @@
 #include "platform/physics/Rigidbody.h"
 
-#include "platform/Transform.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/internal/PhysicsBindings.h"
+#include "platform/scene/Transform.h"
 
 namespace sprint {
 

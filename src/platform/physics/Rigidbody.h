@@ -3,9 +3,9 @@
 // is part of its shape. Dynamic bodies write their pose back to the transform after each
 // physics step; writing the transform moves the body (a teleport that keeps the velocity).
 // Kinematic bodies follow their transforms and push dynamic ones out of the way.
-#include "platform/Component.h"
-#include "platform/Quaternion.h"
+#include "platform/math/Quaternion.h"
 #include "platform/physics/PhysicsTypes.h"
+#include "platform/scene/Component.h"
 
 namespace sprint {
 

@@ -1,10 +1,10 @@
 #include "platform/render/Camera.h"
 
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Transform.h"
 #include "platform/render/RenderMath.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
 
 namespace sprint {
 

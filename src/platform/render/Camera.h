@@ -4,9 +4,9 @@
 // screenshot), 540 x 960 when there is none.
 #include <glm/glm.hpp>
 
-#include "platform/Color.h"
-#include "platform/Component.h"
+#include "platform/math/Color.h"
 #include "platform/render/Ray.h"
+#include "platform/scene/Component.h"
 
 namespace sprint {
 

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/EngineSystem.h"
 #include "platform/render/Texture2D.h"
+#include "platform/scene/EngineSystem.h"
 
 namespace sprint {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Mathf.h"
-#include "platform/Transform.h"
+#include "platform/math/Mathf.h"
 #include "platform/render/RenderMath.h"
+#include "platform/scene/Transform.h"
 
 namespace sprint {
 

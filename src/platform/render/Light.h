@@ -1,8 +1,8 @@
 #pragma once
 // A light source: the directional sun (which casts the soft shadows) or a spot light.
-#include "platform/Color.h"
-#include "platform/Component.h"
+#include "platform/math/Color.h"
 #include "platform/render/RenderFrame.h"
+#include "platform/scene/Component.h"
 
 namespace sprint {
 

@@ -3,7 +3,7 @@
 // recolours all of them, as designers expect.
 #include <memory>
 
-#include "platform/Color.h"
+#include "platform/math/Color.h"
 #include "platform/render/Texture2D.h"
 
 namespace sprint {

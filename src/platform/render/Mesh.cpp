@@ -4,7 +4,7 @@
 #include <atomic>
 #include <cmath>
 
-#include "platform/Mathf.h"
+#include "platform/math/Mathf.h"
 
 namespace sprint {
 

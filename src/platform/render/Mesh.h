@@ -8,8 +8,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/Color.h"
-#include "platform/Vector3.h"
+#include "platform/math/Color.h"
+#include "platform/math/Vector3.h"
 
 namespace sprint {
 

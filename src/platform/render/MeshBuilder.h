@@ -1,7 +1,7 @@
 #pragma once
 // Merges primitive parts into one mesh (one draw call): each part is placed by a position,
 // rotation and scale and painted with its own colour (baked into the vertex colours).
-#include "platform/Quaternion.h"
+#include "platform/math/Quaternion.h"
 #include "platform/render/Mesh.h"
 
 namespace sprint {

@@ -2,9 +2,9 @@
 // Draws a mesh with materials at its object's transform.
 #include <vector>
 
-#include "platform/Component.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
+#include "platform/scene/Component.h"
 
 namespace sprint {
 

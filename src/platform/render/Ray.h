@@ -1,6 +1,6 @@
 #pragma once
 // A half-line in world space: origin and unit direction.
-#include "platform/Vector3.h"
+#include "platform/math/Vector3.h"
 
 namespace sprint {
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/Mathf.h"
-#include "platform/Transform.h"
+#include "platform/math/Mathf.h"
+#include "platform/scene/Transform.h"
 
 namespace sprint {
 

@@ -3,9 +3,9 @@
 // z forward; clip space is OpenGL's (-1..1 depth).
 #include <glm/glm.hpp>
 
-#include "platform/Color.h"
-#include "platform/Quaternion.h"
-#include "platform/Vector3.h"
+#include "platform/math/Color.h"
+#include "platform/math/Quaternion.h"
+#include "platform/math/Vector3.h"
 
 namespace sprint {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Scene-wide look: sky gradient, hemisphere ambient light, linear fog, shadow reach.
-#include "platform/Color.h"
+#include "platform/math/Color.h"
 
 namespace sprint {
 

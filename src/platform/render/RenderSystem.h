@@ -7,10 +7,10 @@
 #include <utility>
 #include <vector>
 
-#include "platform/EngineSystem.h"
 #include "platform/render/RenderDevice.h"
 #include "platform/render/RenderFrame.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/scene/EngineSystem.h"
 
 namespace sprint {
 

@@ -1,10 +1,10 @@
 #pragma once
 // A flat coloured quad lying on the ground (x-z plane of its object): shadows of pickups, marks,
 // lanes. Alpha blended over what is below.
-#include "platform/Color.h"
-#include "platform/Component.h"
-#include "platform/Vector3.h"
+#include "platform/math/Color.h"
+#include "platform/math/Vector3.h"
 #include "platform/render/Texture2D.h"
+#include "platform/scene/Component.h"
 
 namespace sprint {
 

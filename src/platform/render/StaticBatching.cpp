@@ -7,10 +7,10 @@
 #include <utility>
 #include <vector>
 
-#include "platform/GameObject.h"
-#include "platform/Transform.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderMath.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
 
 namespace sprint {
 

@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/Color.h"
+#include "platform/math/Color.h"
 
 namespace sprint {
 

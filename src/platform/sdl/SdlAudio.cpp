@@ -1,7 +1,7 @@
 #include "platform/sdl/SdlAudio.h"
 
-#include "platform/Engine.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/scene/Engine.h"
 #include "platform/sdl/SdlAudioBackend.h"
 
 namespace sprint {

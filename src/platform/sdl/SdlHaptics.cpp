@@ -2,8 +2,8 @@
 
 #include <SDL.h>
 
-#include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/scene/Engine.h"
 #include "platform/services/Services.h"
 
 namespace sprint {

@@ -4,10 +4,10 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "platform/DateTime.h"
-#include "platform/Engine.h"
-#include "platform/JsonText.h"
 #include "platform/Log.h"
+#include "platform/data/JsonText.h"
+#include "platform/save/DateTime.h"
+#include "platform/scene/Engine.h"
 
 namespace sprint {
 

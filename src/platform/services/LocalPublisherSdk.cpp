@@ -1,10 +1,10 @@
 #include "platform/services/LocalPublisherSdk.h"
 
 #include "platform/Application.h"
-#include "platform/Engine.h"
 #include "platform/Log.h"
-#include "platform/services/NoticePanel.h"
+#include "platform/scene/Engine.h"
 #include "platform/services/RewardedVideoOverlay.h"
+#include "platform/ui/NoticePanel.h"
 
 namespace sprint {
 

@@ -3,7 +3,7 @@
 // flags (logged), interstitials paced by their display conditions (real time), rewarded videos as
 // an on-screen countdown overlay, a consent answer from its settings, and the consent banner and
 // settings as small on-screen notices.
-#include "platform/Object.h"
+#include "platform/scene/Object.h"
 #include "platform/services/PublisherSdk.h"
 
 namespace sprint {

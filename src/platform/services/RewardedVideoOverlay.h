@@ -6,7 +6,7 @@
 // overlay removes itself.
 #include <string>
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 #include "platform/services/PublisherSdk.h"
 
 namespace sprint {

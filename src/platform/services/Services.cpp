@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "platform/Application.h"
-#include "platform/Engine.h"
+#include "platform/scene/Engine.h"
 #include "platform/services/FileAnalytics.h"
 #include "platform/services/LocalPublisherSdk.h"
 

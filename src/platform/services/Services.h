@@ -3,7 +3,7 @@
 // made on first use (the local implementation) unless a test or the app installed another.
 #include <memory>
 
-#include "platform/EngineSystem.h"
+#include "platform/scene/EngineSystem.h"
 #include "platform/services/AnalyticsService.h"
 #include "platform/services/HapticsService.h"
 #include "platform/services/PublisherSdk.h"

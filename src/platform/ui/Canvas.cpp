@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/Engine.h"
-#include "platform/Transform.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/Transform.h"
 #include "platform/ui/UiSystem.h"
 
 namespace sprint {

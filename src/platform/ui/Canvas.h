@@ -2,8 +2,8 @@
 // The root of a UI tree. An overlay canvas covers the screen (its rectangle is the screen divided
 // by the scale factor); a world-space canvas is placed in the 3D world by its own transform, in
 // canvas units (name tags over the racers). The UI system draws every root canvas each frame.
-#include "platform/Component.h"
-#include "platform/Vector3.h"
+#include "platform/math/Vector3.h"
+#include "platform/scene/Component.h"
 
 namespace sprint {
 

@@ -20,8 +20,8 @@
 #include <map>
 #include <vector>
 
-#include "platform/EngineSystem.h"
-#include "platform/Object.h"
+#include "platform/scene/EngineSystem.h"
+#include "platform/scene/Object.h"
 #include "platform/ui/PointerEvents.h"
 
 namespace sprint {

@@ -10,7 +10,7 @@
 #include <stb_truetype.h>
 
 #include "platform/Log.h"
-#include "platform/MappedFile.h"
+#include "platform/save/MappedFile.h"
 
 namespace sprint {
 

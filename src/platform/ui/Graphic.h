@@ -4,9 +4,9 @@
 // pointer over its rectangle. The mesh is made again only when what it shows has changed: its
 // placement on the canvas, rectangle, colour, clip, fade, the pixel size, or the look that the
 // subclass reports through SameLookAsLastBuild.
-#include "platform/Color.h"
-#include "platform/Component.h"
+#include "platform/math/Color.h"
 #include "platform/render/DrawList2D.h"
+#include "platform/scene/Component.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiMesh.h"
 

@@ -3,8 +3,8 @@
 // fixed number of columns; optionally grows its own height to hold every row (scroll content).
 #include <tuple>
 
-#include "platform/Component.h"
-#include "platform/Vector3.h"
+#include "platform/math/Vector3.h"
+#include "platform/scene/Component.h"
 
 namespace sprint {
 

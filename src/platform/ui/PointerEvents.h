@@ -4,7 +4,7 @@
 // target under the pointer.
 #include <string>
 
-#include "platform/Vector3.h"
+#include "platform/math/Vector3.h"
 
 namespace sprint {
 

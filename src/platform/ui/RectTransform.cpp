@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 
 namespace sprint {
 

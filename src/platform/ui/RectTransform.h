@@ -11,8 +11,8 @@
 #include <string>
 #include <utility>
 
-#include "platform/Transform.h"
-#include "platform/Vector3.h"
+#include "platform/math/Vector3.h"
+#include "platform/scene/Transform.h"
 
 namespace sprint {
 

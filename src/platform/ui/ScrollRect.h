@@ -2,8 +2,8 @@
 // Vertical drag scrolling of a content rectangle inside a clipped viewport (give the viewport a
 // RectMask2D). The content keeps its top edge between the viewport's top and the point where its
 // bottom meets the viewport's bottom; after a fling it glides and slows down.
-#include "platform/Component.h"
-#include "platform/Object.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Object.h"
 #include "platform/ui/PointerEvents.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiEvent.h"

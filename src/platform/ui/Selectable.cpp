@@ -1,7 +1,7 @@
 #include "platform/ui/Selectable.h"
 
-#include "platform/GameObject.h"
 #include "platform/input/Input.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Base of the controls a player presses: the interactable switch and the colour tint of the
 // target graphic (normal, pressed, keyboard focus, disabled).
-#include "platform/Object.h"
+#include "platform/scene/Object.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/PointerEvents.h"
 

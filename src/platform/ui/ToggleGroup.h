@@ -3,8 +3,8 @@
 // click on the one that is on leaves it on unless allowSwitchOff.
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/Object.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Object.h"
 
 namespace sprint {
 

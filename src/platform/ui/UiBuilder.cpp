@@ -1,6 +1,6 @@
 #include "platform/ui/UiBuilder.h"
 
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 
 namespace sprint::ui {
 

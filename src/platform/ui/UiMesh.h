@@ -5,7 +5,7 @@
 // with the same texture and clip share one draw command.
 #include <array>
 
-#include "platform/Color.h"
+#include "platform/math/Color.h"
 #include "platform/render/DrawList2D.h"
 #include "platform/ui/RectTransform.h"
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/EngineSystem.h"
-#include "platform/Object.h"
 #include "platform/render/DrawList2D.h"
+#include "platform/scene/EngineSystem.h"
+#include "platform/scene/Object.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/PointerEvents.h"
 

@@ -1,6 +1,6 @@
 #include "platform/ui/VerticalLayoutGroup.h"
 
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/RectTransform.h"
 
 namespace sprint {

@@ -3,7 +3,7 @@
 // keeps its own height and, with expandWidth, spans the group's width inside the padding.
 #include <tuple>
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 namespace sprint {
 

@@ -4,11 +4,11 @@
 #include <memory>
 #include <vector>
 
-#include "platform/Object.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/ContactDiff.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/internal/PhysicsBindings.h"
+#include "platform/scene/Object.h"
 
 namespace sprint {
 
