@@ -22,6 +22,7 @@ int FuzzRewardTable(const uint8_t* data, size_t size);
 int FuzzPaletteTable(const uint8_t* data, size_t size);
 int FuzzSectionLists(const uint8_t* data, size_t size);
 int FuzzScript(const uint8_t* data, size_t size);
+int FuzzTuningFile(const uint8_t* data, size_t size);
 
 // Stops the program with a message when a property of the reader does not hold.
 void Expect(bool condition, const char* what);

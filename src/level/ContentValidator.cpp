@@ -15,6 +15,7 @@
 #include "platform/data/Resources.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
+#include "tuning/Tunings.h"
 
 namespace fs = std::filesystem;
 
@@ -111,6 +112,20 @@ void CheckRewards(const ResourceStore& resources, ContentProblems& problems) {
     ReadRewardTable(*text, problems);
   else
     problems.push_back({RewardTable::kFile, 1, "is missing"});
+}
+
+// The tunings files as the game reads them; any other file there is never read.
+void CheckTunings(const ResourceStore& resources, ContentProblems& problems) {
+  Tunings::Read(resources, problems);
+  std::set<std::string> read = {"README.md"};
+  for (const char* file :
+       {RacerTuning::kFile, WatcherTuning::kFile, EconomyTuning::kFile, RacerNameList::kFile})
+    read.insert(fs::path(file).filename().string());
+  for (const std::string& name : FilesIn(resources, "Tuning"))
+    if (!read.count(name))
+      problems.push_back({"Tuning/" + name, 1,
+                          "is never read: the tunings are Racers.json, Watcher.json, "
+                          "Economy.json and RacerNames.json"});
 }
 
 void CheckLevelFile(const ResourceStore& resources, const std::string& name,
@@ -212,6 +227,7 @@ ContentProblems ValidateContent(const ResourceStore& resources,
   CheckSectionLists(resources, usable, problems);
   CheckPalettes(resources, problems);
   CheckRewards(resources, problems);
+  CheckTunings(resources, problems);
   CheckLevels(resources, usable, mirrorable, problems);
   CheckLanguages(resources, problems);
   std::stable_sort(problems.begin(), problems.end(),

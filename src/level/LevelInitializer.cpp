@@ -4,7 +4,6 @@
 
 #include "camera/CameraManager.h"
 #include "level/LevelData.h"
-#include "level/RacerNames.h"
 #include "level/SectionLibrary.h"
 #include "obstacles/Hazard.h"
 #include "platform/Log.h"
@@ -23,6 +22,7 @@
 #include "race/GameManager.h"
 #include "racers/AIController.h"
 #include "racers/PlayerController.h"
+#include "tuning/Tunings.h"
 #include "watcher/CountingCharacter.h"
 
 namespace sprint {
@@ -44,9 +44,7 @@ bool TemplateExists(const std::string& name) {
 
 }  // namespace
 
-LevelInitializer::LevelInitializer() {
-  for (const char* name : RacerNames()) listPlayerNames.emplace_back(name);
-}
+LevelInitializer::LevelInitializer() : listPlayerNames(Tunings::Current().racerNames.names) {}
 
 // ---- scene start ----
 

@@ -190,10 +190,8 @@ class GameManager : public Behaviour {
   Character* GetCurrentlyFirstPlayer() const { return currentBestPlayer; }
   Character* GetCurrentSecondPlayer() const { return currentSecondPlayer; }
   float GetDistanceRunByPlayer() const;
-  void AddCoinToPlayer() {
-    ++coinAmountForLevel;
-    ++coinsCollected;
-  }
+  // One coin taken on the course: its value (resources/Tuning/Economy.json) is won.
+  void AddCoinToPlayer();
 
   // Interface operations.
   void PauseGame(bool paused);

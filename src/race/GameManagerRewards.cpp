@@ -27,6 +27,7 @@
 #include "race/GeneralManager.h"
 #include "racers/Character.h"
 #include "racers/PlayerController.h"
+#include "tuning/Tunings.h"
 
 namespace sprint {
 
@@ -58,18 +59,12 @@ void SetWidth(GameObject* object, float width) {
 }  // namespace
 
 int GameManager::RankBonus(int place) {
-  switch (place) {
-    case 1:
-      return 20;
-    case 2:
-      return 10;
-    case 3:
-      return 5;
-    case 4:
-      return 2;
-    default:
-      return 1;
-  }
+  return Tunings::Current().economy.PlaceBonus(place);
+}
+
+void GameManager::AddCoinToPlayer() {
+  coinAmountForLevel += Tunings::Current().economy.coinValue;
+  ++coinsCollected;
 }
 
 void GameManager::PayCoins() {

@@ -37,7 +37,6 @@ class Character : public Behaviour {
   static constexpr int kRacingConstraints = 114;
   // Height from which a launched racer counts as airborne.
   static constexpr float kFlyingHeight = 0.6f;
-  static constexpr float kPushedExtraSpeed = 2;
   static constexpr float kMovedThreshold = 0.01f;
 
   int playerId = -2;
@@ -52,6 +51,7 @@ class Character : public Behaviour {
   bool isStopping = false;
   bool isStartingToStop = false;
   bool isPushed = false;
+  float pushedExtraSpeed = 2;  // added to the run while a push carries the racer
   float speedBoostTime = 1.25f;
   float currentSpeedBoostTime = 0;
   bool isJumping = false;
@@ -145,7 +145,7 @@ class Character : public Behaviour {
   void SetPosition(Vector3 p);
   // The speed the movement step applies: full speed, plus a bonus during a back-push boost.
   float BoostedRunSpeed() const {
-    return speedMultiplier * (maxMoveSpeed + (isPushed ? kPushedExtraSpeed : 0.f));
+    return speedMultiplier * (maxMoveSpeed + (isPushed ? pushedExtraSpeed : 0.f));
   }
   // The controllers' moving test: more than 0.01 units since the end of the last frame.
   bool MovedSinceLastFrame() const {

@@ -17,6 +17,7 @@
 #include "platform/ui/Text.h"
 #include "progress/SavedKeys.h"
 #include "race/GameManager.h"
+#include "tuning/Tunings.h"
 
 namespace sprint {
 
@@ -157,7 +158,8 @@ void PlayerController::HideBonusText() {
 
 void PlayerController::OnTriggerEnter(Collider& other) {
   Character::OnTriggerEnter(other);
-  if (other.gameObject().CompareTag("Coin") && !hasLost) AddCoinText(1);
+  if (other.gameObject().CompareTag("Coin") && !hasLost)
+    AddCoinText(Tunings::Current().economy.coinValue);
 }
 
 void PlayerController::BePushed() {

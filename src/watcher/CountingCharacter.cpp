@@ -15,6 +15,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "race/GameManager.h"
+#include "tuning/Tunings.h"
 
 namespace sprint {
 
@@ -58,10 +59,11 @@ void CountingCharacter::Start() {
     ownAnimator->SetTrigger("Land");
   }
   SetBubbleFontSize(2);
-  if (Publisher::Get().playerCohort() == "slower_counter") {
-    slowCountingTime = 1.75f;
-    normalCountingTime = 1.2f;
-    fastCountingTime = 0.8f;
+  if (const CountingSeconds* group =
+          Tunings::Current().watcher.GroupCounting(Publisher::Get().playerCohort())) {
+    slowCountingTime = group->slow;
+    normalCountingTime = group->normal;
+    fastCountingTime = group->fast;
   }
 }
 

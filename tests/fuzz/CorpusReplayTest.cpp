@@ -33,6 +33,7 @@ const Target kTargets[] = {
     {"PaletteTable", FuzzPaletteTable},
     {"SectionLists", FuzzSectionLists},
     {"Script", FuzzScript},
+    {"TuningFile", FuzzTuningFile},
 };
 
 class CorpusReplayTest : public ::testing::TestWithParam<Target> {};

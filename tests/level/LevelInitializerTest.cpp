@@ -15,6 +15,7 @@
 #include "content/game/WatcherModel.h"
 #include "content/racers/RacerTemplates.h"
 #include "obstacles/Hazard.h"
+#include "platform/data/Resources.h"
 #include "platform/save/PlayerPrefs.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Templates.h"
@@ -63,6 +64,8 @@ class LevelInitializerTest : public ::testing::Test {
     fs::path dir = fs::temp_directory_path() / ("level-init-test-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir / "Levels");
+    // The shipped tunings: the racers' names and speeds are read from them.
+    fs::copy(fs::path(ResourceStore::DefaultRoot()) / "Tuning", dir / "Tuning");
     return dir;
   }
   EngineConfig Config() const {

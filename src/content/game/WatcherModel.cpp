@@ -12,6 +12,7 @@
 #include "platform/scene/Templates.h"
 #include "platform/scene/Transform.h"
 #include "platform/ui/UiBuilder.h"
+#include "tuning/Tunings.h"
 #include "watcher/CountingCharacter.h"
 #include "watcher/SpotlightLamp.h"
 
@@ -84,6 +85,10 @@ CountingCharacter* BuildWatcher(int skinId) {
     animator->SetController(WatcherAnimatorController());
 
   auto* watcher = root->AddComponent<CountingCharacter>();
+  const CountingSeconds& counting = Tunings::Current().watcher.counting;
+  watcher->slowCountingTime = counting.slow;
+  watcher->normalCountingTime = counting.normal;
+  watcher->fastCountingTime = counting.fast;
   // The field of vision reaches from the watcher's feet back past the start line.
   auto* field = root->AddComponent<BoxCollider>();
   field->SetTrigger(true);

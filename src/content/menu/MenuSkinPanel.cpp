@@ -15,6 +15,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
+#include "tuning/Tunings.h"
 
 namespace sprint {
 
@@ -153,6 +154,8 @@ SkinPanelManager* BuildSkinPanel(GameObject* canvas, MainMenuManager& menu) {
   RectOf(title)->SetOffsets({150, -156}, {-150, -26});
   Localise(title, kSkinsText);
   auto* manager = panel->gameObject().AddComponent<SkinPanelManager>();
+  manager->startingSkinPrice = Tunings::Current().economy.skinPriceBase;
+  manager->priceStep = Tunings::Current().economy.skinPriceStep;
   Image* count =
       Flat(&panel->gameObject(), Anchors::At({0, 1}, {170, 74}, {120, -90}), Palette::Field, 37);
   manager->ownedCountText =

@@ -15,6 +15,7 @@
 #include "platform/scene/Transform.h"
 #include "racers/AIController.h"
 #include "racers/PlayerController.h"
+#include "tuning/Tunings.h"
 
 namespace sprint {
 
@@ -61,8 +62,11 @@ RacerT* BuildRacer(const char* name, int skinId, Transform* parent) {
   crown->transform().SetLocalPosition({0, 2.68f, 0});  // over the name tag
 
   RacerT* racer = root->AddComponent<RacerT>();
-  racer->maxMoveSpeed = kMaxMoveSpeed;
-  racer->jumpDuration = kJumpDuration;
+  const RacerTuning& tuning = Tunings::Current().racers;
+  racer->maxMoveSpeed = tuning.runSpeed;
+  racer->pushedExtraSpeed = tuning.pushedExtraSpeed;
+  racer->speedBoostTime = tuning.pushedSeconds;
+  racer->jumpDuration = tuning.jumpSeconds;
   racer->swipeColliders = {side, back};
   racer->crown = crown;
   RacerEffects effects = BuildRacerEffects(&root->transform(), skin);

@@ -16,8 +16,6 @@ class Templates;
 class Transform;
 
 namespace racer_tuning {
-inline constexpr float kMaxMoveSpeed = 5;
-inline constexpr float kJumpDuration = 0.8f;
 // Light and nearly frictionless in the air: a one-step 200 up launch rises about 0.8 and a
 // one-step 350 sideways push throws the racer clean off the lane.
 inline constexpr float kMass = 1;

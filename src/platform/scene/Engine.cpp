@@ -15,7 +15,16 @@ namespace sprint {
 
 namespace {
 Engine* gCurrent = nullptr;
+
+// By index, over the systems there were when the pass began: a hook may add a system (the
+// first use of a per-engine cache), which takes part from the next pass on; a range loop would
+// read a reallocated list.
+template <class Hook>
+void EachSystem(const std::vector<std::unique_ptr<EngineSystem>>& systems, Hook hook) {
+  const size_t count = systems.size();
+  for (size_t i = 0; i < count; ++i) hook(*systems[i]);
 }
+}  // namespace
 
 Engine* Engine::Current() {
   return gCurrent;
@@ -78,13 +87,13 @@ void Engine::StepHeld(double realDelta) {
   t.unscaledDeltaTime = static_cast<float>(realDelta);
   t.unscaledTime += realDelta;
   t.deltaTime = 0;
-  for (auto& s : systems_) s->OnFrameStart();
+  EachSystem(systems_, [&](EngineSystem& s) { s.OnFrameStart(); });
   if (Behaviour* holder = holder_.get(); holder && holder->isActiveAndEnabled()) holder->Update();
   if (Behaviour* holder = holder_.get(); holder && holder->isActiveAndEnabled())
     holder->LateUpdate();
-  for (auto& s : systems_) s->OnAfterLateUpdate();
-  for (auto& s : systems_) s->OnRender();
-  for (auto& s : systems_) s->OnFrameEnd();
+  EachSystem(systems_, [&](EngineSystem& s) { s.OnAfterLateUpdate(); });
+  EachSystem(systems_, [&](EngineSystem& s) { s.OnRender(); });
+  EachSystem(systems_, [&](EngineSystem& s) { s.OnFrameEnd(); });
 }
 
 void Engine::Step(double realDelta) {
@@ -106,24 +115,24 @@ void Engine::Step(double realDelta) {
   t.time += scaled;
   t.fixedAccumulator += scaled;
 
-  for (auto& s : systems_) s->OnFrameStart();
+  EachSystem(systems_, [&](EngineSystem& s) { s.OnFrameStart(); });
   RunStarts();
   RunFixedSteps();
   RunStarts();
   ForEachLiveComponent(
       updaters_, [](Component& c) { c.Update(); }, true);
   StepRoutines(false);
-  for (auto& s : systems_) s->OnAnimate(t.deltaTime);
+  EachSystem(systems_, [&](EngineSystem& s) { s.OnAnimate(t.deltaTime); });
   ForEachLiveComponent(
       lateUpdaters_, [](Component& c) { c.LateUpdate(); }, true);
-  for (auto& s : systems_) s->OnAfterLateUpdate();
-  for (auto& s : systems_) s->OnRender();
+  EachSystem(systems_, [&](EngineSystem& s) { s.OnAfterLateUpdate(); });
+  EachSystem(systems_, [&](EngineSystem& s) { s.OnRender(); });
   inEndOfFramePass_ = true;
   StepRoutines(true);
   inEndOfFramePass_ = false;
   FlushDestroys();
   scenes_->ProcessPendingLoad();
-  for (auto& s : systems_) s->OnFrameEnd();
+  EachSystem(systems_, [&](EngineSystem& s) { s.OnFrameEnd(); });
   gCurrent = saved;
 }
 
@@ -140,7 +149,7 @@ void Engine::RunFixedSteps() {
     t.inFixedStep = true;
     ForEachLiveComponent(
         fixedUpdaters_, [](Component& c) { c.FixedUpdate(); }, true);
-    for (auto& s : systems_) s->OnFixedStep(t.fixedDeltaTime);
+    EachSystem(systems_, [&](EngineSystem& s) { s.OnFixedStep(t.fixedDeltaTime); });
     t.inFixedStep = false;
   }
 }
