@@ -21,10 +21,13 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "race/GeneralManager.h"
+#include "tuning/Tunings.h"
 
 namespace sprint {
 
 void RegisterGameContent(Engine& engine) {
+  // The tunings are read (and what cannot be used is logged) once, at start.
+  Tunings::Current();
   SceneManager& scenes = engine.scenes();
   scenes.AddToBuild("MenuScene", [] { BuildMenuScene(); });
   scenes.AddToBuild("GameScene", [] { BuildGameScene(); });
