@@ -6,6 +6,7 @@
 
 #include "language/LanguageScript.h"
 #include "language/TranslationCheck.h"
+#include "level/BalanceTargets.h"
 #include "level/CourseTables.h"
 #include "level/LevelData.h"
 #include "level/SectionLibrary.h"
@@ -128,6 +129,13 @@ void CheckTunings(const ResourceStore& resources, ContentProblems& problems) {
                           "Economy.json and RacerNames.json"});
 }
 
+void CheckBalanceTargets(const ResourceStore& resources, ContentProblems& problems) {
+  if (auto text = resources.LoadText(BalanceTargets::kFile))
+    ReadBalanceTargets(*text, problems);
+  else
+    problems.push_back({BalanceTargets::kFile, 1, "is missing"});
+}
+
 void CheckLevelFile(const ResourceStore& resources, const std::string& name,
                     const std::set<std::string>& usable, const std::set<std::string>& mirrorable,
                     ContentProblems& problems) {
@@ -228,6 +236,7 @@ ContentProblems ValidateContent(const ResourceStore& resources,
   CheckPalettes(resources, problems);
   CheckRewards(resources, problems);
   CheckTunings(resources, problems);
+  CheckBalanceTargets(resources, problems);
   CheckLevels(resources, usable, mirrorable, problems);
   CheckLanguages(resources, problems);
   std::stable_sort(problems.begin(), problems.end(),
