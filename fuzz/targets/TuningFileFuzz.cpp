@@ -1,7 +1,7 @@
-// The tunings files (Tuning/*.json): the first byte picks the file's reader, the rest is its
-// text. Any text gives values or problems on lines of the file, and values that come out lie
-// in the ranges the game relies on (positive times and speeds, prices and coins within their
-// bounds, names a name tag can show).
+// The tunings files (Tuning/*.json): the first byte picks the file's reader (0 Racers, 1
+// Watcher, 2 Skins, 3 Coins, 4 RacerNames), the rest is its text. Any text gives values or
+// problems on lines of the file, and values that come out lie in the ranges the game relies on
+// (positive times and speeds, prices and coins within their bounds, names a name tag can show).
 #include <string_view>
 
 #include "FuzzTargets.h"
@@ -23,7 +23,7 @@ int FuzzTuningFile(const uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
   ContentProblems problems;
   bool read = false;
-  switch (data[0] % 4) {
+  switch (data[0] % 5) {
     case 0:
       if (auto racers = ReadRacerTuning(text, problems)) {
         read = true;
@@ -44,13 +44,19 @@ int FuzzTuningFile(const uint8_t* data, size_t size) {
       }
       break;
     case 2:
-      if (auto economy = ReadEconomyTuning(text, problems)) {
+      if (auto skins = ReadSkinPrices(text, problems)) {
         read = true;
-        Expect(economy->skinPriceBase >= 1 && economy->skinPriceStep >= 0 &&
-                   economy->coinValue >= 0 && !economy->placeBonus.empty(),
-               "prices and coin values within their ranges");
+        Expect(skins->startingSkinPrice >= 1 && skins->priceStep >= 0,
+               "prices within their ranges");
+      }
+      break;
+    case 3:
+      if (auto coins = ReadCoinTuning(text, problems)) {
+        read = true;
+        Expect(coins->coinValue >= 0 && !coins->placeBonus.empty(),
+               "coin values within their ranges");
         for (int place : {-1, 0, 1, 2, 8, 100})
-          Expect(economy->PlaceBonus(place) >= 0, "every place has a bonus");
+          Expect(coins->PlaceBonus(place) >= 0, "every place has a bonus");
       }
       break;
     default:

@@ -119,14 +119,14 @@ void CheckRewards(const ResourceStore& resources, ContentProblems& problems) {
 void CheckTunings(const ResourceStore& resources, ContentProblems& problems) {
   Tunings::Read(resources, problems);
   std::set<std::string> read = {"README.md"};
-  for (const char* file :
-       {RacerTuning::kFile, WatcherTuning::kFile, EconomyTuning::kFile, RacerNameList::kFile})
+  for (const char* file : {RacerTuning::kFile, WatcherTuning::kFile, SkinPriceTuning::kFile,
+                           CoinTuning::kFile, RacerNameList::kFile})
     read.insert(fs::path(file).filename().string());
   for (const std::string& name : FilesIn(resources, "Tuning"))
     if (!read.count(name))
       problems.push_back({"Tuning/" + name, 1,
                           "is never read: the tunings are Racers.json, Watcher.json, "
-                          "Economy.json and RacerNames.json"});
+                          "Skins.json, Coins.json and RacerNames.json"});
 }
 
 void CheckBalanceTargets(const ResourceStore& resources, ContentProblems& problems) {

@@ -190,7 +190,7 @@ class GameManager : public Behaviour {
   Character* GetCurrentlyFirstPlayer() const { return currentBestPlayer; }
   Character* GetCurrentSecondPlayer() const { return currentSecondPlayer; }
   float GetDistanceRunByPlayer() const;
-  // One coin taken on the course: its value (resources/Tuning/Economy.json) is won.
+  // One coin taken on the course: its value (resources/Tuning/Coins.json) is won.
   void AddCoinToPlayer();
 
   // Interface operations.

@@ -59,11 +59,11 @@ void SetWidth(GameObject* object, float width) {
 }  // namespace
 
 int GameManager::RankBonus(int place) {
-  return Tunings::Current().economy.PlaceBonus(place);
+  return Tunings::Current().coins.PlaceBonus(place);
 }
 
 void GameManager::AddCoinToPlayer() {
-  coinAmountForLevel += Tunings::Current().economy.coinValue;
+  coinAmountForLevel += Tunings::Current().coins.coinValue;
   ++coinsCollected;
 }
 

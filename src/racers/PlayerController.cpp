@@ -159,7 +159,7 @@ void PlayerController::HideBonusText() {
 void PlayerController::OnTriggerEnter(Collider& other) {
   Character::OnTriggerEnter(other);
   if (other.gameObject().CompareTag("Coin") && !hasLost)
-    AddCoinText(Tunings::Current().economy.coinValue);
+    AddCoinText(Tunings::Current().coins.coinValue);
 }
 
 void PlayerController::BePushed() {

@@ -194,20 +194,30 @@ std::optional<WatcherTuning> ReadWatcherTuning(std::string_view text, ContentPro
   return watcher;
 }
 
-std::optional<EconomyTuning> ReadEconomyTuning(std::string_view text, ContentProblems& problems) {
+std::optional<SkinPriceTuning> ReadSkinPrices(std::string_view text, ContentProblems& problems) {
   std::optional<JsonDocument> doc;
-  const json* root = Open(text, EconomyTuning::kFile, doc, problems);
+  const json* root = Open(text, SkinPriceTuning::kFile, doc, problems);
   if (!root) return std::nullopt;
-  TuningReader read(*doc, EconomyTuning::kFile, problems);
-  read.UnknownKeys(*root, "",
-                   {"format", "skinPriceBase", "skinPriceStep", "coinValue", "placeBonus"});
-  EconomyTuning economy;
-  bool ok = read.Int(*root, "", "skinPriceBase", 1, kMaxCoins, economy.skinPriceBase);
-  ok = read.Int(*root, "", "skinPriceStep", 0, kMaxCoins, economy.skinPriceStep) && ok;
-  ok = read.Int(*root, "", "coinValue", 0, 1000, economy.coinValue) && ok;
-  const json* places = read.List(*root, "", "placeBonus", 1, EconomyTuning::kMaxPlaces);
+  TuningReader read(*doc, SkinPriceTuning::kFile, problems);
+  read.UnknownKeys(*root, "", {"format", "startingSkinPrice", "priceStep"});
+  SkinPriceTuning skins;
+  bool ok = read.Int(*root, "", "startingSkinPrice", 1, kMaxCoins, skins.startingSkinPrice);
+  ok = read.Int(*root, "", "priceStep", 0, kMaxCoins, skins.priceStep) && ok;
+  if (!ok) return std::nullopt;
+  return skins;
+}
+
+std::optional<CoinTuning> ReadCoinTuning(std::string_view text, ContentProblems& problems) {
+  std::optional<JsonDocument> doc;
+  const json* root = Open(text, CoinTuning::kFile, doc, problems);
+  if (!root) return std::nullopt;
+  TuningReader read(*doc, CoinTuning::kFile, problems);
+  read.UnknownKeys(*root, "", {"format", "coinValue", "placeBonus"});
+  CoinTuning coins;
+  bool ok = read.Int(*root, "", "coinValue", 0, 1000, coins.coinValue);
+  const json* places = read.List(*root, "", "placeBonus", 1, CoinTuning::kMaxPlaces);
   ok = ok && places;
-  economy.placeBonus.clear();
+  coins.placeBonus.clear();
   for (size_t i = 0; places && i < places->size(); ++i) {
     const json& bonus = (*places)[i];
     if (!bonus.is_number_integer() || bonus < 0 || bonus > kMaxCoins) {
@@ -215,10 +225,10 @@ std::optional<EconomyTuning> ReadEconomyTuning(std::string_view text, ContentPro
                         "a place's bonus is a whole number from 0 to " + std::to_string(kMaxCoins));
       continue;
     }
-    economy.placeBonus.push_back(bonus.get<int>());
+    coins.placeBonus.push_back(bonus.get<int>());
   }
   if (!ok) return std::nullopt;
-  return economy;
+  return coins;
 }
 
 std::optional<RacerNameList> ReadRacerNames(std::string_view text, ContentProblems& problems) {

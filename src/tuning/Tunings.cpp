@@ -37,7 +37,7 @@ const CountingSeconds* WatcherTuning::GroupCounting(std::string_view group) cons
   return nullptr;
 }
 
-int EconomyTuning::PlaceBonus(int place) const {
+int CoinTuning::PlaceBonus(int place) const {
   if (placeBonus.empty()) return 0;
   if (place < 1 || static_cast<size_t>(place) > placeBonus.size()) return placeBonus.back();
   return placeBonus[static_cast<size_t>(place) - 1];
@@ -47,7 +47,8 @@ Tunings Tunings::Read(const ResourceStore& resources, ContentProblems& problems)
   Tunings tunings;
   ReadFile(resources, RacerTuning::kFile, ReadRacerTuning, tunings.racers, problems);
   ReadFile(resources, WatcherTuning::kFile, ReadWatcherTuning, tunings.watcher, problems);
-  ReadFile(resources, EconomyTuning::kFile, ReadEconomyTuning, tunings.economy, problems);
+  ReadFile(resources, SkinPriceTuning::kFile, ReadSkinPrices, tunings.skins, problems);
+  ReadFile(resources, CoinTuning::kFile, ReadCoinTuning, tunings.coins, problems);
   ReadFile(resources, RacerNameList::kFile, ReadRacerNames, tunings.racerNames, problems);
   return tunings;
 }

@@ -46,13 +46,17 @@ struct WatcherTuning {
   const CountingSeconds* GroupCounting(std::string_view group) const;
 };
 
-struct EconomyTuning {
-  static constexpr const char* kFile = "Tuning/Economy.json";
+struct SkinPriceTuning {
+  static constexpr const char* kFile = "Tuning/Skins.json";
+  // The next skin costs startingSkinPrice + priceStep x (skins owned - 1); with fewer than two
+  // owned, startingSkinPrice.
+  int startingSkinPrice = 100;
+  int priceStep = 500;
+};
+
+struct CoinTuning {
+  static constexpr const char* kFile = "Tuning/Coins.json";
   static constexpr size_t kMaxPlaces = 8;
-  // The next skin costs skinPriceBase + skinPriceStep x (skins owned - 1); with fewer than two
-  // owned, skinPriceBase.
-  int skinPriceBase = 100;
-  int skinPriceStep = 500;
   int coinValue = 1;  // what one coin taken on the course pays
   // The place bonus of the "monet_level" group, place 1 first; the last counts for every place
   // after it (and for a place not known, 0 or below).
@@ -73,7 +77,8 @@ struct RacerNameList {
 struct Tunings {
   RacerTuning racers;
   WatcherTuning watcher;
-  EconomyTuning economy;
+  SkinPriceTuning skins;
+  CoinTuning coins;
   RacerNameList racerNames;
 
   // The running engine's tunings, read from its resources at the first call (problems logged);
@@ -88,7 +93,8 @@ struct Tunings {
 // appended (a problem that leaves the file usable, such as an unknown key, still gives values).
 std::optional<RacerTuning> ReadRacerTuning(std::string_view text, ContentProblems& problems);
 std::optional<WatcherTuning> ReadWatcherTuning(std::string_view text, ContentProblems& problems);
-std::optional<EconomyTuning> ReadEconomyTuning(std::string_view text, ContentProblems& problems);
+std::optional<SkinPriceTuning> ReadSkinPrices(std::string_view text, ContentProblems& problems);
+std::optional<CoinTuning> ReadCoinTuning(std::string_view text, ContentProblems& problems);
 std::optional<RacerNameList> ReadRacerNames(std::string_view text, ContentProblems& problems);
 
 }  // namespace sprint

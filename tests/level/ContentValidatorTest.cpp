@@ -65,9 +65,7 @@ TEST_F(ContentValidatorTest, ReportsEveryProblemWithFileAndLine) {
   Write("Rewards/Rewards.json", R"({"format": 1, "dailyCoins": [1, 2, 3, 4, 5, 6],
     "dailyCoinsWithoutSkin": 9, "wheelBorders": [0, 180],
     "wheelPrizes": [{"weight": 1, "from": 10, "to": 200, "coins": 5}]})");
-  Write("Tuning/Economy.json",
-        "{\"format\": 1, \"skinPriceBase\": 100,\n\"skinPriceStep\": 0.5,\n"
-        "\"coinValue\": 1, \"placeBonus\": [1]}");
+  Write("Tuning/Skins.json", "{\"format\": 1, \"startingSkinPrice\": 100,\n\"priceStep\": 0.5}");
   Write("Tuning/Speeds.json", "{}");
   const std::vector<std::string> expected = {
       "Levels/level03.json:1: is never read: level files are named level<N>.json, N without "
@@ -85,9 +83,9 @@ TEST_F(ContentValidatorTest, ReportsEveryProblemWithFileAndLine) {
       "Platforms/platform_c.json:1: is never read: section files are named Platform_<id>.json, the "
       "id of letters, digits, '_' or '-'",
       "Rewards/Rewards.json:3: the arc from 10 to 200 crosses a border of the wheel",
-      "Tuning/Economy.json:2: \"skinPriceStep\" must be a whole number from 0 to 1000000",
+      "Tuning/Skins.json:2: \"priceStep\" must be a whole number from 0 to 1000000",
       "Tuning/Speeds.json:1: is never read: the tunings are Racers.json, Watcher.json, "
-      "Economy.json and RacerNames.json",
+      "Skins.json, Coins.json and RacerNames.json",
   };
   std::vector<std::string> lines = Lines();
   std::sort(lines.begin(), lines.end());

@@ -50,10 +50,10 @@ TEST(TuningsTest, ShippedFilesHoldExactlyTheBuiltInValues) {
   EXPECT_EQ(read.racers.jumpSeconds, 0.8f);
   EXPECT_EQ(read.watcher.counting, builtIn.watcher.counting);
   EXPECT_EQ(read.watcher.groupCounting, builtIn.watcher.groupCounting);
-  EXPECT_EQ(read.economy.skinPriceBase, builtIn.economy.skinPriceBase);
-  EXPECT_EQ(read.economy.skinPriceStep, builtIn.economy.skinPriceStep);
-  EXPECT_EQ(read.economy.coinValue, builtIn.economy.coinValue);
-  EXPECT_EQ(read.economy.placeBonus, builtIn.economy.placeBonus);
+  EXPECT_EQ(read.skins.startingSkinPrice, builtIn.skins.startingSkinPrice);
+  EXPECT_EQ(read.skins.priceStep, builtIn.skins.priceStep);
+  EXPECT_EQ(read.coins.coinValue, builtIn.coins.coinValue);
+  EXPECT_EQ(read.coins.placeBonus, builtIn.coins.placeBonus);
   // The names are drawn by index, so their number and order are what races depend on.
   ASSERT_EQ(read.racerNames.names.size(), 221u);
   EXPECT_EQ(read.racerNames.names.front(), "Mia");
@@ -62,12 +62,12 @@ TEST(TuningsTest, ShippedFilesHoldExactlyTheBuiltInValues) {
 }
 
 TEST(TuningsTest, PlaceBonusCountsTheLastEntryForEveryLaterPlace) {
-  EconomyTuning economy;
-  economy.placeBonus = {9, 4};
-  EXPECT_EQ(economy.PlaceBonus(1), 9);
-  EXPECT_EQ(economy.PlaceBonus(2), 4);
-  EXPECT_EQ(economy.PlaceBonus(5), 4);
-  EXPECT_EQ(economy.PlaceBonus(0), 4);  // a place not known counts as any other
+  CoinTuning coins;
+  coins.placeBonus = {9, 4};
+  EXPECT_EQ(coins.PlaceBonus(1), 9);
+  EXPECT_EQ(coins.PlaceBonus(2), 4);
+  EXPECT_EQ(coins.PlaceBonus(5), 4);
+  EXPECT_EQ(coins.PlaceBonus(0), 4);  // a place not known counts as any other
 }
 
 struct BadFile {
@@ -88,8 +88,9 @@ TEST_P(BadTuningFile, IsReportedOnItsLineAndGivesTheBuiltInValues) {
   EXPECT_EQ(read.racers.runSpeed, builtIn.racers.runSpeed);
   EXPECT_EQ(read.watcher.counting, builtIn.watcher.counting);
   EXPECT_EQ(read.watcher.groupCounting, builtIn.watcher.groupCounting);
-  EXPECT_EQ(read.economy.placeBonus, builtIn.economy.placeBonus);
-  EXPECT_EQ(read.economy.skinPriceBase, builtIn.economy.skinPriceBase);
+  EXPECT_EQ(read.coins.placeBonus, builtIn.coins.placeBonus);
+  EXPECT_EQ(read.coins.coinValue, builtIn.coins.coinValue);
+  EXPECT_EQ(read.skins.startingSkinPrice, builtIn.skins.startingSkinPrice);
 }
 
 const BadFile kBadFiles[] = {
@@ -108,10 +109,7 @@ const BadFile kBadFiles[] = {
      "{\"format\": 1,\n\"countingSeconds\": {\"slow\": 2",
      {"Tuning/Watcher.json:2: not valid JSON: syntax error while parsing object - unexpected end "
       "of input; expected '}'"}},
-    {"OtherFormat",
-     "Economy.json",
-     R"({"format": 2})",
-     {"Tuning/Economy.json:1: needs \"format\": 1"}},
+    {"OtherFormat", "Skins.json", R"({"format": 2})", {"Tuning/Skins.json:1: needs \"format\": 1"}},
     {"GroupOfABadNameAndPacesOutOfRange",
      "Watcher.json",
      "{\"format\": 1, \"countingSeconds\": {\"slow\": 3, \"normal\": 1, \"fast\": 0.5},\n"
@@ -120,12 +118,15 @@ const BadFile kBadFiles[] = {
      // Keys in name order: "quick" first.
      {"Tuning/Watcher.json:4: \"fast\" must be a number from 0.05 to 30",
       "Tuning/Watcher.json:3: a group's name is 1 to 64 letters, digits, '_' or '-'"}},
-    {"PlaceBonusEmptyAndNegativePrice",
-     "Economy.json",
-     "{\"format\": 1, \"skinPriceBase\": -5,\n\"skinPriceStep\": 500, \"coinValue\": 1,\n"
-     "\"placeBonus\": []}",
-     {"Tuning/Economy.json:1: \"skinPriceBase\" must be a whole number from 1 to 1000000",
-      "Tuning/Economy.json:3: needs \"placeBonus\": a list of 1 to 8"}},
+    {"NegativePrice",
+     "Skins.json",
+     "{\"format\": 1, \"startingSkinPrice\": -5,\n\"priceStep\": 500}",
+     {"Tuning/Skins.json:1: \"startingSkinPrice\" must be a whole number from 1 to 1000000"}},
+    {"PlaceBonusEmptyAndCoinValueMissing",
+     "Coins.json",
+     "{\"format\": 1,\n\"placeBonus\": []}",
+     {"Tuning/Coins.json:1: \"coinValue\" must be a whole number from 0 to 1000",
+      "Tuning/Coins.json:2: needs \"placeBonus\": a list of 1 to 8"}},
     {"NamesBlankTooLongOrNoText",
      "RacerNames.json",
      "{\"format\": 1, \"names\": [\"Mia\", \"Leo\",\n\"  \",\n"
@@ -145,16 +146,13 @@ INSTANTIATE_TEST_SUITE_P(Tunings, BadTuningFile, ::testing::ValuesIn(kBadFiles),
                          });
 
 TEST_F(TuningFolder, AnUnknownKeyIsReportedAndTheFileStillCounts) {
-  Write("Economy.json",
-        "{\"format\": 1, \"skinPriceBase\": 200, \"skinPriceStep\": 50,\n"
-        "\"coinValu\": 3, \"coinValue\": 2, \"placeBonus\": [7]}");
+  Write("Coins.json", "{\"format\": 1,\n\"coinValu\": 3, \"coinValue\": 2, \"placeBonus\": [7]}");
   ContentProblems problems;
   const Tunings read = Tunings::Read(ResourceStore(root.string()), problems);
-  EXPECT_EQ(Texts(problems), std::vector<std::string>{"Tuning/Economy.json:2: unknown key "
+  EXPECT_EQ(Texts(problems), std::vector<std::string>{"Tuning/Coins.json:2: unknown key "
                                                       "\"coinValu\" (the game ignores it)"});
-  EXPECT_EQ(read.economy.skinPriceBase, 200);
-  EXPECT_EQ(read.economy.coinValue, 2);
-  EXPECT_EQ(read.economy.PlaceBonus(3), 7);
+  EXPECT_EQ(read.coins.coinValue, 2);
+  EXPECT_EQ(read.coins.PlaceBonus(3), 7);
 }
 
 TEST_F(TuningFolder, EachEngineReadsItsOwnFilesOnceAndLogsWhatItCannotUse) {

@@ -154,8 +154,8 @@ SkinPanelManager* BuildSkinPanel(GameObject* canvas, MainMenuManager& menu) {
   RectOf(title)->SetOffsets({150, -156}, {-150, -26});
   Localise(title, kSkinsText);
   auto* manager = panel->gameObject().AddComponent<SkinPanelManager>();
-  manager->startingSkinPrice = Tunings::Current().economy.skinPriceBase;
-  manager->priceStep = Tunings::Current().economy.skinPriceStep;
+  manager->startingSkinPrice = Tunings::Current().skins.startingSkinPrice;
+  manager->priceStep = Tunings::Current().skins.priceStep;
   Image* count =
       Flat(&panel->gameObject(), Anchors::At({0, 1}, {170, 74}, {120, -90}), Palette::Field, 37);
   manager->ownedCountText =
