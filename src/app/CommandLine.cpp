@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include <algorithm>
 #include <charconv>
 #include <functional>
 #include <limits>
@@ -40,6 +41,16 @@ Apply Flag(bool AppOptions::*field) {
 Apply Name(std::string AppOptions::*field, const char* missing) {
   return [field, missing](AppOptions& o, const std::string& v) {
     if (v.empty()) return std::string(missing);
+    o.*field = v;
+    return std::string();
+  };
+}
+
+// One of a few words; `takes` starts the refusal ("--ads takes ...").
+Apply OneOf(std::string AppOptions::*field, std::vector<std::string> words, const char* takes) {
+  return [field, words, takes](AppOptions& o, const std::string& v) {
+    if (std::find(words.begin(), words.end(), v) == words.end())
+      return std::string(takes) + ", not \"" + v + "\"";
     o.*field = v;
     return std::string();
   };
@@ -115,6 +126,12 @@ const std::vector<OptionRow>& Rows() {
        "a pilot holds to run and lets go when the watcher turns; with --headless, plays one "
        "race and prints its result as a JSON line (exit 1 if it cannot finish)",
        Flag(&AppOptions::autoplay)},
+      {"--pilot", "careful|human|reckless",
+       "with --autoplay: the pilot that flies (default careful: sees at once, never errs; human: "
+       "reacts late, errs now and then, loses patience; reckless: never stops); the headless line "
+       "then adds the course's sections: time, knock-outs by obstacle and by the watcher, coins",
+       OneOf(&AppOptions::pilot, {"careful", "human", "reckless"},
+             "--pilot takes careful, human or reckless")},
       {"--save-copies", "DIR",
        "after every save, copy the store to DIR/save-N.sqlite3 (what scripts/crash-test checks "
        "a killed run against)",
@@ -156,12 +173,8 @@ const std::vector<OptionRow>& Rows() {
       {"--ads", "complete|close|unavailable",
        "rewarded videos of the publisher stand-in complete at once, are closed early, or are "
        "not available (default: a countdown)",
-       [](AppOptions& o, const std::string& v) {
-         if (v != "complete" && v != "close" && v != "unavailable")
-           return "--ads takes complete, close or unavailable, not \"" + v + "\"";
-         o.ads = v;
-         return std::string();
-       }},
+       OneOf(&AppOptions::ads, {"complete", "close", "unavailable"},
+             "--ads takes complete, close or unavailable")},
       {"--consent", "yes|no", "whether consent rules apply to the player (default no)",
        [](AppOptions& o, const std::string& v) {
          if (v != "yes" && v != "no") return "--consent takes yes or no, not \"" + v + "\"";
@@ -214,6 +227,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     result.error = "--script runs until its last step: use its screenshot step, not " +
                    std::string(result.options.frames ? "--frames" : "--screenshot");
   if (result.options.bonus && !result.options.level) result.error = "--bonus goes with --level N";
+  if (!result.options.pilot.empty() && !result.options.autoplay)
+    result.error = "--pilot goes with --autoplay";
   const AppOptions& o = result.options;
   if (!o.replayPath.empty() && (o.autoplay || o.level || !o.scriptPath.empty() || !o.scene.empty()))
     result.error =
