@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/Log.h"
+#include "platform/data/ContentFile.h"
 #include "platform/data/Resources.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/EngineSystem.h"
@@ -17,17 +18,6 @@ class TuningSet : public EngineSystem {
   explicit TuningSet(Tunings read) : tunings(std::move(read)) {}
   const Tunings tunings;
 };
-
-template <class T>
-void ReadFile(const ResourceStore& resources, const char* file,
-              std::optional<T> (*read)(std::string_view, ContentProblems&), T& out,
-              ContentProblems& problems) {
-  if (auto text = resources.LoadText(file)) {
-    if (std::optional<T> values = read(*text, problems)) out = std::move(*values);
-  } else {
-    problems.push_back({file, 1, "is missing"});
-  }
-}
 
 }  // namespace
 
@@ -45,11 +35,15 @@ int CoinTuning::PlaceBonus(int place) const {
 
 Tunings Tunings::Read(const ResourceStore& resources, ContentProblems& problems) {
   Tunings tunings;
-  ReadFile(resources, RacerTuning::kFile, ReadRacerTuning, tunings.racers, problems);
-  ReadFile(resources, WatcherTuning::kFile, ReadWatcherTuning, tunings.watcher, problems);
-  ReadFile(resources, SkinPriceTuning::kFile, ReadSkinPrices, tunings.skins, problems);
-  ReadFile(resources, CoinTuning::kFile, ReadCoinTuning, tunings.coins, problems);
-  ReadFile(resources, RacerNameList::kFile, ReadRacerNames, tunings.racerNames, problems);
+  // Each file gives its values, or leaves the built-in ones.
+  auto read = [&](const char* file, auto reader, auto& out) {
+    if (auto values = ReadContentFile(resources, file, problems, reader)) out = std::move(*values);
+  };
+  read(RacerTuning::kFile, ReadRacerTuning, tunings.racers);
+  read(WatcherTuning::kFile, ReadWatcherTuning, tunings.watcher);
+  read(SkinPriceTuning::kFile, ReadSkinPrices, tunings.skins);
+  read(CoinTuning::kFile, ReadCoinTuning, tunings.coins);
+  read(RacerNameList::kFile, ReadRacerNames, tunings.racerNames);
   return tunings;
 }
 
