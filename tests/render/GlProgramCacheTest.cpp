@@ -36,13 +36,14 @@ class GlProgramCacheTest : public RenderFixture {
     for (const auto& entry : fs::directory_iterator(folder)) files.push_back(entry.path());
     return files;
   }
-  bool LoadsInto(const GlProgramCache& from, const char* vertex, const char* fragment) {
+  bool LoadsInto(const GlProgramCache& from, const glsl::StageSources& sources) {
     GLuint program = glCreateProgram();
-    bool loaded = from.Load(program, vertex, fragment);
+    bool loaded = from.Load(program, sources.vertex, sources.fragment);
     glDeleteProgram(program);
     return loaded;
   }
 
+  const glsl::StageSources ui = glsl::Stages(glsl::kUi);
   std::string folder;
   GlProgramCache cache;
   std::string error;
@@ -50,21 +51,21 @@ class GlProgramCacheTest : public RenderFixture {
 
 TEST_F(GlProgramCacheTest, ABuiltProgramIsStoredAndLinksFromItsBinaryLater) {
   GlProgram first;
-  ASSERT_TRUE(first.Build(glsl::kUiVertex, glsl::kUiFragment, error, &cache)) << error;
+  ASSERT_TRUE(first.Build(ui, error, &cache)) << error;
   ASSERT_EQ(Files().size(), 1u);
   EXPECT_EQ(Files()[0].extension(), ".bin") << "no half-written file is left beside it";
-  EXPECT_TRUE(LoadsInto(cache, glsl::kUiVertex, glsl::kUiFragment));
+  EXPECT_TRUE(LoadsInto(cache, ui));
 
   GlProgram second;  // as on the next start
-  ASSERT_TRUE(second.Build(glsl::kUiVertex, glsl::kUiFragment, error, &cache)) << error;
+  ASSERT_TRUE(second.Build(ui, error, &cache)) << error;
   EXPECT_GE(second.Location("uTexture"), 0) << "the loaded program has the compiled one's uniforms";
 }
 
 TEST_F(GlProgramCacheTest, OtherSourcesOrAnotherDriverFindNothing) {
   GlProgram program;
-  ASSERT_TRUE(program.Build(glsl::kUiVertex, glsl::kUiFragment, error, &cache)) << error;
-  EXPECT_FALSE(LoadsInto(cache, glsl::kSkyVertex, glsl::kSkyFragment));
-  EXPECT_FALSE(LoadsInto(GlProgramCache(folder, "driver B"), glsl::kUiVertex, glsl::kUiFragment));
+  ASSERT_TRUE(program.Build(ui, error, &cache)) << error;
+  EXPECT_FALSE(LoadsInto(cache, glsl::Stages(glsl::kSky)));
+  EXPECT_FALSE(LoadsInto(GlProgramCache(folder, "driver B"), ui));
 }
 
 TEST_F(GlProgramCacheTest, ADamagedFileIsCompiledAroundAndReplaced) {
@@ -73,7 +74,7 @@ TEST_F(GlProgramCacheTest, ADamagedFileIsCompiledAroundAndReplaced) {
     SCOPED_TRACE(how);
     fs::remove_all(folder);
     GlProgram original;
-    ASSERT_TRUE(original.Build(glsl::kUiVertex, glsl::kUiFragment, error, &cache)) << error;
+    ASSERT_TRUE(original.Build(ui, error, &cache)) << error;
     const fs::path file = Files().at(0);
     std::vector<char> bytes;
     {
@@ -87,10 +88,10 @@ TEST_F(GlProgramCacheTest, ADamagedFileIsCompiledAroundAndReplaced) {
     std::ofstream(file, std::ios::binary | std::ios::trunc)
         .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 
-    EXPECT_FALSE(LoadsInto(cache, glsl::kUiVertex, glsl::kUiFragment));
+    EXPECT_FALSE(LoadsInto(cache, ui));
     GlProgram rebuilt;
-    ASSERT_TRUE(rebuilt.Build(glsl::kUiVertex, glsl::kUiFragment, error, &cache)) << error;
-    EXPECT_TRUE(LoadsInto(cache, glsl::kUiVertex, glsl::kUiFragment)) << "stored anew";
+    ASSERT_TRUE(rebuilt.Build(ui, error, &cache)) << error;
+    EXPECT_TRUE(LoadsInto(cache, ui)) << "stored anew";
   }
 }
 
@@ -98,7 +99,7 @@ TEST_F(GlProgramCacheTest, WithoutAFolderNothingIsStored) {
   GlProgramCache none;
   EXPECT_FALSE(none.enabled());
   GlProgram program;
-  ASSERT_TRUE(program.Build(glsl::kUiVertex, glsl::kUiFragment, error, &none)) << error;
+  ASSERT_TRUE(program.Build(ui, error, &none)) << error;
   EXPECT_FALSE(fs::exists(folder) && !fs::is_empty(folder));
 }
 

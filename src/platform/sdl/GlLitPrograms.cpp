@@ -19,7 +19,7 @@ GlProgram* GlLitPrograms::Get(LitFeatures features, std::string& error) {
   features.lightCount = std::clamp(features.lightCount, 0, kMaxLights);
   const uint32_t key = features.Key();
   if (auto it = programs_.find(key); it != programs_.end()) return it->second.get();
-  std::string defines = "\n";  // after the version line GlProgram puts first
+  std::string defines;
   auto define = [&](const char* name, int value) {
     defines += "#define " + std::string(name) + " " + std::to_string(value) + "\n";
   };
@@ -30,8 +30,7 @@ GlProgram* GlLitPrograms::Get(LitFeatures features, std::string& error) {
   define("FOG", features.fog);
   define("LIGHT_COUNT", features.lightCount);
   auto program = std::make_unique<GlProgram>();
-  const std::string vertex = defines + glsl::kLitVertex, fragment = defines + glsl::kLitFragment;
-  if (!program->Build(vertex.c_str(), fragment.c_str(), error, cache_)) program.reset();
+  if (!program->Build(glsl::Stages(glsl::kLit, defines), error, cache_)) program.reset();
   return programs_.emplace(key, std::move(program)).first->second.get();
 }
 

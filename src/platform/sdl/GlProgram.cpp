@@ -33,17 +33,17 @@ GlProgram::~GlProgram() {
   if (program_) glDeleteProgram(program_);
 }
 
-bool GlProgram::Build(const char* vertexSourceBody, const char* fragmentSourceBody,
-                      std::string& error, const GlProgramCache* cache) {
+bool GlProgram::Build(const glsl::StageSources& sources, std::string& error,
+                      const GlProgramCache* cache) {
   // The target's version line (and precisions) first: the sources are shared.
-  const std::string vertexText = std::string(glsl::kHeader) + vertexSourceBody;
-  const std::string fragmentText = std::string(glsl::kHeader) + fragmentSourceBody;
+  const std::string vertexText = std::string(glsl::TargetVersion()) + sources.vertex;
+  const std::string fragmentText = std::string(glsl::TargetVersion()) + sources.fragment;
   const char* vertexSource = vertexText.c_str();
   const char* fragmentSource = fragmentText.c_str();
   const bool cached = cache && cache->enabled();
   if (cached) {
     program_ = glCreateProgram();
-    if (cache->Load(program_, vertexSourceBody, fragmentSourceBody)) return true;
+    if (cache->Load(program_, sources.vertex, sources.fragment)) return true;
     glDeleteProgram(program_);
     program_ = 0;
   }
@@ -73,15 +73,14 @@ bool GlProgram::Build(const char* vertexSourceBody, const char* fragmentSourceBo
     error = log.data();
     return false;
   }
-  if (cached) cache->Store(program_, vertexSourceBody, fragmentSourceBody);
+  if (cached) cache->Store(program_, sources.vertex, sources.fragment);
   return true;
 }
 
 bool GlProgram::Ready(std::string& error, const GlProgramCache* cache) {
   if (!tried_) {
     tried_ = true;
-    built_ =
-        vertexSource_ && fragmentSource_ && Build(vertexSource_, fragmentSource_, error, cache);
+    built_ = kept_ && Build(sources_, error, cache);
   }
   return built_;
 }

@@ -1,9 +1,11 @@
 #pragma once
 // A linked GLSL program with cached uniform locations.
 #include "platform/sdl/GlApi.h"
+#include "platform/sdl/GlShaders.h"
 
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 namespace sprint {
 
@@ -14,16 +16,15 @@ class GlProgram {
   GlProgram() = default;
   // Keeps the sources for a build when the program is first needed (Ready): a start-up then
   // compiles only what its first frame draws.
-  GlProgram(const char* vertexSource, const char* fragmentSource)
-      : vertexSource_(vertexSource), fragmentSource_(fragmentSource) {}
+  explicit GlProgram(glsl::StageSources sources) : sources_(std::move(sources)), kept_(true) {}
   ~GlProgram();
   GlProgram(const GlProgram&) = delete;
   GlProgram& operator=(const GlProgram&) = delete;
 
   // Compiles and links (or links from the cache's stored binary, and stores a new one); on
-  // failure error holds the driver's log. The sources come without their version line:
-  // glsl::kHeader goes first.
-  bool Build(const char* vertexSource, const char* fragmentSource, std::string& error,
+  // failure error holds the driver's log. The sources come without their version line: the
+  // target's (glsl::TargetVersion) goes first.
+  bool Build(const glsl::StageSources& sources, std::string& error,
              const GlProgramCache* cache = nullptr);
   // Built from the kept sources, now if not yet; a failed build is not tried again (its log is
   // in error on the call that tried).
@@ -33,8 +34,8 @@ class GlProgram {
 
  private:
   GLuint program_ = 0;
-  const char* vertexSource_ = nullptr;
-  const char* fragmentSource_ = nullptr;
+  glsl::StageSources sources_;
+  bool kept_ = false;  // sources_ holds a program to build
   bool tried_ = false, built_ = false;
   std::unordered_map<std::string, GLint> locations_;
 };

@@ -89,10 +89,10 @@ class GlRenderDevice : public RenderDevice {
   std::vector<GlProgram*> litReady_;  // variants whose shared uniforms are set for this pass
   GlProgram* litInUse_ = nullptr;
   // Built when a frame first needs them (the UI's at start: it checks that shaders build here).
-  GlProgram depth_{glsl::kDepthVertex, glsl::kDepthFragment};
-  GlProgram sky_{glsl::kSkyVertex, glsl::kSkyFragment};
-  GlProgram effect_{glsl::kEffectVertex, glsl::kEffectFragment};
-  GlProgram ui_{glsl::kUiVertex, glsl::kUiFragment};
+  GlProgram depth_{glsl::Stages(glsl::kDepth)};
+  GlProgram sky_{glsl::Stages(glsl::kSky)};
+  GlProgram effect_{glsl::Stages(glsl::kEffect)};
+  GlProgram ui_{glsl::Stages(glsl::kUi)};
   // Uses the program, built now if it was not; false (reported once) when it does not build.
   bool Use(GlProgram& program);
   // A picture for a texture is being drawn (RenderToTexture).

@@ -1,281 +1,39 @@
 #pragma once
-// The renderer's shader sources, one for both targets: GlProgram puts kHeader in front of each,
-// GLSL 3.30 core on the desktop and GLSL ES 3.00 (WebGL 2) in the browser. The sources keep to
-// what both read: explicit float literals, `texture()`, declared outputs.
+// The renderer's shader programs. Each is one GLSL file in src/platform/sdl/shaders/, for both of
+// its stages and both targets, embedded by the build (cmake/EmbedShaders.cmake turns every
+// shaders/<name>.glsl into k<Name>). A stage as the driver compiles it is the target's version
+// file (GLSL 3.30 core on the desktop, GLSL ES 3.00 for WebGL 2 in the browser), the stage's
+// define (VERTEX or FRAGMENT), the program's own defines, then the program. The sources keep to
+// what both targets read: explicit float literals, `texture()`, declared outputs.
+#include <string>
+#include <string_view>
+
 namespace sprint::glsl {
 
+// shaders/*.glsl
+extern const std::string_view kLit;
+extern const std::string_view kDepth;
+extern const std::string_view kSky;
+extern const std::string_view kEffect;
+extern const std::string_view kUi;
+extern const std::string_view kVersionDesktop;
+extern const std::string_view kVersionWeb;
+
+// The version file of the target built for: it goes first in every stage.
+inline std::string_view TargetVersion() {
 #ifdef __EMSCRIPTEN__
-inline constexpr const char* kHeader =
-    "#version 300 es\nprecision highp float;\nprecision highp int;\n"
-    "precision highp sampler2DShadow;";
+  return kVersionWeb;
 #else
-inline constexpr const char* kHeader = "#version 330 core";
+  return kVersionDesktop;
 #endif
-
-// The lit shader is compiled once per combination of features a draw needs (see
-// GlLitPrograms): each source is preceded by the version line and these defines, all 0 or 1
-// except LIGHT_COUNT (0 to 8). Settled at compile time, a software rasteriser does not pay for
-// the features a draw does not use.
-//   UNLIT, TEXTURED, SUN, SUN_SHADOWS, FOG, LIGHT_COUNT
-inline constexpr const char* kLitVertex = R"(
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec2 aUv;
-layout(location = 3) in vec4 aColor;
-// Per instance: model matrix, normal matrix, receives shadows.
-layout(location = 4) in vec4 iModel0;
-layout(location = 5) in vec4 iModel1;
-layout(location = 6) in vec4 iModel2;
-layout(location = 7) in vec4 iModel3;
-layout(location = 8) in vec3 iNormal0;
-layout(location = 9) in vec3 iNormal1;
-layout(location = 10) in vec3 iNormal2;
-layout(location = 11) in float iReceiveShadows;
-uniform mat4 uViewProjection;
-uniform mat4 uSunViewProjection;
-uniform float uNormalOffset;
-uniform vec4 uColor;
-out vec3 vWorld;
-out vec3 vNormal;
-#if TEXTURED
-out vec2 vUv;
-#endif
-out vec4 vColor;
-#if SUN_SHADOWS
-out vec4 vShadow;
-#endif
-void main() {
-  vec4 world = mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPosition, 1.0);
-  vec3 n = normalize(mat3(iNormal0, iNormal1, iNormal2) * aNormal);
-  vWorld = world.xyz;
-  vNormal = n;
-#if TEXTURED
-  vUv = aUv;
-#endif
-  vColor = uColor * aColor;
-#if SUN_SHADOWS
-  // Sampling the shadow map a little off the surface keeps lit faces free of acne. A part that
-  // receives no shadows gets a position beyond the map's far end, which reads as lit.
-  vShadow = iReceiveShadows > 0.5 ? uSunViewProjection * vec4(world.xyz + n * uNormalOffset, 1.0)
-                                  : vec4(0.0, 0.0, 2.0, 1.0);
-#endif
-  gl_Position = uViewProjection * world;
 }
-)";
 
-inline constexpr const char* kLitFragment = R"(
-in vec3 vWorld;
-in vec3 vNormal;
-#if TEXTURED
-in vec2 vUv;
-uniform sampler2D uTexture;
-#endif
-in vec4 vColor;
-#if SUN_SHADOWS
-in vec4 vShadow;
-uniform sampler2DShadow uShadowMap;
-uniform float uShadowTexel;
-uniform float uSoftness;
-#endif
-uniform float uRim;
-uniform vec3 uSunDirection;
-uniform vec3 uSunColor;
-uniform float uShadowStrength;
-uniform vec3 uAmbientSky;
-uniform vec3 uAmbientGround;
-uniform vec3 uCameraPosition;
-uniform vec3 uFogColor;
-uniform vec2 uFogRange;
-#if LIGHT_COUNT > 0
-uniform vec3 uLightPosition[LIGHT_COUNT];
-uniform vec3 uLightDirection[LIGHT_COUNT];
-uniform vec3 uLightColor[LIGHT_COUNT];
-uniform vec4 uLightParams[LIGHT_COUNT];  // range, cos outer, cos inner, type (1 spot, 2 point)
-#endif
-out vec4 fragColor;
-
-#if SUN_SHADOWS
-float SunShadow() {
-  vec3 p = vShadow.xyz / vShadow.w * 0.5 + 0.5;
-  if (p.z >= 1.0) return 1.0;
-  // Four hardware-filtered taps on a rotated grid: 16 texels of soft edge for the price of 4.
-  vec2 o = vec2(uShadowTexel * uSoftness);
-  float z = p.z - 0.0015;
-  float sum = texture(uShadowMap, vec3(p.xy + vec2(-o.x * 0.4, -o.y), z));
-  sum += texture(uShadowMap, vec3(p.xy + vec2(o.x, -o.y * 0.4), z));
-  sum += texture(uShadowMap, vec3(p.xy + vec2(o.x * 0.4, o.y), z));
-  sum += texture(uShadowMap, vec3(p.xy + vec2(-o.x, o.y * 0.4), z));
-  return sum * 0.25;
-}
-#endif
-
-void main() {
-#if TEXTURED
-  vec4 base = vColor * texture(uTexture, vUv);
-#else
-  vec4 base = vColor;
-#endif
-  vec3 colour;
-#if UNLIT
-  colour = base.rgb;
-#else
-  vec3 n = normalize(gl_FrontFacing ? vNormal : -vNormal);
-  vec3 toEye = normalize(uCameraPosition - vWorld);
-  vec3 light = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
-#if SUN
-  vec3 toSun = -uSunDirection;
-  float ndl = max(dot(n, toSun), 0.0);
-#if SUN_SHADOWS
-  float shadow = SunShadow();
-#else
-  float shadow = 1.0;
-#endif
-  shadow = min(shadow, smoothstep(0.0, 0.15, ndl) * 0.5 + 0.5);
-  light += uSunColor * ndl * (1.0 - uShadowStrength * (1.0 - shadow));
-  // A faint highlight keeps the shapes crisp under a bright sky.
-  vec3 h = normalize(toSun + toEye);
-  float highlight = max(dot(n, h), 0.0);  // to the 32nd power by squaring: no exp and log
-  highlight *= highlight;
-  highlight *= highlight;
-  highlight *= highlight;
-  highlight *= highlight;
-  highlight *= highlight;
-  light += uSunColor * highlight * 0.12 * shadow;
-#endif
-#if LIGHT_COUNT > 0
-  for (int i = 0; i < LIGHT_COUNT; ++i) {
-    vec3 toLight = uLightPosition[i] - vWorld;
-    float d = length(toLight);
-    vec3 l = toLight / max(d, 1e-4);
-    float fade = clamp(1.0 - d / uLightParams[i].x, 0.0, 1.0);
-    fade *= fade;
-    float cone = uLightParams[i].w < 1.5
-        ? smoothstep(uLightParams[i].y, uLightParams[i].z, dot(-l, uLightDirection[i]))
-        : 1.0;
-    light += uLightColor[i] * max(dot(n, l), 0.0) * fade * cone;
-  }
-#endif
-  colour = base.rgb * light;
-  float rim = 1.0 - max(dot(n, toEye), 0.0);
-  rim = rim * rim * rim;
-  colour += uAmbientSky * rim * uRim;
-#endif
-  // A soft shoulder instead of a hard clip keeps bright, sunlit colours from washing out.
-  vec3 over = max(colour - 0.8, 0.0);
-  colour = min(colour, 0.8) + 0.2 * (1.0 - exp(-over / 0.2));
-#if FOG
-  float f = clamp((length(vWorld - uCameraPosition) - uFogRange.x) /
-                  max(uFogRange.y - uFogRange.x, 1e-3), 0.0, 1.0);
-  colour = mix(colour, uFogColor, f);
-#endif
-  fragColor = vec4(colour, base.a);
-}
-)";
-
-inline constexpr const char* kDepthVertex = R"(
-layout(location = 0) in vec3 aPosition;
-layout(location = 4) in vec4 iModel0;
-layout(location = 5) in vec4 iModel1;
-layout(location = 6) in vec4 iModel2;
-layout(location = 7) in vec4 iModel3;
-uniform mat4 uSunViewProjection;
-void main() {
-  gl_Position = uSunViewProjection * mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPosition, 1.0);
-}
-)";
-
-inline constexpr const char* kDepthFragment = R"(
-void main() {}
-)";
-
-inline constexpr const char* kSkyVertex = R"(
-out vec2 vNdc;
-void main() {
-  vec2 p = vec2((gl_VertexID == 1) ? 3.0 : -1.0, (gl_VertexID == 2) ? 3.0 : -1.0);
-  vNdc = p;
-  gl_Position = vec4(p, 1.0, 1.0);
-}
-)";
-
-inline constexpr const char* kSkyFragment = R"(
-in vec2 vNdc;
-uniform mat4 uInverseViewProjection;
-uniform vec3 uCameraPosition;
-uniform vec3 uTop;
-uniform vec3 uHorizon;
-uniform vec3 uBelow;
-uniform vec3 uSunDirection;
-uniform vec3 uSunColor;
-out vec4 fragColor;
-void main() {
-  vec4 far = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
-  vec3 dir = normalize(far.xyz / far.w - uCameraPosition);
-  float t = dir.y;
-  vec3 c = t > 0.0 ? mix(uHorizon, uTop, pow(t, 0.55)) : mix(uHorizon, uBelow, min(-t * 6.0, 1.0));
-  // The sun's glow to the 48th power by squaring (x^16 * x^32): no exp and log per pixel.
-  float glow = max(dot(dir, -uSunDirection), 0.0);
-  glow *= glow;
-  glow *= glow;
-  glow *= glow;
-  glow *= glow;
-  c += uSunColor * (glow * glow * glow) * 0.35;
-  fragColor = vec4(c, 1.0);
-}
-)";
-
-inline constexpr const char* kEffectVertex = R"(
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec2 aUv;
-layout(location = 2) in vec4 aColor;
-layout(location = 3) in float aRound;
-uniform mat4 uViewProjection;
-out vec2 vUv;
-out vec4 vColor;
-out float vRound;
-void main() {
-  vUv = aUv;
-  vColor = aColor;
-  vRound = aRound;
-  gl_Position = uViewProjection * vec4(aPosition, 1.0);
-}
-)";
-
-inline constexpr const char* kEffectFragment = R"(
-in vec2 vUv;
-in vec4 vColor;
-in float vRound;
-out vec4 fragColor;
-void main() {
-  float a = vRound > 0.5 ? 1.0 - smoothstep(0.55, 1.0, length(vUv))
-                         : 1.0 - smoothstep(0.6, 1.0, abs(vUv.y));
-  fragColor = vec4(vColor.rgb, vColor.a * a);
-}
-)";
-
-inline constexpr const char* kUiVertex = R"(
-layout(location = 0) in vec2 aPosition;
-layout(location = 1) in vec2 aUv;
-layout(location = 2) in vec4 aColor;
-uniform mat4 uMatrix;
-out vec2 vUv;
-out vec4 vColor;
-void main() {
-  vUv = aUv;
-  vColor = aColor;
-  gl_Position = uMatrix * vec4(aPosition, 0.0, 1.0);
-}
-)";
-
-inline constexpr const char* kUiFragment = R"(
-in vec2 vUv;
-in vec4 vColor;
-uniform sampler2D uTexture;
-uniform bool uCoverage;
-out vec4 fragColor;
-void main() {
-  vec4 t = texture(uTexture, vUv);
-  fragColor = uCoverage ? vec4(vColor.rgb, vColor.a * t.a) : vColor * t;
-}
-)";
+// The two stages of a program, without the version file (GlProgram puts it first).
+struct StageSources {
+  std::string vertex;
+  std::string fragment;
+};
+// `defines` are whole "#define NAME VALUE" lines.
+StageSources Stages(std::string_view program, std::string_view defines = {});
 
 }  // namespace sprint::glsl

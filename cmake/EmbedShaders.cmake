@@ -1,0 +1,40 @@
+# Turns the renderer's shader files (SHADER_DIR/*.glsl) into OUTPUT, a C++ source that holds each
+# file's text as glsl::k<Name> (lit.glsl is kLit, version-web.glsl kVersionWeb), declared in
+# platform/sdl/GlShaders.h. The build runs it whenever a shader file changes:
+#   cmake -DSHADER_DIR=... -DOUTPUT=... -P EmbedShaders.cmake
+# GLSL is ASCII; a file with another byte stops the build, so no driver ever sees one.
+file(GLOB sources ${SHADER_DIR}/*.glsl)
+list(SORT sources)
+set(text "// Made by cmake/EmbedShaders.cmake from src/platform/sdl/shaders/*.glsl: edit those.\n")
+string(APPEND text "#include \"platform/sdl/GlShaders.h\"\n\nnamespace sprint::glsl {\n")
+foreach(source IN LISTS sources)
+  get_filename_component(stem ${source} NAME_WE)
+  string(REPLACE "-" ";" parts ${stem})
+  set(name "")
+  foreach(part IN LISTS parts)
+    string(SUBSTRING ${part} 0 1 first)
+    string(TOUPPER ${first} first)
+    string(SUBSTRING ${part} 1 -1 rest)
+    string(APPEND name ${first}${rest})
+  endforeach()
+  file(READ ${source} hex HEX)
+  string(LENGTH "${hex}" digits)
+  math(EXPR bytes "${digits} / 2")
+  string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," list "${hex}")
+  if(list MATCHES "0x[89a-f]")
+    message(FATAL_ERROR "${source}: a byte that is not ASCII (GLSL is ASCII)")
+  endif()
+  # Sixteen bytes a line.
+  string(REPEAT "0x..," 16 line)
+  string(REGEX REPLACE "(${line})" "\\1\n    " list "${list}")
+  string(APPEND text "\nnamespace {\nconstexpr char k${name}Text[${bytes}] = {\n    ${list}};\n}\n")
+  string(APPEND text "const std::string_view k${name}{k${name}Text, ${bytes}};\n")
+endforeach()
+string(APPEND text "\n}  // namespace sprint::glsl\n")
+# Written only when it changes, so an unchanged shader set compiles nothing again.
+if(EXISTS ${OUTPUT})
+  file(READ ${OUTPUT} old)
+endif()
+if(NOT old STREQUAL text)
+  file(WRITE ${OUTPUT} "${text}")
+endif()
