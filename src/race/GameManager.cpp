@@ -66,6 +66,7 @@ void GameManager::InitPlayers(const std::vector<Character*>& racers) {
 void GameManager::Awake() {
   Time::SetTargetFrameRate(kTargetFrameRate);
   Instance = this;
+  RaceStatus::Instance = this;
   if (skipIGPanel) skipIGPanelAnimator = skipIGPanel->GetComponent<Animator>();
   Show(gamePanel, true);
   Show(pausePanel, false);
@@ -206,6 +207,7 @@ void GameManager::Update() {
 void GameManager::OnDestroy() {
   Input::SetPadRacing(false);
   if (Instance == this) Instance = nullptr;
+  if (RaceStatus::Instance == this) RaceStatus::Instance = nullptr;
 }
 
 void GameManager::PauseGame(bool paused) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "events/GameEvents.h"
+#include "events/RaceStatus.h"
 #include "platform/events/EventManager.h"
 #include "platform/math/Color.h"
 #include "platform/math/Vector3.h"
@@ -30,7 +31,7 @@ class Text;
 class TimedNotice;
 class Toggle;
 
-class GameManager : public Behaviour {
+class GameManager : public RaceStatus {
  public:
   static inline GameManager* Instance = nullptr;
   static constexpr const char* kMonetLevel = "monet_level";
@@ -186,11 +187,12 @@ class GameManager : public Behaviour {
   void OnDestroy() override;
   void OnApplicationPause(bool paused) override;
 
-  bool IsUsingScreenshakes() const { return isUsingScreenShake; }
+  bool HasRaceStarted() const override { return gameHasStarted; }
+  bool IsUsingScreenshakes() const override { return isUsingScreenShake; }
   Character* GetCurrentlyFirstPlayer() const { return currentBestPlayer; }
   Character* GetCurrentSecondPlayer() const { return currentSecondPlayer; }
   float GetDistanceRunByPlayer() const;
-  void AddCoinToPlayer() {
+  void AddCoinToPlayer() override {
     ++coinAmountForLevel;
     ++coinsCollected;
   }
