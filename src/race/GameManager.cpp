@@ -24,7 +24,6 @@
 #include "platform/ui/Toggle.h"
 #include "progress/SavedKeys.h"
 #include "racers/Character.h"
-#include "racers/PlayerController.h"
 #include "sound/SoundManager.h"
 
 namespace sprint {
@@ -52,15 +51,6 @@ std::string GameManager::LevelName(int level) {
 std::string GameManager::LevelTitle(bool bonus, int level) {
   if (bonus) return "Bonus";
   return LanguageScript::get_string(kLevelText) + " \u2800" + std::to_string(level);
-}
-
-void GameManager::InitPlayers(const std::vector<Character*>& racers) {
-  characterScripts.insert(characterScripts.end(), racers.begin(), racers.end());
-  if (characterScripts.empty() || !characterScripts[0]) return;
-  Character* player = characterScripts[0];
-  playerTransform = &player->transform();
-  playerController = dynamic_cast<PlayerController*>(player);
-  playerStartingPosition = playerTransform->position();
 }
 
 void GameManager::Awake() {
