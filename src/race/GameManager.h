@@ -20,6 +20,7 @@
 #include "platform/math/Color.h"
 #include "platform/math/Vector3.h"
 #include "platform/scene/Component.h"
+#include "progress/ScreenShakeSwitch.h"
 #include "race/RaceEndScreen.h"
 #include "race/RaceFlow.h"
 #include "race/RaceRewards.h"
@@ -68,10 +69,8 @@ class GameManager : public RaceStatus, public RaceFlow, public RaceRewards, publ
   Ref<Text> levelText;
   Ref<GameObject> pauseButton;
   Ref<GameObject> pausePanel;
-  Ref<Image> screenShakeButton;
-  std::vector<Color> screenShakeSprites{Color(0.6f, 0.62f, 0.66f, 1), Color(0.3f, 0.85f, 0.4f, 1)};
-  Ref<Text> screenShakeLabel;  // says "On" or "Off", so the setting reads without colour
-  std::vector<std::string> screenShakeWords{"Off", "On"};  // the label's word for each state
+  ScreenShakeSwitch screenShake{
+      .sprites = {Color(0.6f, 0.62f, 0.66f, 1), Color(0.3f, 0.85f, 0.4f, 1)}};
   Ref<GameObject> skipIGPanel;
   Animator* skipIGPanelAnimator = nullptr;
   float skipOfferSeconds = 6;  // the in-race skip offer goes by itself after this long
@@ -93,9 +92,6 @@ class GameManager : public RaceStatus, public RaceFlow, public RaceRewards, publ
   int amountOfRedSeenInCurrentSection = 0;
   int currentLevelProgression = 0;
 
-  // Settings.
-  bool isUsingScreenShake = true;
-
   void Awake() override;
   void Start() override;
   void Update() override;
@@ -104,14 +100,13 @@ class GameManager : public RaceStatus, public RaceFlow, public RaceRewards, publ
 
   // What the racers, the coins and the sound ask of the race.
   bool HasRaceStarted() const override { return gameHasStarted; }
-  bool IsUsingScreenshakes() const override { return isUsingScreenShake; }
+  bool IsUsingScreenshakes() const override { return screenShake.on; }
   void AddCoinToPlayer() override { RaceRewards::AddCoinToPlayer(); }
 
   // Interface operations.
   void PauseGame(bool paused);
   void ChangeScreenShakePreference();
   // Shows the setting on its switch (colour and word); again once the words are localised.
-  void SetScreenShakeImage();
   void OnEffectSettingsChanged(bool isOn);
   void OnButtonPushed();
   void ShowSkipIGPanel(bool shown);
