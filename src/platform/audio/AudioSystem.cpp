@@ -32,7 +32,7 @@ void AudioSystem::SetEffectsVolume(float volume) {
 }
 
 void AudioSystem::OnFrameEnd() {
-  if (Engine* engine = Engine::Current()) backend_->Update(engine->time().unscaledDeltaTime);
+  backend_->Update(engine().time().unscaledDeltaTime);
 }
 
 }  // namespace sprint

@@ -28,9 +28,8 @@ EffectsSystem::~EffectsSystem() = default;
 
 uint64_t EffectsSystem::NextEffectSeed() {
   uint64_t seed = ++wokenInScene_ * 0x9e3779b97f4a7c15ULL;
-  if (Engine* engine = Engine::Current())
-    for (uint64_t word : engine->random().state())
-      seed ^= word + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2);
+  for (uint64_t word : engine().random().state())
+    seed ^= word + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2);
   return seed;
 }
 
@@ -59,8 +58,7 @@ void EffectsSystem::OnAnimate(float deltaTime) {
 }
 
 void EffectsSystem::OnAfterLateUpdate() {
-  Engine* engine = Engine::Current();
-  RenderSystem* rs = engine ? engine->GetSystem<RenderSystem>() : nullptr;
+  RenderSystem* rs = engine().GetSystem<RenderSystem>();
   if (!rs) return;
   billboards_.clear();
   for (auto& ref : systems_) {

@@ -100,8 +100,7 @@ void RenderSystem::OnFrameEnd() {
 }
 
 Camera* RenderSystem::MainCamera() {
-  Engine* engine = Engine::Current();
-  if (!engine) return nullptr;
+  Engine* engine = &this->engine();
   if (engine->sceneVersion() != mainCameraSceneVersion_) {
     mainCamera_ = Camera::FindMain(*engine);
     mainCameraSceneVersion_ = engine->sceneVersion();
@@ -110,7 +109,7 @@ Camera* RenderSystem::MainCamera() {
 }
 
 void RenderSystem::GatherItems() {
-  Engine* engine = Engine::Current();
+  Engine* engine = &this->engine();
   frame_.items.clear();
   frame_.itemLayers.clear();
   auto add = [&](DrawItem item, int layer) {
@@ -283,7 +282,7 @@ void RenderSystem::ExpandEffects(ViewItem& view) const {
 }
 
 void RenderSystem::GatherLights(const ViewItem* mainView) {
-  Engine* engine = Engine::Current();
+  Engine* engine = &this->engine();
   frame_.lights.clear();
   frame_.shadowCasters.clear();
   frame_.hasSun = frame_.sunShadows = false;
@@ -359,8 +358,8 @@ void RenderSystem::GatherShadowCasters() {
 }
 
 void RenderSystem::OnRender() {
-  Engine* engine = Engine::Current();
-  if (!engine || !device_->WantsFrame()) return;
+  Engine* engine = &this->engine();
+  if (!device_->WantsFrame()) return;
   frame_.width = width_;
   frame_.height = height_;
   frame_.settings = settings_;

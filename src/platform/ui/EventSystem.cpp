@@ -78,14 +78,13 @@ GameObject* EventSystem::RaycastAt(Vector2 position) {
 }
 
 void EventSystem::OnFrameStart() {
-  Engine* engine = Engine::Current();
-  InputSystem* input = engine ? engine->GetSystem<InputSystem>() : nullptr;
+  InputSystem* input = engine().GetSystem<InputSystem>();
   if (!input || !readsInput) return;
-  if (engine->inHeldFrame()) {
+  if (engine().inHeldFrame()) {
     HeldFrame(*input);
     return;
   }
-  UiSystem* ui = UiSystem::Current();
+  UiSystem* ui = engine().GetSystem<UiSystem>();
   bool typing = ui && ui->wantsTextInput();
   // The input system turns Space into a finger at the screen's centre (the run button); while
   // a name is being typed that finger is a typed space, not a press that would end the edit.
@@ -184,12 +183,10 @@ void EventSystem::Focus(Selectable* control) {
 }
 
 bool EventSystem::CloseChoiceList() {
-  Engine* engine = Engine::Current();
   Dropdown* open = nullptr;
-  if (engine)
-    engine->ForEachObjectOfType<Dropdown>([&open](Dropdown* d) {
-      if (d->isExpanded()) open = d;
-    });
+  engine().ForEachObjectOfType<Dropdown>([&open](Dropdown* d) {
+    if (d->isExpanded()) open = d;
+  });
   if (!open) return false;
   open->Hide();
   return true;

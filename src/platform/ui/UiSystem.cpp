@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/Contract.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/scene/Engine.h"
@@ -32,9 +33,8 @@ void UiSystem::SetScreenSize(int width, int height) {
 
 Vector2 UiSystem::screenSize() const {
   if (!screenSizePinned_)
-    if (Engine* engine = Engine::Current())
-      if (auto* render = engine->GetSystem<RenderSystem>())
-        return {static_cast<float>(render->width()), static_cast<float>(render->height())};
+    if (auto* render = engine().GetSystem<RenderSystem>())
+      return {static_cast<float>(render->width()), static_cast<float>(render->height())};
   return screenSize_;
 }
 
@@ -83,7 +83,7 @@ void RunLayoutGroups(Transform& t) {
 
 void UiSystem::PlaceRoot(Canvas& canvas) {
   auto* root = RectOf(&canvas);
-  if (!root) return;
+  SPOTLIGHT_EXPECT(root, "a canvas sits on a UI object (a RectTransform)");
   if (canvas.renderMode == Canvas::RenderMode::ScreenSpaceOverlay) {
     float scale = canvas.scaleFactor();
     Vector2 screen = screenSize();
@@ -98,14 +98,13 @@ void UiSystem::PlaceRoot(Canvas& canvas) {
 }
 
 bool UiSystem::LayoutInputsChanged() {
-  Engine* engine = Engine::Current();
-  if (!engine) return true;
-  LayoutStamp stamp{engine->sceneVersion(), Transform::hierarchyChanges(),
+  Engine& engine = this->engine();
+  LayoutStamp stamp{engine.sceneVersion(), Transform::hierarchyChanges(),
                     RectTransform::rectChanges()};
   bool changed = !laidOut_ || !(stamp == laidOutFor_);
   auto settings = [&changed](auto* group) { changed = changed || group->SettingsChanged(); };
-  engine->ForEachObjectOfType<GridLayoutGroup>(settings);
-  engine->ForEachObjectOfType<VerticalLayoutGroup>(settings);
+  engine.ForEachObjectOfType<GridLayoutGroup>(settings);
+  engine.ForEachObjectOfType<VerticalLayoutGroup>(settings);
   // Taken before the pass: a pass that still moves something is followed by another, until the
   // layout settles, as when it ran every frame.
   laidOutFor_ = stamp;
@@ -274,8 +273,7 @@ void UiSystem::Build() {
 void UiSystem::OnAfterLateUpdate() {
   Layout();
   Build();
-  Engine* engine = Engine::Current();
-  auto* queue = engine ? engine->GetSystem<DrawList2DQueue>() : nullptr;
+  auto* queue = engine().GetSystem<DrawList2DQueue>();
   if (!queue) return;
   for (auto& list : lists_) queue->Submit(list.get());
 }
