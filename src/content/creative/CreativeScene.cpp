@@ -23,7 +23,7 @@ void BuildCreativeScene() {
   if (Transform* card = panel->transform().Find("GroundPicker"))
     setUp->pickerCard = dynamic_cast<RectTransform*>(card);
   if (level->bubble) setUp->raceCanvas = level->bubble->GetComponentInParent<Canvas>();
-  if (CameraManager* camera = level->cameraManager) {
+  if (CameraManager* camera = level->cameraManager.get()) {
     setUp->cameraTransform = &camera->transform();
     setUp->introOffset = camera->offsetCounter;
   }
