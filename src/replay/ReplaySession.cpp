@@ -101,7 +101,7 @@ void ReplaySession::AfterGameSceneBuild() {
 }
 
 void ReplaySession::Begin() {
-  Engine& engine = this->engine();
+  Engine& engine = *Engine::Current();
   playingBack_ = playback_.has_value();
   if (playingBack_) RestoreStartFacts(engine, *playback_);
   capturing_ = !SavedKeys::Creative.Has();
@@ -133,7 +133,7 @@ void ReplaySession::OnFrameEnd() {
   finished_ = true;
   recorder->Stop();
   RaceRecord& race = recorder->record();
-  Engine& engine = this->engine();
+  Engine& engine = *Engine::Current();
   long frames = static_cast<long>(engine.time().frameCount - buildFrame_);
   if (readResult)
     race.result =

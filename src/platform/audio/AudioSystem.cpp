@@ -32,7 +32,7 @@ void AudioSystem::SetEffectsVolume(float volume) {
 }
 
 void AudioSystem::OnFrameEnd() {
-  backend_->Update(engine().time().unscaledDeltaTime);
+  if (Engine* engine = Engine::Current()) backend_->Update(engine->time().unscaledDeltaTime);
 }
 
 }  // namespace sprint

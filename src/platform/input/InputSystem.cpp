@@ -231,7 +231,8 @@ void InputSystem::SlideHeldFingers() {
 void InputSystem::SlideFinger(Source source, float direction) {
   int i = FindPointer(source, 0);
   if (i < 0 || direction == 0) return;
-  float dt = engine().time().unscaledDeltaTime;
+  Engine* engine = Engine::Current();
+  float dt = engine ? engine->time().unscaledDeltaTime : 1.f / 60.f;
   Vector2 p = touches_[static_cast<size_t>(i)].position;
   p.x = std::clamp(p.x + direction * kArrowSpeed * static_cast<float>(width_) * dt, 0.f,
                    static_cast<float>(width_));

@@ -28,8 +28,9 @@ EffectsSystem::~EffectsSystem() = default;
 
 uint64_t EffectsSystem::NextEffectSeed() {
   uint64_t seed = ++wokenInScene_ * 0x9e3779b97f4a7c15ULL;
-  for (uint64_t word : engine().random().state())
-    seed ^= word + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2);
+  if (Engine* engine = Engine::Current())
+    for (uint64_t word : engine->random().state())
+      seed ^= word + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2);
   return seed;
 }
 
@@ -58,7 +59,8 @@ void EffectsSystem::OnAnimate(float deltaTime) {
 }
 
 void EffectsSystem::OnAfterLateUpdate() {
-  RenderSystem* rs = engine().GetSystem<RenderSystem>();
+  Engine* engine = Engine::Current();
+  RenderSystem* rs = engine ? engine->GetSystem<RenderSystem>() : nullptr;
   if (!rs) return;
   billboards_.clear();
   for (auto& ref : systems_) {

@@ -100,7 +100,8 @@ void RenderSystem::OnFrameEnd() {
 }
 
 Camera* RenderSystem::MainCamera() {
-  Engine* engine = &this->engine();
+  Engine* engine = Engine::Current();
+  if (!engine) return nullptr;
   if (engine->sceneVersion() != mainCameraSceneVersion_) {
     mainCamera_ = Camera::FindMain(*engine);
     mainCameraSceneVersion_ = engine->sceneVersion();
@@ -109,7 +110,7 @@ Camera* RenderSystem::MainCamera() {
 }
 
 void RenderSystem::GatherItems() {
-  Engine* engine = &this->engine();
+  Engine* engine = Engine::Current();
   frame_.items.clear();
   frame_.itemLayers.clear();
   auto add = [&](DrawItem item, int layer) {
@@ -282,7 +283,7 @@ void RenderSystem::ExpandEffects(ViewItem& view) const {
 }
 
 void RenderSystem::GatherLights(const ViewItem* mainView) {
-  Engine* engine = &this->engine();
+  Engine* engine = Engine::Current();
   frame_.lights.clear();
   frame_.shadowCasters.clear();
   frame_.hasSun = frame_.sunShadows = false;
@@ -358,8 +359,8 @@ void RenderSystem::GatherShadowCasters() {
 }
 
 void RenderSystem::OnRender() {
-  Engine* engine = &this->engine();
-  if (!device_->WantsFrame()) return;
+  Engine* engine = Engine::Current();
+  if (!engine || !device_->WantsFrame()) return;
   frame_.width = width_;
   frame_.height = height_;
   frame_.settings = settings_;

@@ -99,7 +99,6 @@ class Engine {
   template <class T>
   T& AddSystem(std::unique_ptr<T> system) {
     T* raw = system.get();
-    static_cast<EngineSystem*>(raw)->engine_ = this;
     systemsByType_[typeid(T)] = raw;
     systems_.push_back(std::move(system));
     return *raw;

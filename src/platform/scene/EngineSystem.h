@@ -5,13 +5,9 @@
 //   AfterLateUpdate -> Render -> end-of-frame routines -> destroys -> scene load -> FrameEnd
 namespace sprint {
 
-class Engine;
-
 class EngineSystem {
  public:
   virtual ~EngineSystem() = default;
-  // The engine the system was added to (set by Engine::AddSystem, before any hook runs).
-  Engine& engine() const { return *engine_; }
   virtual void OnFrameStart() {}
   // After the components' FixedUpdate of one fixed step (the physics step and its callbacks).
   virtual void OnFixedStep(float /*fixedDeltaTime*/) {}
@@ -21,10 +17,6 @@ class EngineSystem {
   virtual void OnFrameEnd() {}
   // Just before the objects of the old scene are destroyed by a scene load.
   virtual void OnSceneUnloading() {}
-
- private:
-  friend class Engine;
-  Engine* engine_ = nullptr;
 };
 
 }  // namespace sprint

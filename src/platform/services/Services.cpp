@@ -25,10 +25,10 @@ PublisherSdk& Services::publisher() {
 
 AnalyticsService& Services::analytics() {
   if (!analytics_) {
-    ApplicationState& application = engine().application();
-    std::string folder = application.persistentDataPath();
+    Engine* engine = Engine::Current();
+    std::string folder = engine ? engine->application().persistentDataPath() : ".";
     // A run that keeps no progress writes nothing to the data folder: its events stay in memory.
-    if (!application.keepsProgress())
+    if (engine && !engine->application().keepsProgress())
       analytics_ = std::make_unique<RecordingAnalytics>();
     else
       analytics_ = std::make_unique<FileAnalytics>(folder + "/analytics.jsonl");

@@ -78,13 +78,14 @@ GameObject* EventSystem::RaycastAt(Vector2 position) {
 }
 
 void EventSystem::OnFrameStart() {
-  InputSystem* input = engine().GetSystem<InputSystem>();
+  Engine* engine = Engine::Current();
+  InputSystem* input = engine ? engine->GetSystem<InputSystem>() : nullptr;
   if (!input || !readsInput) return;
-  if (engine().inHeldFrame()) {
+  if (engine->inHeldFrame()) {
     HeldFrame(*input);
     return;
   }
-  UiSystem* ui = engine().GetSystem<UiSystem>();
+  UiSystem* ui = UiSystem::Current();
   bool typing = ui && ui->wantsTextInput();
   // The input system turns Space into a finger at the screen's centre (the run button); while
   // a name is being typed that finger is a typed space, not a press that would end the edit.
@@ -183,10 +184,12 @@ void EventSystem::Focus(Selectable* control) {
 }
 
 bool EventSystem::CloseChoiceList() {
+  Engine* engine = Engine::Current();
   Dropdown* open = nullptr;
-  engine().ForEachObjectOfType<Dropdown>([&open](Dropdown* d) {
-    if (d->isExpanded()) open = d;
-  });
+  if (engine)
+    engine->ForEachObjectOfType<Dropdown>([&open](Dropdown* d) {
+      if (d->isExpanded()) open = d;
+    });
   if (!open) return false;
   open->Hide();
   return true;

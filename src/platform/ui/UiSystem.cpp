@@ -33,8 +33,9 @@ void UiSystem::SetScreenSize(int width, int height) {
 
 Vector2 UiSystem::screenSize() const {
   if (!screenSizePinned_)
-    if (auto* render = engine().GetSystem<RenderSystem>())
-      return {static_cast<float>(render->width()), static_cast<float>(render->height())};
+    if (Engine* engine = Engine::Current())
+      if (auto* render = engine->GetSystem<RenderSystem>())
+        return {static_cast<float>(render->width()), static_cast<float>(render->height())};
   return screenSize_;
 }
 
@@ -98,13 +99,14 @@ void UiSystem::PlaceRoot(Canvas& canvas) {
 }
 
 bool UiSystem::LayoutInputsChanged() {
-  Engine& engine = this->engine();
-  LayoutStamp stamp{engine.sceneVersion(), Transform::hierarchyChanges(),
+  Engine* engine = Engine::Current();
+  if (!engine) return true;
+  LayoutStamp stamp{engine->sceneVersion(), Transform::hierarchyChanges(),
                     RectTransform::rectChanges()};
   bool changed = !laidOut_ || !(stamp == laidOutFor_);
   auto settings = [&changed](auto* group) { changed = changed || group->SettingsChanged(); };
-  engine.ForEachObjectOfType<GridLayoutGroup>(settings);
-  engine.ForEachObjectOfType<VerticalLayoutGroup>(settings);
+  engine->ForEachObjectOfType<GridLayoutGroup>(settings);
+  engine->ForEachObjectOfType<VerticalLayoutGroup>(settings);
   // Taken before the pass: a pass that still moves something is followed by another, until the
   // layout settles, as when it ran every frame.
   laidOutFor_ = stamp;
@@ -273,7 +275,8 @@ void UiSystem::Build() {
 void UiSystem::OnAfterLateUpdate() {
   Layout();
   Build();
-  auto* queue = engine().GetSystem<DrawList2DQueue>();
+  Engine* engine = Engine::Current();
+  auto* queue = engine ? engine->GetSystem<DrawList2DQueue>() : nullptr;
   if (!queue) return;
   for (auto& list : lists_) queue->Submit(list.get());
 }
