@@ -115,6 +115,16 @@ const std::vector<OptionRow>& Rows() {
          o.autoplay = true;
          return std::string();
        }},
+      {"--pilot", "careful|human|reckless",
+       "with --autoplay: the pilot that flies (default careful: sees at once, never errs; human: "
+       "reacts late, errs now and then, loses patience; reckless: never stops); the headless line "
+       "then adds the course's sections: time, knock-outs by obstacle and by the watcher, coins",
+       [](AppOptions& o, const std::string& v) {
+         if (v != "careful" && v != "human" && v != "reckless")
+           return "--pilot takes careful, human or reckless, not \"" + v + "\"";
+         o.pilot = v;
+         return std::string();
+       }},
       {"--save-copies", "DIR",
        "after every save, copy the store to DIR/save-N.sqlite3 (what scripts/crash-test checks "
        "a killed run against)",
@@ -256,6 +266,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     result.error = "--script runs until its last step: use its screenshot step, not " +
                    std::string(result.options.frames ? "--frames" : "--screenshot");
   if (result.options.bonus && !result.options.level) result.error = "--bonus goes with --level N";
+  if (!result.options.pilot.empty() && !result.options.autoplay)
+    result.error = "--pilot goes with --autoplay";
   const AppOptions& o = result.options;
   if (!o.replayPath.empty() && (o.autoplay || o.level || !o.scriptPath.empty() || !o.scene.empty()))
     result.error =

@@ -43,6 +43,10 @@ TEST(CommandLineTest, GoodOptionsAreRead) {
   EXPECT_EQ(r.options.scriptPath, "menu.script");
   EXPECT_EQ(r.options.ads, "close");
   EXPECT_EQ(r.options.consent, true);
+
+  r = ParseCommandLine({"--headless", "--autoplay", "--pilot", "human"});
+  ASSERT_TRUE(r.ok()) << r.error;
+  EXPECT_EQ(r.options.pilot, "human");
 }
 
 // The browser build reads its options from the page's address.
@@ -100,6 +104,8 @@ TEST(CommandLineTest, BadOptionsSayWhatIsWrong) {
       {{"--bonus"}, "goes with --level"},
       {{"--ads", "skip"}, "complete, close or unavailable"},
       {{"--consent", "maybe"}, "yes or no"},
+      {{"--autoplay", "--pilot", "sloppy"}, "careful, human or reckless"},
+      {{"--pilot", "human"}, "goes with --autoplay"},
       {{"--script", "a.script", "--frames", "9"}, "not --frames"},
       {{"--script", "a.script", "--screenshot", "a.png"}, "not --screenshot"},
   };
