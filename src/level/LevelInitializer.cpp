@@ -21,8 +21,8 @@
 #include "progress/SavedKeys.h"
 #include "race/Checkpoint.h"
 #include "race/GameManager.h"
-#include "racers/AIController.h"
-#include "racers/PlayerController.h"
+#include "racers/Character.h"
+#include "racers/RacerSpawn.h"
 #include "watcher/CountingCharacter.h"
 
 namespace sprint {
@@ -196,9 +196,7 @@ void LevelInitializer::BuildStoredDraw() {
       InstantiateRandomSequence(k);
       continue;
     }
-    GameObject* section = CreateSection(possibleSequences[static_cast<size_t>(s)], k);
-    if (k == 0) RemoveCheckpoint(section);
-    if (section) instantiatedSequences.emplace_back(section);
+    PlaceRegularSection(s, k);
   }
 }
 
@@ -222,21 +220,15 @@ void LevelInitializer::InstantiatePlatformFromResources(const std::string& platf
 }
 
 void LevelInitializer::InstantiateRandomSequence(int index) {
-  if (possibleSequences.empty()) return;
-  int r = Random::Range(0, static_cast<int>(possibleSequences.size()));
-  GameObject* section = CreateSection(possibleSequences[static_cast<size_t>(r)], index);
-  if (index == 0) RemoveCheckpoint(section);
-  if (section) instantiatedSequences.emplace_back(section);
-  if (!isCreativeMode) SavedKeys::ExistingLevelSlot(index).Set(r);
+  int r = FillWithRandomSection(index);
+  if (r >= 0 && !isCreativeMode) SavedKeys::ExistingLevelSlot(index).Set(r);
 }
 
 void LevelInitializer::StandInSection(int slot) {
   if (!isCreativeMode && SavedKeys::ExistingLevel.Get() == 1) {
     int s = SavedKeys::ExistingLevelSlot(slot).Get();
     if (s >= 0 && s < static_cast<int>(possibleSequences.size())) {
-      GameObject* section = CreateSection(possibleSequences[static_cast<size_t>(s)], slot);
-      if (slot == 0) RemoveCheckpoint(section);
-      if (section) instantiatedSequences.emplace_back(section);
+      PlaceRegularSection(s, slot);
       return;
     }
   }
@@ -246,12 +238,17 @@ void LevelInitializer::StandInSection(int slot) {
   SavedKeys::Save();
 }
 
-void LevelInitializer::FillWithRandomSection(int slot) {
-  if (possibleSequences.empty()) return;
+int LevelInitializer::FillWithRandomSection(int slot) {
+  if (possibleSequences.empty()) return -1;
   int r = Random::Range(0, static_cast<int>(possibleSequences.size()));
-  GameObject* section = CreateSection(possibleSequences[static_cast<size_t>(r)], slot);
-  if (slot == 0) RemoveCheckpoint(section);
-  if (section) instantiatedSequences.emplace_back(section);
+  PlaceRegularSection(r, slot);
+  return r;
+}
+
+void LevelInitializer::PlaceRegularSection(int section, int slot) {
+  GameObject* placed = CreateSection(possibleSequences[static_cast<size_t>(section)], slot);
+  if (slot == 0) RemoveCheckpoint(placed);
+  if (placed) instantiatedSequences.emplace_back(placed);
 }
 
 void LevelInitializer::RemoveCheckpoint(GameObject* platform) {
@@ -284,24 +281,20 @@ void LevelInitializer::InitPlayers() {
 
   if (isCreativeMode && !skinDropdowns.empty() && skinDropdowns[0])
     skinDropdowns[0]->SetValueWithoutNotify(m);
-  if (GameObject* player = Instantiate(playerModelTemplates[static_cast<size_t>(m)])) {
+  if (GameObject* player = SpawnPlayerRacer(playerModelTemplates[static_cast<size_t>(m)],
+                                            nameTag(0), sneakyBonusText, sneakyBonusAnimator)) {
     std::erase(freeSkinIds, m);
     characters.push_back(player);
     skinUsedPerPlayer.push_back(m);
-    player->transform().SetRotation(Quaternion::identity());
-    if (auto* controller = player->GetComponent<PlayerController>())
-      controller->InitPlayerController(nameTag(0), sneakyBonusText, sneakyBonusAnimator);
   }
   for (size_t k = 1; k < kRacers && !characters.empty(); ++k) {
     int s = drawSkin();
     GameObject* ai =
-        Instantiate(aiModelTemplates[static_cast<size_t>(s) % aiModelTemplates.size()]);
+        SpawnAIRacer(aiModelTemplates[static_cast<size_t>(s) % aiModelTemplates.size()], nameTag(k),
+                     &characters[0]->transform());
     if (!ai) continue;
     characters.push_back(ai);
     skinUsedPerPlayer.push_back(s % static_cast<int>(aiModelTemplates.size()));
-    ai->transform().SetRotation(Quaternion::identity());
-    if (auto* controller = ai->GetComponent<AIController>())
-      controller->InitAIController(nameTag(k), &characters[0]->transform());
     if (isCreativeMode && k < skinDropdowns.size() && skinDropdowns[k])
       skinDropdowns[k]->SetValueWithoutNotify(s);
   }
@@ -317,12 +310,8 @@ void LevelInitializer::InitPlayers() {
   if (counter) {
     counter->transform().SetRotation(Quaternion::Euler(0, 180, 0));
     if (auto* watcher = counter->GetComponent<CountingCharacter>()) {
-      watcher->InitCountingCharacter(wallTransform, frontBlockTransform, bubble, bubbleAnimator,
-                                     bubbleImage, bubbleText, characterScripts);
-      watcher->eyeOpenIcon = eyeOpenIcon;
-      watcher->eyeClosedIcon = eyeClosedIcon;
-      watcher->redLightFrame = redLightFrame;
-      watcher->bubbleFontUnit = bubbleFontUnit;
+      watcher->InitCountingCharacter(wallTransform, frontBlockTransform, watcherBubble,
+                                     characterScripts);
     }
     counter->transform().SetPosition(counterPosition);
   }

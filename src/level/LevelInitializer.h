@@ -20,6 +20,7 @@
 #include "platform/math/Vector3.h"
 #include "platform/render/Material.h"
 #include "platform/scene/Component.h"
+#include "watcher/WatcherBubble.h"
 
 namespace sprint {
 
@@ -78,15 +79,7 @@ class LevelInitializer : public Behaviour {
   Animator* sneakyBonusAnimator = nullptr;
   Transform* wallTransform = nullptr;
   Transform* frontBlockTransform = nullptr;
-  GameObject* bubble = nullptr;
-  Animator* bubbleAnimator = nullptr;
-  Image* bubbleImage = nullptr;
-  Text* bubbleText = nullptr;
-  // The watcher's state shown without colour, and the bubble's font size.
-  GameObject* eyeOpenIcon = nullptr;
-  GameObject* eyeClosedIcon = nullptr;
-  GameObject* redLightFrame = nullptr;
-  float bubbleFontUnit = 1;
+  WatcherBubble watcherBubble;
   std::vector<Transform*> startingPositions;  // index = place number 0-4
   Vector3 counterPosition;
   std::vector<int> placingUsedPerPlayer;  // index = racer id
@@ -148,8 +141,12 @@ class LevelInitializer : public Behaviour {
   void BuildBonus();
   bool BuildFromLevelFile();
   void BuildStoredDraw();
-  // A random regular section for a slot whose section could not be built (not stored).
-  void FillWithRandomSection(int slot);
+  // A random regular section for a slot whose section could not be built (not stored); returns
+  // its place in possibleSequences, -1 when there is none.
+  int FillWithRandomSection(int slot);
+  // The regular section at `section` in possibleSequences, built into `slot` (the first slot's
+  // keeps no checkpoint) and kept with the level's sections.
+  void PlaceRegularSection(int section, int slot);
   // The regular section that stands in for a level file's slot that cannot be built: drawn at
   // random the first time and stored like a drawn course ("ExistingLevel", "ExistingLevel_" +
   // slot), so every try of the level until it is won runs the same course.
