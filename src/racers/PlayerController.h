@@ -10,7 +10,7 @@
 namespace sprint {
 
 class CameraManager;
-class GameManager;
+class RaceStatus;
 class Text;
 
 class PlayerController : public Character {
@@ -30,7 +30,7 @@ class PlayerController : public Character {
   float currentTimeBeforeGoldTextDisappear = 0;
   float hapticCurrentInterval = 0;
   std::vector<Ref<ParticleSystem>> confettis;
-  Ref<GameManager> gameManager;
+  Ref<RaceStatus> gameManager;  // the race controller, for the screen-shake setting
   Ref<CameraManager> cameraManager;
 
   // Called by spawning right after the racer is made.
