@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "camera/CameraManager.h"
+#include "level/CourseDraw.h"
 #include "level/LevelData.h"
 #include "level/RacerNames.h"
 #include "level/SectionLibrary.h"
@@ -153,8 +154,9 @@ void LevelInitializer::BuildBonus() {
       FillWithRandomSection(k);
       continue;
     }
-    size_t r =
-        static_cast<size_t>(Random::Range(0, static_cast<int>(possibleBonusSequences.size())));
+    const int count = static_cast<int>(possibleBonusSequences.size());
+    size_t r = static_cast<size_t>(
+        DrawnSection(Random::Range(0, count), count, currentLevel, isBonusLevel, k));
     GameObject* section = CreateSection(possibleBonusSequences[r], k);
     if (k == 0) RemoveCheckpoint(section);
     possibleBonusSequences.erase(possibleBonusSequences.begin() + static_cast<long>(r));
@@ -223,7 +225,8 @@ void LevelInitializer::InstantiatePlatformFromResources(const std::string& platf
 
 void LevelInitializer::InstantiateRandomSequence(int index) {
   if (possibleSequences.empty()) return;
-  int r = Random::Range(0, static_cast<int>(possibleSequences.size()));
+  const int count = static_cast<int>(possibleSequences.size());
+  int r = DrawnSection(Random::Range(0, count), count, currentLevel, isBonusLevel, index);
   GameObject* section = CreateSection(possibleSequences[static_cast<size_t>(r)], index);
   if (index == 0) RemoveCheckpoint(section);
   if (section) instantiatedSequences.emplace_back(section);
@@ -248,7 +251,8 @@ void LevelInitializer::StandInSection(int slot) {
 
 void LevelInitializer::FillWithRandomSection(int slot) {
   if (possibleSequences.empty()) return;
-  int r = Random::Range(0, static_cast<int>(possibleSequences.size()));
+  const int count = static_cast<int>(possibleSequences.size());
+  int r = DrawnSection(Random::Range(0, count), count, currentLevel, isBonusLevel, slot);
   GameObject* section = CreateSection(possibleSequences[static_cast<size_t>(r)], slot);
   if (slot == 0) RemoveCheckpoint(section);
   if (section) instantiatedSequences.emplace_back(section);

@@ -1,5 +1,6 @@
 #include "replay/ReplaySession.h"
 
+#include "level/CourseDraw.h"
 #include "platform/Log.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/NullAudioBackend.h"
@@ -104,6 +105,8 @@ void ReplaySession::Begin() {
   Engine& engine = *Engine::Current();
   playingBack_ = playback_.has_value();
   if (playingBack_) RestoreStartFacts(engine, *playback_);
+  // A race of an older game drew its course from the random source alone.
+  engine.GetOrAddSystem<CourseDrawRule>().mixesLevel = !playingBack_ || playback_->version >= 5;
   capturing_ = !SavedKeys::Creative.Has();
   finished_ = false;
   if (!capturing_) return;
