@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "camera/CameraManager.h"
-#include "level/CourseDraw.h"
 #include "level/LevelData.h"
 #include "level/RacerNames.h"
 #include "level/SectionLibrary.h"
@@ -19,6 +18,7 @@
 #include "platform/services/AnalyticsService.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/InputField.h"
+#include "progress/CourseDraw.h"
 #include "progress/SavedKeys.h"
 #include "race/Checkpoint.h"
 #include "race/GameManager.h"

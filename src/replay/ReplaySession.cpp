@@ -1,6 +1,5 @@
 #include "replay/ReplaySession.h"
 
-#include "level/CourseDraw.h"
 #include "platform/Log.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/NullAudioBackend.h"
@@ -8,6 +7,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/services/PublisherSdk.h"
+#include "progress/CourseDraw.h"
 #include "progress/SavedKeys.h"
 #include "race/GameManager.h"
 #include "replay/PlayerRecord.h"

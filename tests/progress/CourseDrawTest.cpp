@@ -1,7 +1,7 @@
 // A drawn course mixes in the level and the bonus flag: the same draws of the random source give
 // other courses on other levels, each slot's pick stays uniform, and an older race's rule (the
 // draws alone) is kept for its replay.
-#include "level/CourseDraw.h"
+#include "progress/CourseDraw.h"
 
 #include <gtest/gtest.h>
 

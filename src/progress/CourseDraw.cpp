@@ -1,4 +1,4 @@
-#include "level/CourseDraw.h"
+#include "progress/CourseDraw.h"
 
 #include <cstdint>
 
