@@ -114,6 +114,21 @@ bool UiSystem::LayoutInputsChanged() {
 }
 
 void UiSystem::Layout() {
+  if (!layoutOwed_) {
+    LayoutPass();
+    return;
+  }
+  // The frames that skipped it would have run a pass each until it settled: run them now.
+  layoutOwed_ = false;
+  constexpr int kMostPasses = 16;
+  for (int i = 0; i < kMostPasses; ++i) {
+    const uint64_t before = layoutPasses_;
+    LayoutPass();
+    if (layoutPasses_ == before) break;
+  }
+}
+
+void UiSystem::LayoutPass() {
   std::vector<Canvas*> canvases = rootCanvases();
   // The canvases' own rectangles follow the screen; a change there counts as a rectangle edit.
   for (Canvas* c : canvases) PlaceRoot(*c);
@@ -271,7 +286,17 @@ void UiSystem::Build() {
   }
 }
 
+bool UiSystem::FrameDrawn() {
+  Engine* engine = Engine::Current();
+  auto* render = engine ? engine->GetSystem<RenderSystem>() : nullptr;
+  return !render || render->device().WantsFrame();
+}
+
 void UiSystem::OnAfterLateUpdate() {
+  if (!FrameDrawn()) {
+    layoutOwed_ = true;
+    return;
+  }
   Layout();
   Build();
   Engine* engine = Engine::Current();
@@ -301,6 +326,7 @@ bool InsideQuad(const std::array<Vector3, 4>& c, Vector2 p) {
 }  // namespace
 
 GameObject* UiSystem::Raycast(Vector2 p) {
+  if (layoutOwed_) Layout();
   GameObject* hit = nullptr;
   for (Canvas* canvas : rootCanvases()) {
     if (canvas->renderMode != Canvas::RenderMode::ScreenSpaceOverlay) continue;
