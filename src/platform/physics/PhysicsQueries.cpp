@@ -187,8 +187,8 @@ bool PhysicsWorld::Impl::PendingOf(ColliderBinding& c, PendingShape& out) {
 
 const std::vector<PendingShape>& PhysicsWorld::Impl::MarkPending() {
   pending.clear();
-  for (auto& b : bodies) b->info.queryStale = BodyMoved(*b);
-  for (auto& c : colliders) {
+  for (BodyBinding* b : dirtyBodies) b->info.queryStale = BodyMoved(*b);
+  for (ColliderBinding* c : dirtyColliders) {
     PendingShape p;
     c->info.queryStale = PendingOf(*c, p);
     if (c->info.queryStale) pending.push_back(p);
