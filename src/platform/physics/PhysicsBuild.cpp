@@ -151,23 +151,27 @@ void PhysicsWorld::Impl::ResolveOwners() {
 }
 
 void PhysicsWorld::Impl::MarkDirty(ColliderBinding& c) {
+  ++changes;
   if (c.listed) return;
   c.listed = true;
   dirtyColliders.push_back(&c);
 }
 
 void PhysicsWorld::Impl::MarkDirty(BodyBinding& b) {
+  ++changes;
   if (b.listed) return;
   b.listed = true;
   dirtyBodies.push_back(&b);
 }
 
 void PhysicsWorld::Impl::Unlist(ColliderBinding& c) {
+  ++changes;
   if (c.listed) std::erase(dirtyColliders, &c);
   c.listed = false;
 }
 
 void PhysicsWorld::Impl::Unlist(BodyBinding& b) {
+  ++changes;
   if (b.listed) std::erase(dirtyBodies, &b);
   b.listed = false;
 }

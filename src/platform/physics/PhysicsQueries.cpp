@@ -186,6 +186,9 @@ bool PhysicsWorld::Impl::PendingOf(ColliderBinding& c, PendingShape& out) {
 }
 
 const std::vector<PendingShape>& PhysicsWorld::Impl::MarkPending() {
+  // Reading the listed transforms leaves them fresh, so any change after this one reports.
+  if (pendingFor == changes) return pending;
+  pendingFor = changes;
   pending.clear();
   for (BodyBinding* b : dirtyBodies) b->info.queryStale = BodyMoved(*b);
   for (ColliderBinding* c : dirtyColliders) {

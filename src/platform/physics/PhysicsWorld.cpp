@@ -86,10 +86,12 @@ void PhysicsWorld::Sync() {
     if (b->changed) m.ApplyBodySettings(*b);
     m.SyncBodyPose(*b);
   }
+  ++m.changes;
 }
 
 void PhysicsWorld::OnTransformChanged(Transform& transform) {
   Impl& m = *impl_;
+  ++m.changes;
   for (auto& component : transform.gameObject().components()) {
     if (auto* collider = ComponentCast<Collider>(component.get())) {
       if (collider->binding_) m.MarkDirty(*collider->binding_);

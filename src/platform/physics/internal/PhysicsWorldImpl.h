@@ -95,6 +95,10 @@ struct PhysicsWorld::Impl : public btOverlapFilterCallback {
   float fixedDeltaTime = 0.02f;
   std::vector<TouchRecord> touching;  // sorted by key
   std::vector<PendingShape> pending;  // the last query's, kept for its storage
+  // Counts every report of a change (a move, a build, a sync): queries in between that nothing
+  // changed (a particle system's sweeps, one after another) reuse the last list of pending shapes.
+  uint64_t changes = 1;
+  uint64_t pendingFor = 0;
 };
 
 // The world whose layer matrix the compound child filter reads while Bullet runs.
