@@ -8,6 +8,7 @@
 #include "language/TextIds.h"
 #include "language/TranslationCheck.h"
 #include "language/TranslationFile.h"
+#include "level/BalanceTargets.h"
 #include "level/CourseTables.h"
 #include "level/LevelData.h"
 #include "level/SectionLibrary.h"
@@ -112,6 +113,13 @@ void CheckRewards(const ResourceStore& resources, ContentProblems& problems) {
     ReadRewardTable(*text, problems);
   else
     problems.push_back({RewardTable::kFile, 1, "is missing"});
+}
+
+void CheckBalanceTargets(const ResourceStore& resources, ContentProblems& problems) {
+  if (auto text = resources.LoadText(BalanceTargets::kFile))
+    ReadBalanceTargets(*text, problems);
+  else
+    problems.push_back({BalanceTargets::kFile, 1, "is missing"});
 }
 
 void CheckLevelFile(const ResourceStore& resources, const std::string& name,
@@ -226,6 +234,7 @@ ContentProblems ValidateContent(const ResourceStore& resources,
   CheckSectionLists(resources, usable, problems);
   CheckPalettes(resources, problems);
   CheckRewards(resources, problems);
+  CheckBalanceTargets(resources, problems);
   CheckLevels(resources, usable, mirrorable, problems);
   CheckLanguages(resources, problems);
   std::stable_sort(problems.begin(), problems.end(),
