@@ -21,7 +21,7 @@
 #include "content/GameContent.h"
 #include "content/level/TrackPieces.h"
 #include "content/sounds/SoundExport.h"
-#include "level/ContentValidator.h"
+#include "content/ContentValidator.h"
 #include "platform/Application.h"
 #include "platform/data/JsonText.h"
 #include "platform/data/Resources.h"
