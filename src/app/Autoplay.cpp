@@ -23,7 +23,7 @@ namespace {
 
 // A race, or a scene where the player's racer runs without one (the obstacle gallery).
 void AddPilot(bool neverStops) {
-  if (!GameManager::Instance && !FindObjectOfType<PlayerController>()) return;
+  if (!GameManager::Instance() && !FindObjectOfType<PlayerController>()) return;
   GameObject* go = GameObject::Create("AutoplayPilot");
   go->AddComponent<AutoplayPilot>()->neverStops = neverStops;
 }
@@ -81,7 +81,7 @@ AutoplayResult RunAutoplayRace(Engine& engine, long frameLimit) {
   const int startingCoins = SavedKeys::Coins.Get();
   long frames = 0;
   for (; frames < frameLimit; ++frames) {
-    GameManager* gm = GameManager::Instance;
+    GameManager* gm = GameManager::Instance();
     if (gm && gm->endScreenIsReady) break;
     engine.Step(1.0 / 60.0);
     if (engine.application().quitRequested()) break;
@@ -96,7 +96,7 @@ AutoplayResult ReadRaceResult(Engine& engine, long frames, int startingCoins, si
     if (auto* recorder = audio->GetBackend<NullAudioBackend>())
       for (size_t i = firstSound; i < recorder->played().size(); ++i)
         ++result.sounds[recorder->played()[i].clip];
-  GameManager* gm = GameManager::Instance;
+  GameManager* gm = GameManager::Instance();
   if (!gm) return result;
   result.finished = gm->endScreenHasAppeared;
   std::vector<Character*> order = Standings(*gm);

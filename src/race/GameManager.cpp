@@ -65,7 +65,7 @@ void GameManager::InitPlayers(const std::vector<Character*>& racers) {
 
 void GameManager::Awake() {
   Time::SetTargetFrameRate(kTargetFrameRate);
-  Instance = this;
+  SetCurrentInstance(this);
   if (skipIGPanel) skipIGPanelAnimator = skipIGPanel->GetComponent<Animator>();
   Show(gamePanel, true);
   Show(pausePanel, false);
@@ -205,7 +205,7 @@ void GameManager::Update() {
 
 void GameManager::OnDestroy() {
   Input::SetPadRacing(false);
-  if (Instance == this) Instance = nullptr;
+  ReleaseCurrentInstance(this);
 }
 
 void GameManager::PauseGame(bool paused) {
@@ -244,11 +244,11 @@ void GameManager::ChangeScreenShakePreference() {
 void GameManager::OnEffectSettingsChanged(bool isOn) {
   SavedKeys::Effects.Set(isOn ? 1 : 0);
   SavedKeys::Save();
-  if (SoundManager::Instance) SoundManager::Instance->UpdateFXPreferences(isOn);
+  if (SoundManager::Instance()) SoundManager::Instance()->UpdateFXPreferences(isOn);
 }
 
 void GameManager::OnButtonPushed() {
-  if (SoundManager::Instance) SoundManager::Instance->OnButtonPushed();
+  if (SoundManager::Instance()) SoundManager::Instance()->OnButtonPushed();
 }
 
 Routine GameManager::SkipOfferTimeout() {

@@ -14,6 +14,7 @@
 #include "platform/math/Color.h"
 #include "platform/math/Vector3.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/InstanceRegistry.h"
 
 namespace sprint {
 
@@ -32,7 +33,8 @@ class Toggle;
 
 class GameManager : public Behaviour {
  public:
-  static inline GameManager* Instance = nullptr;
+  // The running engine's race controller (set when it is created, cleared when it goes).
+  static GameManager* Instance() { return CurrentInstance<GameManager>(); }
   static constexpr const char* kMonetLevel = "monet_level";
 
   // String ids used by the race.

@@ -49,8 +49,8 @@ void PlayerController::Start() {
   std::string name = SavedKeys::Name.Get();
   if (name == SavedKeys::Name.defaultValue) name = LanguageScript::get_string(kDefaultNameText);
   SetPlayerName(name);
-  cameraManager = CameraManager::Instance;
-  gameManager = GameManager::Instance;
+  cameraManager = CameraManager::Instance();
+  gameManager = GameManager::Instance();
   if (sneakyBonusTextGO)
     if (auto* follower = sneakyBonusTextGO->GetComponent<FollowTarget>())
       follower->SetTarget(ownTransform);

@@ -29,8 +29,8 @@ TEST_P(TimedProjectileGalleryTest, AMinuteWithThePilotRunsCleanly) {
   engine.RunFrames(60 * 60);
   for (const LogLine& line : engine.log().Lines())
     if (line.level != LogLevel::Info) ADD_FAILURE() << line.text;
-  ASSERT_NE(Pool::Instance, nullptr);
-  EXPECT_LT(Pool::Instance->pooledObjects.size(), 60u) << "the pool stays small over the minute";
+  ASSERT_NE(Pool::Instance(), nullptr);
+  EXPECT_LT(Pool::Instance()->pooledObjects.size(), 60u) << "the pool stays small over the minute";
 }
 
 INSTANTIATE_TEST_SUITE_P(Tracks, TimedProjectileGalleryTest,

@@ -19,7 +19,7 @@ class WatcherTest : public RaceTest {
     GameObject* controller = GameObject::Create("GameManager");
     controller->SetActive(false);
     gm = controller->AddComponent<GameManager>();
-    GameManager::Instance = gm;
+    SetCurrentInstance<GameManager>(gm);
 
     GameObject* root = GameObject::Create("Watcher");
     root->transform().SetPosition({0, 0, 100});
@@ -43,7 +43,6 @@ class WatcherTest : public RaceTest {
     watcher->InitCountingCharacter(&wall->transform(), &front->transform(), &bubble->gameObject(),
                                    nullptr, bubble, text, {});
   }
-  ~WatcherTest() override { GameManager::Instance = nullptr; }
 
   std::string BubbleText() const { return watcher->bubbleText->text(); }
 
