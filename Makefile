@@ -1,6 +1,6 @@
 # The two commands of the README: `make play` and `make test`.
 .PHONY: play test setup build-release build-dev bench fuzz soak crash-test format clean package \
-	test-package web serve-web test-web bench-web
+	test-package web serve-web test-web bench-web balance
 
 setup:
 	@bash scripts/setup
@@ -55,6 +55,11 @@ bench-web: web build-release
 fuzz:
 	@bash scripts/setup --fuzz
 	@bash scripts/fuzz
+
+# The balance lab: batches of headless races and a report with charts in build/balance/.
+balance: build-release
+	@bash scripts/setup --balance
+	@/usr/bin/python3 scripts/balance $(ARGS)
 
 # Long runs, by hand: N seeded autoplay races of the sanitizer build; kills around saves.
 soak: build-dev

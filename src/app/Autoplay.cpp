@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/AutoplayPilot.h"
+#include "app/RaceLog.h"
 #include "platform/Application.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/NullAudioBackend.h"
@@ -22,10 +23,15 @@ namespace sprint {
 namespace {
 
 // A race, or a scene where the player's racer runs without one (the obstacle gallery).
-void AddPilot(bool neverStops) {
-  if (!GameManager::Instance() && !FindObjectOfType<PlayerController>()) return;
+void AddPilot(const PilotSettings& settings) {
+  auto* player = FindObjectOfType<PlayerController>();
+  if (!GameManager::Instance() && !player) return;
   GameObject* go = GameObject::Create("AutoplayPilot");
-  go->AddComponent<AutoplayPilot>()->neverStops = neverStops;
+  auto* pilot = go->AddComponent<AutoplayPilot>();
+  pilot->neverStops = settings.style == PilotStyle::Reckless;
+  if (settings.style == PilotStyle::Human) pilot->PlayLikeAPerson(settings.seed);
+  if (settings.logsRace && player && !player->GetComponent<RaceLog>())
+    player->gameObject().AddComponent<RaceLog>();
 }
 
 // Finishers in order, then the racers still running by distance, longest first.
@@ -49,32 +55,42 @@ namespace {
 // Whether the pilot is on, for the scenes still to load.
 struct AutoplaySwitch : EngineSystem {
   bool on = false;
-  bool neverStops = false;
+  PilotSettings settings;
 };
+
+void Switch(Engine& engine, bool on, const PilotSettings& settings) {
+  AutoplaySwitch* state = engine.GetSystem<AutoplaySwitch>();
+  if (!state) {
+    state = &engine.AddSystem(std::make_unique<AutoplaySwitch>());
+    engine.scenes().AddSceneLoadedListener([state](const Scene&) {
+      if (state->on) AddPilot(state->settings);
+    });
+  }
+  state->on = on;
+  state->settings = settings;
+  std::vector<AutoplayPilot*> pilots = engine.FindObjectsOfType<AutoplayPilot>();
+  if (on && pilots.empty()) AddPilot(settings);
+  for (AutoplayPilot* pilot : pilots) {
+    if (on)
+      pilot->neverStops = settings.style == PilotStyle::Reckless;
+    else
+      Destroy(&pilot->gameObject());
+  }
+}
 }  // namespace
 
 void AttachAutoplayPilot(Engine& engine, bool neverStops) {
   SetAutoplay(engine, true, neverStops);
 }
 
+void AttachAutoplayPilot(Engine& engine, const PilotSettings& settings) {
+  Switch(engine, true, settings);
+}
+
 void SetAutoplay(Engine& engine, bool on, bool neverStops) {
-  AutoplaySwitch* state = engine.GetSystem<AutoplaySwitch>();
-  if (!state) {
-    state = &engine.AddSystem(std::make_unique<AutoplaySwitch>());
-    engine.scenes().AddSceneLoadedListener([state](const Scene&) {
-      if (state->on) AddPilot(state->neverStops);
-    });
-  }
-  state->on = on;
-  state->neverStops = neverStops;
-  std::vector<AutoplayPilot*> pilots = engine.FindObjectsOfType<AutoplayPilot>();
-  if (on && pilots.empty()) AddPilot(neverStops);
-  for (AutoplayPilot* pilot : pilots) {
-    if (on)
-      pilot->neverStops = neverStops;
-    else
-      Destroy(&pilot->gameObject());
-  }
+  PilotSettings settings;
+  settings.style = neverStops ? PilotStyle::Reckless : PilotStyle::Careful;
+  Switch(engine, on, settings);
 }
 
 AutoplayResult RunAutoplayRace(Engine& engine, long frameLimit) {
@@ -127,6 +143,18 @@ std::string AutoplayResultJson(const AutoplayResult& result) {
                          {"sounds", result.sounds}};
   if (!result.saved) line["saved"] = false;
   return JsonText(line);
+}
+
+std::string RaceLineWithSections(Engine& engine, const std::string& line,
+                                 const PilotSettings& settings) {
+  std::vector<RaceLog*> logs = engine.FindObjectsOfType<RaceLog>();
+  nlohmann::json parsed = nlohmann::json::parse(line, nullptr, false);
+  if (logs.empty() || !parsed.is_object()) return line;
+  parsed["pilot"] = PilotStyleName(settings.style);
+  parsed["seed"] = settings.seed;
+  const nlohmann::json sections = logs.front()->Json();
+  parsed.update(sections);
+  return JsonText(parsed);
 }
 
 }  // namespace sprint

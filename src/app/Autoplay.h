@@ -3,14 +3,25 @@
 // is stepped on through the end screen until it has ranked everyone, paid and saved the coins
 // (no rewarded video is taken) and settled, or until the time limit, when the race is reported
 // as not finished.
+#include <cstdint>
 #include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "app/AutoplayPilot.h"
+
 namespace sprint {
 
 class Engine;
+
+// Which pilot flies, and whether a RaceLog rides along on the player's racer (what the balance
+// lab reads: see RaceLineWithSections).
+struct PilotSettings {
+  PilotStyle style = PilotStyle::Careful;
+  uint64_t seed = 0;  // the human pilot's reflexes
+  bool logsRace = false;
+};
 
 struct AutoplayResult {
   bool finished = false;
@@ -33,6 +44,7 @@ inline constexpr long kAutoplayFrameLimit = 10L * 60 * 60;
 
 // From now on every game scene that loads gets a pilot (and the active one, if it is one).
 void AttachAutoplayPilot(Engine& engine, bool neverStops = false);
+void AttachAutoplayPilot(Engine& engine, const PilotSettings& settings);
 // Switches the pilot on as above, or off: the pilots go and later game scenes get none.
 void SetAutoplay(Engine& engine, bool on, bool neverStops = false);
 // Steps the race in the game scene that is loaded until it ends or the limit is reached.
@@ -44,5 +56,11 @@ AutoplayResult ReadRaceResult(Engine& engine, long frames, int startingCoins,
                               size_t firstSound = 0);
 // One line of JSON.
 std::string AutoplayResultJson(const AutoplayResult& result);
+// The line with what the race's RaceLog saw added to its fields (which stay as they are): "pilot",
+// "seed", "level", "bonus", "raceTime" (seconds from the start to the player's finish), "course"
+// (the section ids in course order) and "sections" (per section: "id", "seconds", "knockouts" by
+// obstacle class, "watcher", "coins"). The line as it was when no RaceLog rode along.
+std::string RaceLineWithSections(Engine& engine, const std::string& line,
+                                 const PilotSettings& settings);
 
 }  // namespace sprint

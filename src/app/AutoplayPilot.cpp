@@ -35,6 +35,30 @@ constexpr float kDodgeStep = 0.9f;
 constexpr float kPointerY = 300;
 }  // namespace
 
+std::optional<PilotStyle> PilotStyleNamed(const std::string& name) {
+  if (name == "careful") return PilotStyle::Careful;
+  if (name == "human") return PilotStyle::Human;
+  if (name == "reckless") return PilotStyle::Reckless;
+  return std::nullopt;
+}
+
+const char* PilotStyleName(PilotStyle style) {
+  switch (style) {
+    case PilotStyle::Human:
+      return "human";
+    case PilotStyle::Reckless:
+      return "reckless";
+    case PilotStyle::Careful:
+      break;
+  }
+  return "careful";
+}
+
+void AutoplayPilot::PlayLikeAPerson(uint64_t seed) {
+  human_ = std::make_unique<HumanReflexes>(seed);
+  person_ = Person{};
+}
+
 bool AutoplayPilot::GroundAhead(Vector3 position) {
   return Physics::Raycast({position.x, position.y + 1, position.z + kGroundProbe}, Vector3::down(),
                           3);
@@ -98,6 +122,10 @@ void AutoplayPilot::Update() {
   const Vector3 p = racer_->position();
   const bool nearBlocked = ObstacleAhead(p) || !GroundAhead(p);
   const bool blocked = nearBlocked || ObstacleAhead(p, true);
+  if (human_) {
+    UpdateAsAPerson(p, nearBlocked, blocked);
+    return;
+  }
   if (blocked) dodgeX_ = DodgeTarget(p);
   if (std::abs(dodgeX_ - p.x) < 0.1f) dodgeX_ = p.x;
   const bool dodging = dodgeX_ != p.x;
@@ -106,6 +134,35 @@ void AutoplayPilot::Update() {
   Steer();
   // Steering is a sideways drag while the racer runs: pixels of pointer travel per frame.
   if (holding_ && std::abs(dodgeX_ - p.x) >= 0.1f) Drag((dodgeX_ - p.x) * 40);
+}
+
+// The careful pilot's steps with what a person believes it sees: the way ahead and the watcher
+// a reaction late, steering slower, and a wait that ends with its patience.
+void AutoplayPilot::UpdateAsAPerson(Vector3 p, bool nearBlocked, bool blocked) {
+  Person& me = person_;
+  me.clock += Time::deltaTime();
+  const bool seesNear = me.nearBlocked.See(nearBlocked, me.clock, *human_);
+  const bool seesBlocked = me.blocked.See(blocked, me.clock, *human_) || seesNear;
+  if (seesBlocked) dodgeX_ = DodgeTarget(p);
+  if (std::abs(dodgeX_ - p.x) < 0.1f) dodgeX_ = p.x;
+  const bool dodging = dodgeX_ != p.x;
+  const bool waitsNow = seesNear && !dodging;
+  if (waitsNow && waitedFor_ == 0) me.patience = human_->Patience();
+  waitedFor_ = waitsNow ? waitedFor_ + Time::deltaTime() : 0.f;
+  waiting_ = waitsNow && waitedFor_ < me.patience;
+  if (me.stopAt && me.clock >= *me.stopAt) {
+    me.stopAt.reset();
+    watcherLooking_ = true;
+  }
+  if (me.goAt && me.clock >= *me.goAt) {
+    me.goAt.reset();
+    me.stopAt.reset();  // a stop still to come is too late now
+    watcherLooking_ = false;
+  }
+  Steer();
+  if (holding_ && std::abs(dodgeX_ - p.x) >= 0.1f)
+    Drag(std::clamp((dodgeX_ - p.x) * 40, -HumanReflexes::kSteeringPixels,
+                    HumanReflexes::kSteeringPixels));
 }
 
 void AutoplayPilot::Drag(float pixels) {
@@ -129,6 +186,19 @@ void AutoplayPilot::OnGameEnding(const GameFinishedEvent&) {
 }
 
 void AutoplayPilot::OnCounterTurning(const CounterIsTurningEvent& e) {
+  if (human_) {
+    // Seen a reaction late: the stop for the turn, and the run on once it has turned back
+    // (or, now and then, too early, while it still looks).
+    Person& me = person_;
+    if (e.isTurningTowardPlayers) {
+      me.stopAt = me.clock + human_->StopForTheWatcher();
+      me.goAt.reset();
+      if (auto early = human_->JumpTheGun()) me.goAt = me.clock + *early;
+    } else if (!me.goAt || *me.goAt > me.clock + HumanReflexes::kReactionMax) {
+      me.goAt = me.clock + human_->Reaction();
+    }
+    return;
+  }
   watcherLooking_ = e.isTurningTowardPlayers;
   Steer();
 }

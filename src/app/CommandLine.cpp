@@ -1,7 +1,9 @@
 #include "app/CommandLine.h"
 
+#include <algorithm>
 #include <charconv>
 #include <functional>
+#include <limits>
 #include <sstream>
 
 #include "platform/Application.h"
@@ -11,12 +13,14 @@ namespace sprint {
 
 namespace {
 
+// Stores an option's value; returns an error text, or empty when the value is good.
+using Apply = std::function<std::string(AppOptions&, const std::string&)>;
+
 struct OptionRow {
   const char* name;
   const char* valueName;  // nullptr for a flag
   const char* help;
-  // Stores the value; returns an error text, or empty when the value is good.
-  std::function<std::string(AppOptions&, const std::string&)> apply;
+  Apply apply;
 };
 
 template <class T>
@@ -25,36 +29,58 @@ bool ParseNumber(const std::string& text, T& out) {
   return ec == std::errc() && end == text.data() + text.size() && !text.empty();
 }
 
+// An option without a value: it switches its field on.
+Apply Flag(bool AppOptions::*field) {
+  return [field](AppOptions& o, const std::string&) {
+    o.*field = true;
+    return std::string();
+  };
+}
+
+// A folder or file name, which may not be empty; `missing` says so.
+Apply Name(std::string AppOptions::*field, const char* missing) {
+  return [field, missing](AppOptions& o, const std::string& v) {
+    if (v.empty()) return std::string(missing);
+    o.*field = v;
+    return std::string();
+  };
+}
+
+// One of a few words; `takes` starts the refusal ("--ads takes ...").
+Apply OneOf(std::string AppOptions::*field, std::vector<std::string> words, const char* takes) {
+  return [field, words, takes](AppOptions& o, const std::string& v) {
+    if (std::find(words.begin(), words.end(), v) == words.end())
+      return std::string(takes) + ", not \"" + v + "\"";
+    o.*field = v;
+    return std::string();
+  };
+}
+
+// A number from `least` to `most`; `needs` starts the refusal ("--at needs ...").
+template <class T, class Field>
+Apply Number(Field AppOptions::*field, T least, T most, std::string needs) {
+  return [field, least, most, needs](AppOptions& o, const std::string& v) {
+    T n{};
+    if (!ParseNumber(v, n) || !(n >= least) || n > most) return needs + ", not \"" + v + "\"";
+    o.*field = n;
+    return std::string();
+  };
+}
+
 const std::vector<OptionRow>& Rows() {
   static const std::vector<OptionRow> rows = {
       {"--headless", nullptr, "run without a window, 1/60 s per frame, as fast as possible",
-       [](AppOptions& o, const std::string&) {
-         o.headless = true;
-         return std::string();
-       }},
+       Flag(&AppOptions::headless)},
       {"--frames", "N",
        "stop after N frames (in a window: frames shown; with --headless --autoplay the race's "
        "line says where it stood)",
-       [](AppOptions& o, const std::string& v) {
-         int n = 0;
-         if (!ParseNumber(v, n) || n < 0)
-           return "--frames needs a whole number of frames, 0 or more, not \"" + v + "\"";
-         o.frames = n;
-         return std::string();
-       }},
+       Number(&AppOptions::frames, 0, std::numeric_limits<int>::max(),
+              "--frames needs a whole number of frames, 0 or more")},
       {"--seed", "N", "seed of the random source (a run with the same seed plays the same)",
-       [](AppOptions& o, const std::string& v) {
-         uint64_t n = 0;
-         if (!ParseNumber(v, n)) return "--seed needs a whole number, not \"" + v + "\"";
-         o.seed = n;
-         return std::string();
-       }},
+       Number(&AppOptions::seed, uint64_t{0}, std::numeric_limits<uint64_t>::max(),
+              "--seed needs a whole number")},
       {"--data-dir", "DIR", "folder of the saved profile (default $XDG_DATA_HOME/spotlight-sprint)",
-       [](AppOptions& o, const std::string& v) {
-         if (v.empty()) return std::string("--data-dir needs a folder");
-         o.dataDir = v;
-         return std::string();
-       }},
+       Name(&AppOptions::dataDir, "--data-dir needs a folder")},
       {"--language", "NAME",
        "language of the texts: English, French, German, Russian, Spanish, Japanese, "
        "ChineseSimplified, ChineseTraditional, Italian, Portuguese",
@@ -72,11 +98,7 @@ const std::vector<OptionRow>& Rows() {
          return std::string();
        }},
       {"--scene", "NAME|INDEX", "scene to start in (default the menu)",
-       [](AppOptions& o, const std::string& v) {
-         if (v.empty()) return std::string("--scene needs a name or an index");
-         o.scene = v;
-         return std::string();
-       }},
+       Name(&AppOptions::scene, "--scene needs a name or an index")},
       {"--window", "WxH", "window size in pixels (default 540x960)",
        [](AppOptions& o, const std::string& v) {
          auto x = v.find('x');
@@ -89,10 +111,7 @@ const std::vector<OptionRow>& Rows() {
          return std::string();
        }},
       {"--fullscreen", nullptr, "start in fullscreen (F11 or Alt+Enter toggles)",
-       [](AppOptions& o, const std::string&) {
-         o.fullscreen = true;
-         return std::string();
-       }},
+       Flag(&AppOptions::fullscreen)},
       {"--screenshot", "FILE", "render the frame at --at seconds to a PNG file and exit",
        [](AppOptions& o, const std::string& v) {
          if (v.size() < 5 || v.substr(v.size() - 4) != ".png")
@@ -101,116 +120,68 @@ const std::vector<OptionRow>& Rows() {
          return std::string();
        }},
       {"--at", "SECONDS", "game time of the screenshot (default 0: the first frame)",
-       [](AppOptions& o, const std::string& v) {
-         double t = 0;
-         if (!ParseNumber(v, t) || !(t >= 0) || t > 3600)
-           return "--at needs a number of seconds from 0 to 3600, not \"" + v + "\"";
-         o.screenshotAt = t;
-         return std::string();
-       }},
+       Number(&AppOptions::screenshotAt, 0.0, 3600.0,
+              "--at needs a number of seconds from 0 to 3600")},
       {"--autoplay", nullptr,
        "a pilot holds to run and lets go when the watcher turns; with --headless, plays one "
        "race and prints its result as a JSON line (exit 1 if it cannot finish)",
-       [](AppOptions& o, const std::string&) {
-         o.autoplay = true;
-         return std::string();
-       }},
+       Flag(&AppOptions::autoplay)},
+      {"--pilot", "careful|human|reckless",
+       "with --autoplay: the pilot that flies (default careful: sees at once, never errs; human: "
+       "reacts late, errs now and then, loses patience; reckless: never stops); the headless line "
+       "then adds the course's sections: time, knock-outs by obstacle and by the watcher, coins",
+       OneOf(&AppOptions::pilot, {"careful", "human", "reckless"},
+             "--pilot takes careful, human or reckless")},
       {"--save-copies", "DIR",
        "after every save, copy the store to DIR/save-N.sqlite3 (what scripts/crash-test checks "
        "a killed run against)",
-       [](AppOptions& o, const std::string& v) {
-         if (v.empty()) return std::string("--save-copies needs a folder");
-         o.saveCopies = v;
-         return std::string();
-       }},
+       Name(&AppOptions::saveCopies, "--save-copies needs a folder")},
       {"--level", "N",
        "start the race at level N (1 is the tutorial); the level's stored course is drawn anew",
-       [](AppOptions& o, const std::string& v) {
-         int n = 0;
-         if (!ParseNumber(v, n) || n < 1 || n > SavedKeys::kMaxLevel)
-           return "--level needs a level number from 1 to " + std::to_string(SavedKeys::kMaxLevel) +
-                  ", not \"" + v + "\"";
-         o.level = n;
-         return std::string();
-       }},
+       Number(&AppOptions::level, 1, SavedKeys::kMaxLevel,
+              "--level needs a level number from 1 to " + std::to_string(SavedKeys::kMaxLevel))},
       {"--bonus", nullptr, "with --level: race the bonus level played before level N",
-       [](AppOptions& o, const std::string&) {
-         o.bonus = true;
-         return std::string();
-       }},
+       Flag(&AppOptions::bonus)},
       {"--validate-content", nullptr,
        "check every section file, level file, section list, palette, the reward table and "
        "every translation file in resources/; print one line per problem and exit 1 if there is "
        "any",
-       [](AppOptions& o, const std::string&) {
-         o.validateContent = true;
-         return std::string();
-       }},
+       Flag(&AppOptions::validateContent)},
       {"--export-sounds", "DIR", "write every sound and music loop of the game to DIR as WAV",
-       [](AppOptions& o, const std::string& v) {
-         if (v.empty()) return std::string("--export-sounds needs a folder");
-         o.exportSoundsDir = v;
-         return std::string();
-       }},
+       Name(&AppOptions::exportSoundsDir, "--export-sounds needs a folder")},
       {"--export-icon", "DIR",
        "write the game's icon to DIR/hicolor/NxN/apps/spotlight-sprint.png at the usual sizes",
-       [](AppOptions& o, const std::string& v) {
-         if (v.empty()) return std::string("--export-icon needs a folder");
-         o.exportIconDir = v;
-         return std::string();
-       }},
+       Name(&AppOptions::exportIconDir, "--export-icon needs a folder")},
       {"--startup-report", nullptr,
        "in a window, print one JSON line when the first frame is shown: milliseconds from the "
        "start to the window, the renderer, the loaded scene and that frame",
-       [](AppOptions& o, const std::string&) {
-         o.startupReport = true;
-         return std::string();
-       }},
+       Flag(&AppOptions::startupReport)},
       {"--frame-report", nullptr,
        "in a window, print one JSON line when the game stops: the frames shown, the 1/60 s "
        "steps run, their game seconds, the real seconds and the seconds let go after hitches",
-       [](AppOptions& o, const std::string&) {
-         o.frameReport = true;
-         return std::string();
-       }},
+       Flag(&AppOptions::frameReport)},
       {"--script", "FILE",
        "run the steps of a script (taps, waits, checks; see the README), then exit: 0 when "
        "every step passed, 1 at the first that failed, 2 when the script does not parse",
-       [](AppOptions& o, const std::string& v) {
-         if (v.empty()) return std::string("--script needs a file");
-         o.scriptPath = v;
-         return std::string();
-       }},
+       Name(&AppOptions::scriptPath, "--script needs a file")},
       {"--replay", "FILE",
        "play a recorded race (the data folder's replays/race-N.json) back, in the window or "
        "--headless, and print "
        "its result line: 0 when it ends as the race did, 3 when it diverges, 2 when the file "
        "is not a race this game reads",
-       [](AppOptions& o, const std::string& v) {
-         if (v.empty()) return std::string("--replay needs a file");
-         o.replayPath = v;
-         return std::string();
-       }},
+       Name(&AppOptions::replayPath, "--replay needs a file")},
       {"--ads", "complete|close|unavailable",
        "rewarded videos of the publisher stand-in complete at once, are closed early, or are "
        "not available (default: a countdown)",
-       [](AppOptions& o, const std::string& v) {
-         if (v != "complete" && v != "close" && v != "unavailable")
-           return "--ads takes complete, close or unavailable, not \"" + v + "\"";
-         o.ads = v;
-         return std::string();
-       }},
+       OneOf(&AppOptions::ads, {"complete", "close", "unavailable"},
+             "--ads takes complete, close or unavailable")},
       {"--consent", "yes|no", "whether consent rules apply to the player (default no)",
        [](AppOptions& o, const std::string& v) {
          if (v != "yes" && v != "no") return "--consent takes yes or no, not \"" + v + "\"";
          o.consent = v == "yes";
          return std::string();
        }},
-      {"--help", nullptr, "show this help",
-       [](AppOptions& o, const std::string&) {
-         o.help = true;
-         return std::string();
-       }},
+      {"--help", nullptr, "show this help", Flag(&AppOptions::help)},
   };
   return rows;
 }
@@ -256,6 +227,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     result.error = "--script runs until its last step: use its screenshot step, not " +
                    std::string(result.options.frames ? "--frames" : "--screenshot");
   if (result.options.bonus && !result.options.level) result.error = "--bonus goes with --level N";
+  if (!result.options.pilot.empty() && !result.options.autoplay)
+    result.error = "--pilot goes with --autoplay";
   const AppOptions& o = result.options;
   if (!o.replayPath.empty() && (o.autoplay || o.level || !o.scriptPath.empty() || !o.scene.empty()))
     result.error =

@@ -20,6 +20,7 @@ struct AppOptions {
   std::string screenshotPath;          // non-empty: render one frame to this PNG and exit
   std::optional<double> screenshotAt;  // game seconds of that frame
   bool autoplay = false;     // a pilot plays the player's racer (headless: one race, a JSON line)
+  std::string pilot;         // with autoplay: "careful", "human", "reckless"; empty: careful
   std::optional<int> level;  // start the game at this level (writes "Level", clears the draw)
   bool bonus = false;        // with --level: play it as the bonus level
   bool validateContent = false;

@@ -453,7 +453,13 @@ int RunGame(const AppOptions& givenOptions) {
   startup.Mark("sceneMs");
 
   int code = 0;
-  if (options.autoplay && !replaying) AttachAutoplayPilot(engine);
+  PilotSettings pilot;
+  if (!options.pilot.empty()) {
+    pilot.style = PilotStyleNamed(options.pilot).value_or(PilotStyle::Careful);
+    pilot.seed = config.seed;
+    pilot.logsRace = true;
+  }
+  if (options.autoplay && !replaying) AttachAutoplayPilot(engine, pilot);
   if (replaying && windowed) {
 #ifdef __EMSCRIPTEN__
     RunInPage(std::move(run), windowFrames, true);
@@ -468,7 +474,9 @@ int RunGame(const AppOptions& givenOptions) {
     // --frames N stops the race after N frames: a race cut there as asked is no failure.
     const long limit = options.frames ? static_cast<long>(*options.frames) : kAutoplayFrameLimit;
     AutoplayResult result = RunAutoplayRace(engine, limit);
-    std::printf("%s\n", AutoplayResultJson(result).c_str());
+    std::string line = AutoplayResultJson(result);
+    if (pilot.logsRace) line = RaceLineWithSections(engine, line, pilot);
+    std::printf("%s\n", line.c_str());
     std::fflush(stdout);
     code = result.finished || (options.frames && result.frames >= limit) ? 0 : 1;
   } else if (screenshot) {

@@ -6,6 +6,7 @@
 
 #include "language/LanguageScript.h"
 #include "language/TranslationCheck.h"
+#include "level/BalanceTargets.h"
 #include "level/CourseTables.h"
 #include "level/LevelData.h"
 #include "level/SectionLibrary.h"
@@ -113,6 +114,13 @@ void CheckRewards(const ResourceStore& resources, ContentProblems& problems) {
     problems.push_back({RewardTable::kFile, 1, "is missing"});
 }
 
+void CheckBalanceTargets(const ResourceStore& resources, ContentProblems& problems) {
+  if (auto text = resources.LoadText(BalanceTargets::kFile))
+    ReadBalanceTargets(*text, problems);
+  else
+    problems.push_back({BalanceTargets::kFile, 1, "is missing"});
+}
+
 void CheckLevelFile(const ResourceStore& resources, const std::string& name,
                     const std::set<std::string>& usable, const std::set<std::string>& mirrorable,
                     ContentProblems& problems) {
@@ -212,6 +220,7 @@ ContentProblems ValidateContent(const ResourceStore& resources,
   CheckSectionLists(resources, usable, problems);
   CheckPalettes(resources, problems);
   CheckRewards(resources, problems);
+  CheckBalanceTargets(resources, problems);
   CheckLevels(resources, usable, mirrorable, problems);
   CheckLanguages(resources, problems);
   std::stable_sort(problems.begin(), problems.end(),

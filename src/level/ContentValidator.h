@@ -1,7 +1,8 @@
 #pragma once
 // --validate-content: every section file, level file, the section lists, the palettes, the reward
-// table and the translation files, read by the same readers the game uses, every section also
-// built once, and every problem reported with its file and line (not only the first).
+// table, the balance lab's targets and the translation files, read by the same readers the game
+// uses, every section also built once, and every problem reported with its file and line (not
+// only the first).
 #include <memory>
 
 #include "platform/data/ContentProblem.h"

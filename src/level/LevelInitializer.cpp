@@ -21,8 +21,8 @@
 #include "progress/SavedKeys.h"
 #include "race/Checkpoint.h"
 #include "race/GameManager.h"
-#include "racers/AIController.h"
-#include "racers/PlayerController.h"
+#include "racers/Character.h"
+#include "racers/RacerSpawn.h"
 #include "watcher/CountingCharacter.h"
 
 namespace sprint {
@@ -284,24 +284,20 @@ void LevelInitializer::InitPlayers() {
 
   if (isCreativeMode && !skinDropdowns.empty() && skinDropdowns[0])
     skinDropdowns[0]->SetValueWithoutNotify(m);
-  if (GameObject* player = Instantiate(playerModelTemplates[static_cast<size_t>(m)])) {
+  if (GameObject* player = SpawnPlayerRacer(playerModelTemplates[static_cast<size_t>(m)],
+                                            nameTag(0), sneakyBonusText, sneakyBonusAnimator)) {
     std::erase(freeSkinIds, m);
     characters.push_back(player);
     skinUsedPerPlayer.push_back(m);
-    player->transform().SetRotation(Quaternion::identity());
-    if (auto* controller = player->GetComponent<PlayerController>())
-      controller->InitPlayerController(nameTag(0), sneakyBonusText, sneakyBonusAnimator);
   }
   for (size_t k = 1; k < kRacers && !characters.empty(); ++k) {
     int s = drawSkin();
     GameObject* ai =
-        Instantiate(aiModelTemplates[static_cast<size_t>(s) % aiModelTemplates.size()]);
+        SpawnAIRacer(aiModelTemplates[static_cast<size_t>(s) % aiModelTemplates.size()], nameTag(k),
+                     &characters[0]->transform());
     if (!ai) continue;
     characters.push_back(ai);
     skinUsedPerPlayer.push_back(s % static_cast<int>(aiModelTemplates.size()));
-    ai->transform().SetRotation(Quaternion::identity());
-    if (auto* controller = ai->GetComponent<AIController>())
-      controller->InitAIController(nameTag(k), &characters[0]->transform());
     if (isCreativeMode && k < skinDropdowns.size() && skinDropdowns[k])
       skinDropdowns[k]->SetValueWithoutNotify(s);
   }
@@ -317,12 +313,8 @@ void LevelInitializer::InitPlayers() {
   if (counter) {
     counter->transform().SetRotation(Quaternion::Euler(0, 180, 0));
     if (auto* watcher = counter->GetComponent<CountingCharacter>()) {
-      watcher->InitCountingCharacter(wallTransform, frontBlockTransform, bubble, bubbleAnimator,
-                                     bubbleImage, bubbleText, characterScripts);
-      watcher->eyeOpenIcon = eyeOpenIcon;
-      watcher->eyeClosedIcon = eyeClosedIcon;
-      watcher->redLightFrame = redLightFrame;
-      watcher->bubbleFontUnit = bubbleFontUnit;
+      watcher->InitCountingCharacter(wallTransform, frontBlockTransform, watcherBubble,
+                                     characterScripts);
     }
     counter->transform().SetPosition(counterPosition);
   }

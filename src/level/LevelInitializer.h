@@ -20,6 +20,7 @@
 #include "platform/math/Vector3.h"
 #include "platform/render/Material.h"
 #include "platform/scene/Component.h"
+#include "watcher/WatcherBubble.h"
 
 namespace sprint {
 
@@ -78,15 +79,7 @@ class LevelInitializer : public Behaviour {
   Animator* sneakyBonusAnimator = nullptr;
   Transform* wallTransform = nullptr;
   Transform* frontBlockTransform = nullptr;
-  GameObject* bubble = nullptr;
-  Animator* bubbleAnimator = nullptr;
-  Image* bubbleImage = nullptr;
-  Text* bubbleText = nullptr;
-  // The watcher's state shown without colour, and the bubble's font size.
-  GameObject* eyeOpenIcon = nullptr;
-  GameObject* eyeClosedIcon = nullptr;
-  GameObject* redLightFrame = nullptr;
-  float bubbleFontUnit = 1;
+  WatcherBubble watcherBubble;
   std::vector<Transform*> startingPositions;  // index = place number 0-4
   Vector3 counterPosition;
   std::vector<int> placingUsedPerPlayer;  // index = racer id

@@ -20,7 +20,8 @@
 #include "progress/SavedKeys.h"
 #include "race/GameManager.h"
 #include "racers/AIController.h"
-#include "racers/PlayerController.h"
+#include "racers/Character.h"
+#include "racers/RacerSpawn.h"
 #include "watcher/CountingCharacter.h"
 
 namespace sprint {
@@ -166,18 +167,13 @@ void LevelInitializer::AddCharacter(int id) {
   if (models.empty()) return;
   Dropdown* skinList = At(skinDropdowns, id);
   int skin = std::clamp(skinList ? skinList->value() : 0, 0, static_cast<int>(models.size()) - 1);
-  GameObject* racer = Instantiate(models[static_cast<size_t>(skin)]);
-  if (!racer) return;
-  racer->transform().SetRotation(Quaternion::identity());
+  const std::string& model = models[static_cast<size_t>(skin)];
   GameObject* tag = At(nameTexts, id);
+  GameObject* player = At(characters, 0);
+  GameObject* racer = id == 0 ? SpawnPlayerRacer(model, tag, sneakyBonusText, sneakyBonusAnimator)
+                              : SpawnAIRacer(model, tag, player ? &player->transform() : nullptr);
+  if (!racer) return;
   if (tag) tag->SetActive(true);
-  if (id == 0) {
-    if (auto* player = racer->GetComponent<PlayerController>())
-      player->InitPlayerController(tag, sneakyBonusText, sneakyBonusAnimator);
-  } else if (auto* ai = racer->GetComponent<AIController>()) {
-    GameObject* player = At(characters, 0);
-    ai->InitAIController(tag, player ? &player->transform() : nullptr);
-  }
   characters.resize(std::max(characters.size(), size_t{kRacers}), nullptr);
   characterScripts.resize(std::max(characterScripts.size(), size_t{kRacers}), nullptr);
   skinUsedPerPlayer.resize(std::max(skinUsedPerPlayer.size(), size_t{kRacers}), 0);

@@ -6,7 +6,6 @@
 #include "menus/RewardCountdown.h"
 #include "menus/SkinPrize.h"
 #include "platform/scene/GameObject.h"
-#include "platform/services/PublisherSdk.h"
 #include "platform/ui/Text.h"
 #include "progress/RewardCooldown.h"
 #include "progress/SavedKeys.h"
@@ -70,20 +69,16 @@ void DailyPanelManager::Start() {
 
 void DailyPanelManager::SetCurrentDailyReady() {
   isReady_ = true;
-  SetShown(claimButtonPanel, true);
-  SetShown(waitingPanel, false);
-  SetText(timerButton, LanguageScript::get_string(kReadyText));
+  ShowRewardReady(claimButtonPanel, waitingPanel, timerButton);
   if (!SavedKeys::DailyNotificationCleared.Has() && mainMenuManager)
     mainMenuManager->SetDailyNotification(true);
 }
 
 void DailyPanelManager::ShowWaiting() {
   isReady_ = false;
-  SetShown(claimButtonPanel, false);
-  SetShown(waitingPanel, true);
-  StopRoutine(timer_);
-  timer_ = StartRoutine(RewardCountdown::Run({nextCollectedTime, timerText, kNextRewardText,
-                                              timerButton, [this] { SetCurrentDailyReady(); }}));
+  ShowRewardWaiting(*this, timer_, claimButtonPanel, waitingPanel,
+                    {nextCollectedTime, timerText, kNextRewardText, timerButton,
+                     [this] { SetCurrentDailyReady(); }});
 }
 
 void DailyPanelManager::ClaimReward(bool isDouble) {
@@ -122,17 +117,7 @@ void DailyPanelManager::ClaimReward(bool isDouble) {
 }
 
 void DailyPanelManager::WatchRewardVideo() {
-  watchingRewardVideo = true;
-  Ref<DailyPanelManager> self(this);
-  Publisher::Get().ShowRewardedVideo([self](bool watchedToEnd) {
-    if (!self || !self->watchingRewardVideo) return;
-    if (!watchedToEnd) {
-      if (self->mainMenuManager) self->mainMenuManager->ShowVideoClosedNotice();
-      return;
-    }
-    self->watchingRewardVideo = false;
-    self->ClaimReward(true);
-  });
+  WatchRewardedVideoFor(*this, watchingRewardVideo, mainMenuManager, [this] { ClaimReward(true); });
 }
 
 void DailyPanelManager::OnNoMoreSkinToUnlock() {

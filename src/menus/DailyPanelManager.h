@@ -24,7 +24,6 @@ class DailyPanelManager : public Behaviour {
  public:
   static constexpr int kDays = 7;
   static constexpr int kNextRewardText = 26;  // "Next reward in:"
-  static constexpr int kReadyText = 27;       // "Ready!"
   static constexpr int kClaimText = 30;       // "CLAIM"
 
   std::vector<Ref<DailyButton>> dailyButtons;  // days 1-7, index = day - 1

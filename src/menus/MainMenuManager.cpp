@@ -184,7 +184,7 @@ void MainMenuManager::LoadProfile() {
   playerName = SavedKeys::Name.Get();
   currentLevel = SavedKeys::Level.Get();
   characterIndex = SavedKeys::Model.Get();
-  isUsingScreenshake = SavedKeys::ScreenShake.Get() == 1;
+  screenShake.on = SavedKeys::ScreenShake.Get() == 1;
   coins = SavedKeys::Coins.Get();
   if (!SavedKeys::Skin(0).Has()) UnlockSkin(0);
   if (!SavedKeys::Skin(1).Has()) UnlockSkin(1);
@@ -198,7 +198,7 @@ void MainMenuManager::LoadProfile() {
     playerName = LanguageScript::get_string(kDefaultNameText);
   if (nameField) nameField->SetTextWithoutNotify(playerName);
   if (coinManager) coinManager->InitCoinPanel(coins);
-  SetScreenShakeImage();
+  screenShake.Show();
   PrepareLevelSlider();
 }
 
@@ -337,22 +337,8 @@ void MainMenuManager::OnSecondStartButtonClicked() {
   SceneManager::LoadScene(2);
 }
 
-void MainMenuManager::SetScreenShakeImage() {
-  if (screenShakeButton && screenShakeSprites.size() >= 2) {
-    // The whole switch takes the state's colour: a gradient keeps its foot in it too.
-    Color c = screenShakeSprites[isUsingScreenshake ? 1 : 0];
-    screenShakeButton->color = c;
-    screenShakeButton->gradientBottom = {c.r * 0.82f, c.g * 0.82f, c.b * 0.82f, c.a};
-  }
-  if (screenShakeLabel && screenShakeWords.size() >= 2)
-    screenShakeLabel->SetText(screenShakeWords[isUsingScreenshake ? 1 : 0]);
-}
-
 void MainMenuManager::ChangeScreenShakePreference() {
-  isUsingScreenshake = !isUsingScreenshake;
-  SavedKeys::ScreenShake.Set(isUsingScreenshake ? 1 : 0);
-  SavedKeys::Save();
-  SetScreenShakeImage();
+  screenShake.Toggle();
 }
 
 void MainMenuManager::OnEffectSettingsChanged() {

@@ -14,6 +14,7 @@
 #include "platform/math/Color.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/InstanceRegistry.h"
+#include "progress/ScreenShakeSwitch.h"
 
 namespace sprint {
 
@@ -47,7 +48,7 @@ class MainMenuManager : public Behaviour {
   int currentLevel = 1;
   int coins = 0;
   int characterIndex = 0;
-  bool isUsingScreenshake = true;
+  ScreenShakeSwitch screenShake;
 
   // Models, one per skin in skin-id order; exactly one is shown.
   std::vector<Ref<GameObject>> characters;
@@ -59,10 +60,6 @@ class MainMenuManager : public Behaviour {
   // "2 / 5": the shown model's place among the owned skins, which the arrows walk ("- / 5" for
   // a locked model a damaged store put on).
   Ref<Text> modelNumberText;
-  Ref<Image> screenShakeButton;
-  std::vector<Color> screenShakeSprites;  // 0: off, 1: on
-  Ref<Text> screenShakeLabel;             // "On" / "Off", so the setting reads without colour
-  std::vector<std::string> screenShakeWords{"Off", "On"};  // the label's word for each state
   Ref<GameObject> configurationPanel;
   Ref<GameObject> gdprButton;
   Ref<Slider> levelProgressionSliderMonet;
@@ -121,7 +118,7 @@ class MainMenuManager : public Behaviour {
   void OnStartButtonClicked();
   void OnSecondStartButtonClicked();
   void ChangeScreenShakePreference();
-  bool IsUsingScreenShake() const { return isUsingScreenshake; }
+  bool IsUsingScreenShake() const { return screenShake.on; }
   void OnEffectSettingsChanged();
   void OnGDPRButtonPushed();
   void OnButtonPushed();
@@ -153,7 +150,6 @@ class MainMenuManager : public Behaviour {
   void PrepareLevelSlider();
   void SetCharacterModel();
   void ShowModelNumber();
-  void SetScreenShakeImage();
   void FocusPlayButton();
   // The daily and wheel panels open by scale; opening one takes its badge down for good.
   void OpenScaledPanel(bool& opened, const Ref<GameObject>& panel, const Ref<GameObject>& badge,

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "language/LanguageScript.h"
 #include "menus/MainMenuManager.h"
 #include "menus/RewardCountdown.h"
 #include "menus/SkinPrize.h"
@@ -13,7 +12,6 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/services/HapticsService.h"
-#include "platform/services/PublisherSdk.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "progress/RewardCooldown.h"
@@ -31,10 +29,6 @@ constexpr float kSlowDownFall = 9.88f;
 
 void SetShown(const Ref<GameObject>& object, bool shown) {
   if (object) object->SetActive(shown);
-}
-
-void SetText(const Ref<Text>& label, const std::string& text) {
-  if (label) label->SetText(text);
 }
 
 float Wrap360(float degrees) {
@@ -78,9 +72,7 @@ void WheelPanelManager::ShowReadyOrWaiting() {
 
 void WheelPanelManager::SetSpinReady() {
   isReady_ = true;
-  SetShown(spinButton, true);
-  SetShown(spinNowButton, false);
-  SetText(timerButtonText, LanguageScript::get_string(kReadyText));
+  ShowRewardReady(spinButton, spinNowButton, timerButtonText);
   if (!mainMenuManager) return;
   if (!SavedKeys::WheelNotificationCleared.Has()) mainMenuManager->SetWheelNotification(true);
   // The race's request to open the wheel waits for a spin to be ready; then the wheel opens by
@@ -95,11 +87,9 @@ void WheelPanelManager::SetSpinReady() {
 
 void WheelPanelManager::ShowWaiting() {
   isReady_ = false;
-  SetShown(spinButton, false);
-  SetShown(spinNowButton, true);
-  StopRoutine(timer_);
-  timer_ = StartRoutine(RewardCountdown::Run(
-      {nextSpinTime, timerText, kSpinAgainText, timerButtonText, [this] { SetSpinReady(); }}));
+  ShowRewardWaiting(
+      *this, timer_, spinButton, spinNowButton,
+      {nextSpinTime, timerText, kSpinAgainText, timerButtonText, [this] { SetSpinReady(); }});
 }
 
 void WheelPanelManager::SetButtonsInteractable(bool interactable) {
@@ -124,18 +114,10 @@ void WheelPanelManager::StartSpin(bool owed) {
 }
 
 void WheelPanelManager::WatchRewardVideo() {
-  watchingRewardVideo = true;
-  Ref<WheelPanelManager> self(this);
-  Publisher::Get().ShowRewardedVideo([self](bool watchedToEnd) {
-    if (!self || !self->watchingRewardVideo) return;
-    if (!watchedToEnd) {
-      if (self->mainMenuManager) self->mainMenuManager->ShowVideoClosedNotice();
-      return;
-    }
-    self->watchingRewardVideo = false;
+  WatchRewardedVideoFor(*this, watchingRewardVideo, mainMenuManager, [this] {
     SavedKeys::WheelSpinsOwed.Set(SpinsOwed() + 1);
     SavedKeys::Save();
-    self->StartSpin(true);
+    StartSpin(true);
   });
 }
 

@@ -30,7 +30,6 @@ class Transform;
 
 class WheelPanelManager : public Behaviour {
  public:
-  static constexpr int kReadyText = 27;      // "Ready!"
   static constexpr int kSpinAgainText = 31;  // "Spin again in:"
   static constexpr float kSpinStep = 10;     // degrees a frame while the wheel runs freely
 

@@ -80,8 +80,7 @@ void GameManager::Awake() {
   if (progressionSlider) progressionSlider->gameObject().SetActive(false);
   Show(endGamePanel, false);
   Show(tripleRewardButtonMonet, false);
-  isUsingScreenShake = SavedKeys::ScreenShake.Get() == 1;
-  SetScreenShakeImage();
+  screenShake.Load();
   currentCoinAmount = SavedKeys::Coins.Get();
   Time::SetTimeScale(1);
   currentLevelProgression = 0;
@@ -223,22 +222,8 @@ void GameManager::OnApplicationPause(bool paused) {
   if (paused && gameHasStarted && !gameIsOver && !isWatchingRewardAdd) PauseGame(true);
 }
 
-void GameManager::SetScreenShakeImage() {
-  if (screenShakeButton && screenShakeSprites.size() >= 2) {
-    // The whole switch takes the state's colour: a gradient keeps its foot in it too.
-    Color c = screenShakeSprites[isUsingScreenShake ? 1 : 0];
-    screenShakeButton->color = c;
-    screenShakeButton->gradientBottom = {c.r * 0.82f, c.g * 0.82f, c.b * 0.82f, c.a};
-  }
-  if (screenShakeLabel && screenShakeWords.size() >= 2)
-    screenShakeLabel->SetText(screenShakeWords[isUsingScreenShake ? 1 : 0]);
-}
-
 void GameManager::ChangeScreenShakePreference() {
-  isUsingScreenShake = !isUsingScreenShake;
-  SavedKeys::ScreenShake.Set(isUsingScreenShake ? 1 : 0);
-  SavedKeys::Save();
-  SetScreenShakeImage();
+  screenShake.Toggle();
 }
 
 void GameManager::OnEffectSettingsChanged(bool isOn) {

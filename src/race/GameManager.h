@@ -15,6 +15,7 @@
 #include "platform/math/Vector3.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/InstanceRegistry.h"
+#include "progress/ScreenShakeSwitch.h"
 
 namespace sprint {
 
@@ -87,10 +88,8 @@ class GameManager : public Behaviour {
   Ref<Text> levelText;
   Ref<GameObject> pauseButton;
   Ref<GameObject> pausePanel;
-  Ref<Image> screenShakeButton;
-  std::vector<Color> screenShakeSprites{Color(0.6f, 0.62f, 0.66f, 1), Color(0.3f, 0.85f, 0.4f, 1)};
-  Ref<Text> screenShakeLabel;  // says "On" or "Off", so the setting reads without colour
-  std::vector<std::string> screenShakeWords{"Off", "On"};  // the label's word for each state
+  ScreenShakeSwitch screenShake{
+      .sprites = {Color(0.6f, 0.62f, 0.66f, 1), Color(0.3f, 0.85f, 0.4f, 1)}};
   Ref<GameObject> skipIGPanel;
   Animator* skipIGPanelAnimator = nullptr;
   float skipOfferSeconds = 6;  // the in-race skip offer goes by itself after this long
@@ -154,7 +153,6 @@ class GameManager : public Behaviour {
   // Economy and settings.
   int currentCoinAmount = 0;
   int coinAmountForLevel = 0;
-  bool isUsingScreenShake = true;
   Ref<CoinPanel> coinPanel;
   Ref<CoinGenerator> coinGenerator;
   // Coins the player's racer took on the course in this race (coinAmountForLevel adds rewards).
@@ -188,7 +186,7 @@ class GameManager : public Behaviour {
   void OnDestroy() override;
   void OnApplicationPause(bool paused) override;
 
-  bool IsUsingScreenshakes() const { return isUsingScreenShake; }
+  bool IsUsingScreenshakes() const { return screenShake.on; }
   Character* GetCurrentlyFirstPlayer() const { return currentBestPlayer; }
   Character* GetCurrentSecondPlayer() const { return currentSecondPlayer; }
   float GetDistanceRunByPlayer() const;
@@ -201,7 +199,6 @@ class GameManager : public Behaviour {
   void PauseGame(bool paused);
   void ChangeScreenShakePreference();
   // Shows the setting on its switch (colour and word); again once the words are localised.
-  void SetScreenShakeImage();
   void OnEffectSettingsChanged(bool isOn);
   void OnButtonPushed();
   void ShowSkipIGPanel(bool shown);

@@ -26,15 +26,11 @@ void CountingCharacter::Queue(T record) {
 template void CountingCharacter::Queue(CounterIsTurningEvent);
 
 void CountingCharacter::InitCountingCharacter(Transform* wall, Transform* frontBlock,
-                                              GameObject* bubbleObject, Animator* bubbleAnim,
-                                              Image* bubbleBackground, Text* bubbleLabel,
+                                              const WatcherBubble& speechBubble,
                                               const std::vector<Character*>& characters) {
   wallTransform = wall;
   frontBlockTransform = frontBlock;
-  bubble = bubbleObject;
-  bubbleAnimator = bubbleAnim;
-  bubbleImage = bubbleBackground;
-  bubbleText = bubbleLabel;
+  bubble = speechBubble;
   charactersList.insert(charactersList.end(), characters.begin(), characters.end());
 }
 
@@ -99,13 +95,13 @@ void CountingCharacter::OnGameStarting(const GameStartedEvent&) {
 
 void CountingCharacter::OnGameEnding(const GameFinishedEvent&) {
   canMove = false;
-  if (bubble) bubble->SetActive(false);
+  if (bubble.object) bubble.object->SetActive(false);
   gameObject().SetActive(false);
 }
 
 void CountingCharacter::GreenLight() {
   if (!canMove) return;
-  if (bubbleImage) bubbleImage->color = greenLightColor;
+  if (bubble.image) bubble.image->color = greenLightColor;
   PlayBubble("Scream");
   SetBubbleText(LanguageScript::get_string(kGreenLightText));
   currentCountingState = CountingState::One;
@@ -137,7 +133,7 @@ Routine CountingCharacter::TurnToPlayers() {
     co_return;
   }
   Queue(CounterIsTurningEvent(true));
-  if (bubbleImage) bubbleImage->color = redLightColor;
+  if (bubble.image) bubble.image->color = redLightColor;
   SetBubbleFontSize(2);
   SetBubbleText(LanguageScript::get_string(kRedLightText));
   PlayBubble("Scream");
@@ -170,7 +166,7 @@ Routine CountingCharacter::TurnToWall(bool shouldCount) {
   // The bubble says what the watcher does now: turning its back, it no longer sees anyone, so
   // running is safe from the first frame of the turn (the count follows it).
   if (shouldCount) {
-    if (bubbleImage) bubbleImage->color = greenLightColor;
+    if (bubble.image) bubble.image->color = greenLightColor;
     SetBubbleFontSize(2);
     SetBubbleText(LanguageScript::get_string(kGreenLightText));
   }
@@ -224,15 +220,15 @@ float CountingCharacter::FieldWidth() const {
 }
 
 void CountingCharacter::SetBubbleText(const std::string& text) {
-  if (bubbleText) bubbleText->SetText(text);
+  if (bubble.text) bubble.text->SetText(text);
 }
 
 void CountingCharacter::SetBubbleFontSize(float size) {
-  if (bubbleText) bubbleText->fontSize = size * bubbleFontUnit;
+  if (bubble.text) bubble.text->fontSize = size * bubble.fontUnit;
 }
 
 void CountingCharacter::PlayBubble(const char* state) {
-  if (bubbleAnimator) bubbleAnimator->Play(state, 0, 0);
+  if (bubble.animator) bubble.animator->Play(state, 0, 0);
 }
 
 void CountingCharacter::ShowSpotlight(bool shown) {
@@ -241,9 +237,9 @@ void CountingCharacter::ShowSpotlight(bool shown) {
 
 void CountingCharacter::SetFacingRacers(bool facing) {
   isFacingRacers_ = facing;
-  if (eyeOpenIcon) eyeOpenIcon->SetActive(facing);
-  if (eyeClosedIcon) eyeClosedIcon->SetActive(!facing);
-  if (redLightFrame) redLightFrame->SetActive(facing);
+  if (bubble.eyeOpen) bubble.eyeOpen->SetActive(facing);
+  if (bubble.eyeClosed) bubble.eyeClosed->SetActive(!facing);
+  if (bubble.redLightFrame) bubble.redLightFrame->SetActive(facing);
   if (ownAnimator && ownAnimator->HasParameter("Looking")) ownAnimator->SetBool("Looking", facing);
 }
 

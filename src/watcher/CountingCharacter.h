@@ -18,6 +18,7 @@
 #include "platform/math/Color.h"
 #include "platform/math/Quaternion.h"
 #include "platform/scene/Component.h"
+#include "watcher/WatcherBubble.h"
 
 namespace sprint {
 
@@ -51,25 +52,15 @@ class CountingCharacter : public Behaviour {
 
   Ref<Transform> wallTransform;
   Ref<Transform> frontBlockTransform;
-  Ref<GameObject> bubble;
-  Ref<Animator> bubbleAnimator;
-  Ref<Image> bubbleImage;
-  Ref<Text> bubbleText;
+  WatcherBubble bubble;
   Color greenLightColor{0, 1, 0, 1};
   Color redLightColor{1, 0, 0, 1};
-  // Canvas units of one step of the bubble's font size (2 while calling, 3 for the numbers).
-  float bubbleFontUnit = 1;
 
   // From the template.
   Ref<GameObject> spotLight;
   float xScaleToApply = 60;
   float yScaleToApply = 50;
   Ref<BoxCollider> fieldOfVision;
-  // Eye icons of the bubble: open while the watcher faces the racers, closed while it counts.
-  Ref<GameObject> eyeOpenIcon;
-  Ref<GameObject> eyeClosedIcon;
-  // The screen's red edge: shown exactly while the watcher faces the racers.
-  Ref<GameObject> redLightFrame;
 
   std::vector<Character*> currentlySeenCharacters;
   bool isCheckingPlayers = false;
@@ -80,8 +71,8 @@ class CountingCharacter : public Behaviour {
   Ref<EventManager> eventManager;
 
   // Called by racer spawning once the watcher is made, turned and placed.
-  void InitCountingCharacter(Transform* wall, Transform* frontBlock, GameObject* bubbleObject,
-                             Animator* bubbleAnim, Image* bubbleBackground, Text* bubbleLabel,
+  void InitCountingCharacter(Transform* wall, Transform* frontBlock,
+                             const WatcherBubble& speechBubble,
                              const std::vector<Character*>& characters);
 
   void Start() override;

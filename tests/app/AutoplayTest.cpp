@@ -97,6 +97,27 @@ TEST(AutoplayTest, CoinsAndLevelPaidByTheEndScreenSurviveTheGame) {
   std::filesystem::remove_all(dir);
 }
 
+// The lab's pilots: the careful one's line is the plain line with the sections added, and a
+// human pilot's race comes out the same from the same seed.
+TEST(AutoplayTest, PilotLinesKeepThePlainFieldsAndReplayFromTheSeed) {
+  auto race = [](const std::string& pilot, int seed) {
+    auto dir = std::filesystem::temp_directory_path() /
+               ("spotlight-pilot-" + std::to_string(getpid()) + "-" + pilot);
+    std::filesystem::remove_all(dir);
+    auto [out, code] = RunGame("--headless --autoplay --frames 1500 --level 2 --seed " +
+                               std::to_string(seed) + pilot + " --data-dir " + dir.string());
+    std::filesystem::remove_all(dir);
+    EXPECT_EQ(code, 0) << out;
+    return nlohmann::json::parse(out, nullptr, false);
+  };
+  nlohmann::json plain = race("", 3), careful = race(" --pilot careful", 3);
+  ASSERT_TRUE(plain.is_object() && careful.is_object());
+  for (const auto& [key, value] : plain.items()) EXPECT_EQ(careful[key], value) << key;
+  EXPECT_EQ(careful["pilot"], "careful");
+  EXPECT_EQ(careful["sections"].size(), 4u);
+  EXPECT_EQ(race(" --pilot human", 4), race(" --pilot human", 4));
+}
+
 class AutoplayRaceTest : public ::testing::Test {
  protected:
   AutoplayRaceTest() : engine(QuietConfig()) {

@@ -43,6 +43,10 @@ TEST(CommandLineTest, GoodOptionsAreRead) {
   EXPECT_EQ(r.options.scriptPath, "menu.script");
   EXPECT_EQ(r.options.ads, "close");
   EXPECT_EQ(r.options.consent, true);
+
+  r = ParseCommandLine({"--headless", "--autoplay", "--pilot", "human"});
+  ASSERT_TRUE(r.ok()) << r.error;
+  EXPECT_EQ(r.options.pilot, "human");
 }
 
 // The browser build reads its options from the page's address.
@@ -100,6 +104,8 @@ TEST(CommandLineTest, BadOptionsSayWhatIsWrong) {
       {{"--bonus"}, "goes with --level"},
       {{"--ads", "skip"}, "complete, close or unavailable"},
       {{"--consent", "maybe"}, "yes or no"},
+      {{"--autoplay", "--pilot", "sloppy"}, "careful, human or reckless"},
+      {{"--pilot", "human"}, "goes with --autoplay"},
       {{"--script", "a.script", "--frames", "9"}, "not --frames"},
       {{"--script", "a.script", "--screenshot", "a.png"}, "not --screenshot"},
   };
@@ -171,13 +177,18 @@ TEST(GameExecutableTest, ADataFolderThatCannotBeUsedStopsBeforeTheGameStarts) {
     EXPECT_EQ(RunGame(std::string("--headless --frames 1 --data-dir ") + folder), 2) << folder;
 }
 
-// Starts the game, waits until it has opened its store (so it is past its start), sends the
-// signal and returns how the process ended.
+// Starts the game, waits until it is running its first scene, sends the signal and returns how
+// the process ended. The first scene's first save says the game is ready: the menu saves the
+// keys of a fresh profile at its start, and --save-copies copies every save into a folder.
 int StopWithSignal(const std::vector<std::string>& args, const fs::path& data, int signal) {
   fs::remove_all(data);
+  const fs::path copies = data.string() + "-copies";
+  fs::remove_all(copies);
+  fs::create_directories(copies);
   pid_t child = ::fork();
   if (child == 0) {
-    std::vector<std::string> all = {SPOTLIGHT_GAME_EXE, "--data-dir", data.string()};
+    std::vector<std::string> all = {SPOTLIGHT_GAME_EXE, "--data-dir", data.string(),
+                                    "--save-copies", copies.string()};
     all.insert(all.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (auto& a : all) argv.push_back(a.data());
@@ -191,8 +202,7 @@ int StopWithSignal(const std::vector<std::string>& args, const fs::path& data, i
   bool signalled = false;
   for (int tick = 0; tick < 1200; ++tick) {  // a minute at most
     if (::waitpid(child, &status, WNOHANG) == child) break;
-    if (!signalled && fs::exists(data / "prefs.sqlite3")) {
-      ::usleep(300'000);
+    if (!signalled && fs::exists(copies / "save-1.sqlite3")) {
       ::kill(child, signal);
       signalled = true;
     }
@@ -204,6 +214,8 @@ int StopWithSignal(const std::vector<std::string>& args, const fs::path& data, i
     }
   }
   fs::remove_all(data);
+  fs::remove_all(copies);
+  if (!signalled) return -2;  // it ended before it was ready
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 

@@ -1,3 +1,4 @@
+#include "TestNames.h"
 #include "coins/CoinPanel.h"
 
 #include <gtest/gtest.h>
@@ -79,7 +80,11 @@ INSTANTIATE_TEST_SUITE_P(Amounts, CoinPanelCountTest,
                                            CountCase{0, 99, 1, 2, 99, 99},
                                            CountCase{1000, -600, 988, 976, 400, 50},
                                            CountCase{100, -20, 99, 98, 80, 20},
-                                           CountCase{0, 130, 2, 4, 130, 65}));
+                                           CountCase{0, 130, 2, 4, 130, 65}),
+                         [](const auto& row) {
+                           const auto& c = row.param;
+                           return test::CaseName(c.start, "plus", c.amount);
+                         });
 
 TEST_F(CoinPanelTest, FirstAdditionSlidesInAndWaitsHalfASecond) {
   GameObject& go = panel->gameObject();

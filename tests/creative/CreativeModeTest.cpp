@@ -290,7 +290,7 @@ TEST_F(CreativeModeTest, StartRaceRunsTheComposedRace) {
   LevelInitializer* level = Open();
   Type(level->playerInputField, "3");
   level->skinDropdowns[0]->SetValue(4);  // the player's racer is re-created before the start
-  Canvas* raceCanvas = level->bubble->GetComponentInParent<Canvas>();
+  Canvas* raceCanvas = level->watcherBubble.object->GetComponentInParent<Canvas>();
   EXPECT_FALSE(raceCanvas->enabled());
   Press("StartRaceButton");
   level->PostPonedAwake();  // a second start adds nothing

@@ -26,8 +26,10 @@ class ContentValidatorTest : public ::testing::Test {
     fs::remove_all(root);
     for (const char* folder : {"Platforms", "Levels", "Palettes", "Rewards"})
       fs::create_directories(root / folder);
-    // The shipped translations, which validate: a test breaks the ones it is about.
+    // The shipped translations and balance targets, which validate: a test breaks the ones it
+    // is about.
     fs::copy(fs::path(ResourceStore::DefaultRoot()) / "Languages", root / "Languages");
+    fs::copy(fs::path(ResourceStore::DefaultRoot()) / "Balance", root / "Balance");
   }
   ~ContentValidatorTest() override { fs::remove_all(root); }
   void Write(const std::string& file, const std::string& text) {

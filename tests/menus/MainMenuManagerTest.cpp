@@ -1,3 +1,4 @@
+#include "TestNames.h"
 #include "menus/MainMenuManager.h"
 
 #include <gtest/gtest.h>
@@ -268,7 +269,11 @@ INSTANTIATE_TEST_SUITE_P(
                       SliderCase{3, false, "1", "4", 0.5f}, SliderCase{4, false, "4", "7", 0.1f},
                       SliderCase{5, false, "4", "7", 0.25f}, SliderCase{6, false, "4", "7", 0.5f},
                       SliderCase{7, false, "7", "10", 0.1f}, SliderCase{4, true, "1", "4", 0.75f},
-                      SliderCase{7, true, "4", "7", 0.75f}));
+                      SliderCase{7, true, "4", "7", 0.75f}),
+    [](const auto& row) {
+      const auto& c = row.param;
+      return test::CaseName("level", c.level, c.bonus ? "bonus" : "");
+    });
 
 TEST_F(MainMenuTest, RequestedSkinPanelOpensOnArrivalAndTheRequestIsDeleted) {
   SavedKeys::ShouldOpenSkinMenu.Set(1);

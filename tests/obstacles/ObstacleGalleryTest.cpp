@@ -1,6 +1,9 @@
 // The obstacle gallery as a whole: every class of the catalog stands in it, and a minute of
-// racing through it with the autoplay pilot at the player's controls runs without an error.
+// racing on each family's track with the autoplay pilot at the player's controls runs without an
+// error line, with the pooled projectiles staying few.
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "TestEngine.h"
 #include "app/Autoplay.h"
@@ -8,10 +11,10 @@
 #include "content/GameContent.h"
 #include "content/obstacles/ObstacleClasses.h"
 #include "obstacles/ObstacleCatalog.h"
-#include "platform/Time.h"
 #include "platform/events/EventManager.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Pool.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Transform.h"
 #include "racers/AIController.h"
@@ -41,13 +44,22 @@ TEST(ObstacleGalleryTest, EveryClassStandsOnItsFamilysTrack) {
   }
 }
 
-TEST(ObstacleGalleryTest, AMinuteWithThePilotRunsWithoutAnErrorThroughEveryObstacle) {
+// A minute on one family's track with the autoplay pilot at the player's controls.
+struct TrackCase {
+  const char* family;
+  bool knocksOut;       // its obstacles knock racers out within the minute
+  bool playerFinishes;  // the player gets through and the gallery starts over, pilot and all
+};
+
+class GallerySmokeTest : public ::testing::TestWithParam<TrackCase> {};
+
+TEST_P(GallerySmokeTest, AMinuteWithThePilotRunsWithoutAnErrorAndThePoolStaysSmall) {
+  const TrackCase& c = GetParam();
   Engine engine{QuietConfig()};
   RegisterGameContent(engine);
-  ASSERT_TRUE(engine.scenes().LoadNow("ObstacleGallery"));
-  std::vector<double> reloads;
-  engine.scenes().AddSceneLoadedListener(
-      [&reloads](const Scene&) { reloads.push_back(Time::timeAsDouble()); });
+  ASSERT_TRUE(engine.scenes().LoadNow(std::string("ObstacleGallery/") + c.family));
+  int reloads = 0;
+  engine.scenes().AddSceneLoadedListener([&reloads](const Scene&) { ++reloads; });
   AttachAutoplayPilot(engine);
   ASSERT_NE(FindObjectOfType<AutoplayPilot>(), nullptr);
   Ref<KnockOutCounter> counter = GameObject::Create("Counter")->AddComponent<KnockOutCounter>();
@@ -58,28 +70,25 @@ TEST(ObstacleGalleryTest, AMinuteWithThePilotRunsWithoutAnErrorThroughEveryObsta
   }
   for (const LogLine& line : engine.log().Lines())
     if (line.level != LogLevel::Info) ADD_FAILURE() << line.text;
-  EXPECT_GT(knockOuts, 0);
-  // The player got through to the finish line, and the gallery started over with a pilot.
-  ASSERT_FALSE(reloads.empty());
-  EXPECT_NE(FindObjectOfType<AutoplayPilot>(), nullptr);
+  if (c.knocksOut) {
+    EXPECT_GT(knockOuts, 0);
+  }
+  if (c.playerFinishes) {
+    EXPECT_GT(reloads, 0);
+    EXPECT_NE(FindObjectOfType<AutoplayPilot>(), nullptr);
+  }
+  ASSERT_NE(Pool::Instance(), nullptr);
+  EXPECT_LT(Pool::Instance()->pooledObjects.size(), 60u) << "the pool stays small over the minute";
 }
 
-// The racers on the water, wind and pad track: sprays and pads act on them without an error.
-TEST(ObstacleGalleryTest, AMinuteOnTheZoneTrackRunsWithoutAnError) {
-  Engine engine{QuietConfig()};
-  RegisterGameContent(engine);
-  ASSERT_TRUE(engine.scenes().LoadNow("ObstacleGallery/zone"));
-  AttachAutoplayPilot(engine);
-  Ref<KnockOutCounter> counter = GameObject::Create("Counter")->AddComponent<KnockOutCounter>();
-  int knockOuts = 0;
-  for (int frame = 0; frame < 60 * 60; ++frame) {
-    engine.Step();
-    if (counter) knockOuts = counter->byObstacle;
-  }
-  for (const LogLine& line : engine.log().Lines())
-    if (line.level != LogLevel::Info) ADD_FAILURE() << line.text;
-  EXPECT_GT(knockOuts, 0);  // the sprays hit
-}
+// The contact track is the gallery's first; the zone track's sprays hit; the timed and
+// projectile tracks fire pooled projectiles all minute.
+INSTANTIATE_TEST_SUITE_P(Tracks, GallerySmokeTest,
+                         ::testing::Values(TrackCase{"contact", true, true},
+                                           TrackCase{"zone", true, false},
+                                           TrackCase{"timed", false, false},
+                                           TrackCase{"projectile", false, false}),
+                         [](const auto& row) { return std::string(row.param.family); });
 
 }  // namespace
 }  // namespace sprint::test

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <map>
 
+#include "TestNames.h"
 #include "TimedProjectileFixture.h"
 #include "content/obstacles/ProjectileObstacleModels.h"
 #include "obstacles/Canon.h"
@@ -59,7 +60,11 @@ TEST_P(CanonDirectionTest, FiresInItsFirstFrameWhenThePhaseIsAFullPeriodAcrossTh
 
 INSTANTIATE_TEST_SUITE_P(Yaws, CanonDirectionTest,
                          ::testing::Values(CanonCase{0, -1}, CanonCase{180, 1},
-                                           CanonCase{0.01f, 1}));
+                                           CanonCase{0.01f, 1}),
+                         [](const auto& row) {
+                           const auto& c = row.param;
+                           return test::CaseName("yaw", c.yaw);
+                         });
 
 TEST_F(ObstacleRaceTest, CanonBallsGoBackToThePoolAndAreReusedOverALongRun) {
   auto* canon = Place(BuildCanon(nullptr), {3.6f, 0, 50})->GetComponent<Canon>();

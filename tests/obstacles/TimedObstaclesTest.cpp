@@ -3,6 +3,7 @@
 // knock-out by each obstacle that has one.
 #include <vector>
 
+#include "TestNames.h"
 #include "TimedProjectileFixture.h"
 #include "content/obstacles/TimedObstacleModels.h"
 #include "obstacles/Bomb.h"
@@ -251,7 +252,11 @@ TEST_P(BombFuseTest, ExplodesWholeSecondsAfterTheFirstTouchAndOnlyOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fuses, BombFuseTest,
-                         ::testing::Values(FuseCase{0, 0}, FuseCase{1, 60}, FuseCase{3, 180}));
+                         ::testing::Values(FuseCase{0, 0}, FuseCase{1, 60}, FuseCase{3, 180}),
+                         [](const auto& row) {
+                           const auto& c = row.param;
+                           return test::CaseName(c.timeBeforeExplosion, "s");
+                         });
 
 TEST_F(ObstacleRaceTest, BombBlastKnocksOutRacersCloseToItAndThrowsThemAway) {
   auto* close = StandingRacer(1, {0.8f, 0, 30});

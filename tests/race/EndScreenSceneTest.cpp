@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "TestEngine.h"
+#include "TestNames.h"
 #include "coins/CoinPanel.h"
 #include "content/GameContent.h"
 #include "platform/events/EventManager.h"
@@ -66,7 +67,11 @@ TEST_P(EndScreenSceneTest, ShowsItsGroupsRankingAndCoversTheNameTags) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cohorts, EndScreenSceneTest,
-                         ::testing::Values(CohortCase{"", false}, CohortCase{"monet_level", true}));
+                         ::testing::Values(CohortCase{"", false}, CohortCase{"monet_level", true}),
+                         [](const auto& row) {
+                           const auto& c = row.param;
+                           return test::CaseName("cohort", c.cohort);
+                         });
 
 }  // namespace
 }  // namespace sprint::test

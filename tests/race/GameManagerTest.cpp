@@ -1,3 +1,4 @@
+#include "TestNames.h"
 #include "race/GameManager.h"
 #include "race/RaceProgressBar.h"
 
@@ -78,11 +79,14 @@ TEST_F(GameManagerTest, TheHintSaysTapWhenTapToRunIsOn) {
   EXPECT_EQ(gm->explanationText->text(), "Tap to run, tap again to stop!");
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, TutorialLineTest,
-                         ::testing::Values(TutorialCase{1, false, true},
-                                           TutorialCase{1, true, true},
-                                           TutorialCase{2, false, true},
-                                           TutorialCase{2, true, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Levels, TutorialLineTest,
+    ::testing::Values(TutorialCase{1, false, true}, TutorialCase{1, true, true},
+                      TutorialCase{2, false, true}, TutorialCase{2, true, false}),
+    [](const auto& row) {
+      const auto& c = row.param;
+      return test::CaseName("level", c.level, c.tutorialDone ? "after_a_win" : "before_a_win");
+    });
 
 TEST_F(GameManagerTest, SkipOfferComesAfterTheSecondDeathOnlyOnce) {
   MakeController(2);
@@ -356,14 +360,14 @@ TEST_F(GameManagerTest, ScreenShakeSettingFlipsAndIsSaved) {
   EXPECT_TRUE(gm->IsUsingScreenshakes());
   // The switch is a gradient button built green: "Off" turns all of it grey, foot included.
   Button* shake = ui::MakeButton(
-      &gm->gameObject(), "On", [] {}, ui::Anchors::Fill(), gm->screenShakeSprites[1]);
-  gm->screenShakeButton = shake->GetComponent<Image>();
+      &gm->gameObject(), "On", [] {}, ui::Anchors::Fill(), gm->screenShake.sprites[1]);
+  gm->screenShake.button = shake->GetComponent<Image>();
   gm->ChangeScreenShakePreference();
   EXPECT_FALSE(gm->IsUsingScreenshakes());
   EXPECT_EQ(SavedKeys::ScreenShake.Get(), 0);
-  Color off = gm->screenShakeSprites[0];
-  EXPECT_EQ(gm->screenShakeButton->color, off);
-  EXPECT_NEAR(gm->screenShakeButton->gradientBottom.g, off.g * 0.82f, 1e-4);
+  Color off = gm->screenShake.sprites[0];
+  EXPECT_EQ(gm->screenShake.button->color, off);
+  EXPECT_NEAR(gm->screenShake.button->gradientBottom.g, off.g * 0.82f, 1e-4);
   gm->OnEffectSettingsChanged(false);
   EXPECT_EQ(SavedKeys::Effects.Get(), 0);
 }
@@ -423,7 +427,11 @@ INSTANTIATE_TEST_SUITE_P(Levels, LevelAdvanceTest,
                                            // Saved levels out of range start from the nearest
                                            // sane one and never overflow.
                                            LevelAdvanceCase{-5, false, 2, false},
-                                           LevelAdvanceCase{2147483647, false, 999999, false}));
+                                           LevelAdvanceCase{2147483647, false, 999999, false}),
+                         [](const auto& row) {
+                           const auto& c = row.param;
+                           return test::CaseName("level", c.level, c.bonus ? "bonus" : "");
+                         });
 
 class MonetLevelTest : public GameManagerTest {
  protected:

@@ -196,15 +196,15 @@ TEST_F(GameSceneTest, WatcherStateReadsWithoutColour) {
   RunUntilTheRaceBegins(gm);
   CountingCharacter* watcher = FindObjectOfType<CountingCharacter>();
   ASSERT_NE(watcher, nullptr);
-  ASSERT_TRUE(watcher->eyeOpenIcon && watcher->eyeClosedIcon && watcher->ownAnimator);
-  EXPECT_FALSE(watcher->eyeOpenIcon->activeSelf());
-  EXPECT_TRUE(watcher->eyeClosedIcon->activeSelf());
+  ASSERT_TRUE(watcher->bubble.eyeOpen && watcher->bubble.eyeClosed && watcher->ownAnimator);
+  EXPECT_FALSE(watcher->bubble.eyeOpen->activeSelf());
+  EXPECT_TRUE(watcher->bubble.eyeClosed->activeSelf());
   for (int frame = 0; frame < 900 && !watcher->isFacingRacers(); ++frame) engine.Step();
   ASSERT_TRUE(watcher->isFacingRacers());
   engine.RunFrames(20);
-  EXPECT_EQ(watcher->bubbleText->text(), "Red light!");
-  EXPECT_TRUE(watcher->eyeOpenIcon->activeSelf());
-  EXPECT_FALSE(watcher->eyeClosedIcon->activeSelf());
+  EXPECT_EQ(watcher->bubble.text->text(), "Red light!");
+  EXPECT_TRUE(watcher->bubble.eyeOpen->activeSelf());
+  EXPECT_FALSE(watcher->bubble.eyeClosed->activeSelf());
   EXPECT_TRUE(watcher->ownAnimator->GetBool("Looking"));
   // The lamp shines with the painted cone.
   auto* lamp = watcher->gameObject().GetComponentInChildren<Light>();

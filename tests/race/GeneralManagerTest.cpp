@@ -1,3 +1,4 @@
+#include "TestNames.h"
 #include "race/GeneralManager.h"
 
 #include <gtest/gtest.h>
@@ -52,7 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
                       WheelCase{"just now, a video spin owed", 0, nullptr, true, 1},
                       WheelCase{"garbage", std::nullopt, "yesterday-ish", true},
                       WheelCase{"empty", std::nullopt, "", true},
-                      WheelCase{"past the calendar", std::nullopt, "9223372036854775807", true}));
+                      WheelCase{"past the calendar", std::nullopt, "9223372036854775807", true}),
+    test::ByCaseName);
 
 TEST_F(GeneralManagerTest, AsksForConsentOnceAndACopyFromALaterSceneGoes) {
   publisher->consentApplies = true;
@@ -116,7 +118,11 @@ TEST_P(HidingCohortTest, ShownOnlyToTheHidingGroup) {
 
 INSTANTIATE_TEST_SUITE_P(Cohorts, HidingCohortTest,
                          ::testing::Values(HidingCase{"hiding", true}, HidingCase{"", false},
-                                           HidingCase{"monet_level", false}));
+                                           HidingCase{"monet_level", false}),
+                         [](const auto& row) {
+                           const auto& c = row.param;
+                           return test::CaseName("cohort", c.cohort);
+                         });
 
 }  // namespace
 }  // namespace sprint::test

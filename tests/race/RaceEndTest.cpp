@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "GameManagerFixture.h"
+#include "TestNames.h"
 #include "platform/save/DateTime.h"
 #include "platform/save/PlayerPrefs.h"
 #include "racers/PlayerController.h"
@@ -53,7 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
         RankingCase{"fourth loses", {2, 4, 1}, {}, {10, 40, 20, 30}, {2, 4, 1, 0, 3}, 4, false},
         RankingCase{
             "equal distances keep list order", {}, {}, {15, 15, 15, 15}, {0, 1, 2, 3, 4}, 1, true},
-        RankingCase{"last", {1, 2, 3, 4}, {}, {}, {1, 2, 3, 4, 0}, 5, false}));
+        RankingCase{"last", {1, 2, 3, 4}, {}, {}, {1, 2, 3, 4, 0}, 5, false}),
+    test::ByCaseName);
 
 // A player who never reaches the line is not left on a course without rivals: once the last AI
 // racer still in the race is over the line, the race ends for the player, last and lost. Where
@@ -119,7 +121,8 @@ INSTANTIATE_TEST_SUITE_P(
         RivalsFinishCase{"bonus level", true, {}, {1, 2, 3, 4}, true, true, false, 5},
         RivalsFinishCase{"tutorial's two", false, {3, 4}, {2, 1}, true, true, false, 3},
         RivalsFinishCase{
-            "tutorial, over the line in time", false, {3, 4}, {2, 1}, true, true, true, 3}));
+            "tutorial, over the line in time", false, {3, 4}, {2, 1}, true, true, true, 3}),
+    test::ByCaseName);
 
 struct CoinCase {
   const char* cohort;
@@ -163,17 +166,20 @@ TEST_P(CoinsWonTest, CollectedCoinsPlusTheRankBonusArePaidAndSavedAtOnce) {
   EXPECT_EQ(gm->rankText->gameObject().activeSelf(), !monet);
 }
 
-INSTANTIATE_TEST_SUITE_P(PlacesAndLevels, CoinsWonTest,
-                         ::testing::Values(CoinCase{"", false, 1, 7, 7, true},
-                                           CoinCase{"", false, 5, 3, 3, true},
-                                           CoinCase{"", true, 4, 7, 7, true},
-                                           CoinCase{"", true, 1, 0, 0, true},
-                                           CoinCase{"monet_level", false, 1, 7, 27, true},
-                                           CoinCase{"monet_level", false, 2, 7, 17, true},
-                                           CoinCase{"monet_level", false, 3, 0, 5, true},
-                                           CoinCase{"monet_level", false, 4, 1, 3, true},
-                                           CoinCase{"monet_level", false, 5, 0, 1, true},
-                                           CoinCase{"monet_level", true, 2, 4, 14, true}));
+INSTANTIATE_TEST_SUITE_P(
+    PlacesAndLevels, CoinsWonTest,
+    ::testing::Values(CoinCase{"", false, 1, 7, 7, true}, CoinCase{"", false, 5, 3, 3, true},
+                      CoinCase{"", true, 4, 7, 7, true}, CoinCase{"", true, 1, 0, 0, true},
+                      CoinCase{"monet_level", false, 1, 7, 27, true},
+                      CoinCase{"monet_level", false, 2, 7, 17, true},
+                      CoinCase{"monet_level", false, 3, 0, 5, true},
+                      CoinCase{"monet_level", false, 4, 1, 3, true},
+                      CoinCase{"monet_level", false, 5, 0, 1, true},
+                      CoinCase{"monet_level", true, 2, 4, 14, true}),
+    [](const auto& row) {
+      const auto& c = row.param;
+      return test::CaseName(c.cohort, c.bonus ? "bonus" : "", "place", c.place);
+    });
 
 // A newcomer's first races pay the welcome bonus on top of what they earned, one entry per race
 // in order, and the end screen says what each part paid; later races pay only what they earned.
@@ -217,7 +223,11 @@ TEST_P(WelcomeBonusTest, FirstRacesPayTheWelcomeBonusAndTheEndScreenBreaksItDown
 INSTANTIATE_TEST_SUITE_P(RacesPaid, WelcomeBonusTest,
                          ::testing::Values(WelcomeCase{-1, 2, 182, "Welcome bonus +180"},
                                            WelcomeCase{1, 0, 160, "Welcome bonus +160"},
-                                           WelcomeCase{2, 4, 4, ""}, WelcomeCase{50, 1, 1, ""}));
+                                           WelcomeCase{2, 4, 4, ""}, WelcomeCase{50, 1, 1, ""}),
+                         [](const auto& row) {
+                           const auto& c = row.param;
+                           return test::CaseName("races_paid", c.racesPaidBefore);
+                         });
 
 TEST_F(GameManagerTest, RankBonusCoversFourPlacesAndOneForAnyOther) {
   for (auto [place, bonus] : {std::pair{1, 20}, {2, 10}, {3, 5}, {4, 2}, {5, 1}, {0, 1}, {-3, 1}})
@@ -308,7 +318,8 @@ TEST_P(SidePushTest, SidePushAddsFiveToTheSneakyBonusAndNoCoins) {
   EXPECT_EQ(SavedKeys::Coins.Get(), 40);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cohorts, SidePushTest, ::testing::Values("monet_level", ""));
+INSTANTIATE_TEST_SUITE_P(Cohorts, SidePushTest, ::testing::Values("monet_level", ""),
+                         [](const auto& row) { return test::CaseName("cohort", row.param); });
 
 TEST_F(GameManagerTest, SkipAfterALostRaceAdvancesTheLevelAndShowsNext) {
   publisher->rewardedAvailable = true;
@@ -377,7 +388,8 @@ INSTANTIATE_TEST_SUITE_P(
         LateSkipCase{"lost, ends on the end screen", true, false, true, true, 6, true},
         LateSkipCase{"lost, closed early", true, false, false, false, 5, false},
         LateSkipCase{"end screen skip", false, false, true, true, 6, true},
-        LateSkipCase{"end screen skip closed early", false, false, true, false, 5, false}));
+        LateSkipCase{"end screen skip closed early", false, false, true, false, 5, false}),
+    test::ByCaseName);
 
 TEST_F(GameManagerTest, AVideoClosedEarlyOnTheEndScreenSaysSoAndKeepsItsButton) {
   MakeController(5);
@@ -434,7 +446,11 @@ INSTANTIATE_TEST_SUITE_P(Levels, LevelBarTest,
                                            BarCase{4, true, true, 0.75f, 1, 148, "1 4"},
                                            BarCase{5, false, false, 0.25f, 0.25f, -74, "4 7"},
                                            BarCase{6, false, false, 0.5f, 0.5f, 0, "4 7"},
-                                           BarCase{7, false, false, 0, 0, -148, "7 10"}));
+                                           BarCase{7, false, false, 0, 0, -148, "7 10"}),
+                         [](const auto& row) {
+                           const auto& c = row.param;
+                           return test::CaseName("level", c.level, c.won ? "won" : "lost");
+                         });
 
 struct WheelOfferCase {
   int level;
@@ -475,7 +491,14 @@ INSTANTIATE_TEST_SUITE_P(
                       WheelOfferCase{2, false, std::nullopt, false, false, false},
                       WheelOfferCase{3, false, std::nullopt, false, true, true},
                       WheelOfferCase{5, false, 5, true, true, false},
-                      WheelOfferCase{5, false, 3.9, false, false, false}));
+                      WheelOfferCase{5, false, 3.9, false, false, false}),
+    [](const auto& row) {
+      const auto& c = row.param;
+      return c.spunHoursAgo
+                 ? test::CaseName("level", c.level, c.wins ? "won" : "lost", "spun",
+                                  *c.spunHoursAgo, "h ago")
+                 : test::CaseName("level", c.level, c.wins ? "won" : "lost", "never spun");
+    });
 
 TEST_F(GameManagerTest, OffersSaveTheirFlagBeforeTheMenuLoads) {
   MakeController(3);

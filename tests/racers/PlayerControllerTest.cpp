@@ -147,7 +147,7 @@ class HapticsTest : public RacerTest {
 };
 
 TEST_F(HapticsTest, ImpulseOnEachStopAndAFewAFifthOfASecondApartOnlyWhileBoosted) {
-  gameManager->isUsingScreenShake = true;
+  gameManager->screenShake.on = true;
   StartRace();
   engine.Step();
   EXPECT_EQ(haptics.lightImpulses, 1);  // standing at the start begins a stop
@@ -166,7 +166,7 @@ TEST_F(HapticsTest, ImpulseOnEachStopAndAFewAFifthOfASecondApartOnlyWhileBoosted
 }
 
 TEST_F(HapticsTest, NoImpulsesWithScreenShakeOff) {
-  gameManager->isUsingScreenShake = false;
+  gameManager->screenShake.on = false;
   StartRace();
   Hold(true);
   engine.RunFrames(2);

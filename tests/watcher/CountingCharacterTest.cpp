@@ -40,11 +40,12 @@ class WatcherTest : public RaceTest {
     GameObject* canvas = ui::MakeCanvas("Canvas");
     Image* bubble = ui::Panel(canvas, ui::Anchors::Centre({600, 200}));
     Text* text = ui::Label(bubble, "", 60);
-    watcher->InitCountingCharacter(&wall->transform(), &front->transform(), &bubble->gameObject(),
-                                   nullptr, bubble, text, {});
+    watcher->InitCountingCharacter(&wall->transform(), &front->transform(),
+                                   {.object = &bubble->gameObject(), .image = bubble, .text = text},
+                                   {});
   }
 
-  std::string BubbleText() const { return watcher->bubbleText->text(); }
+  std::string BubbleText() const { return watcher->bubble.text->text(); }
 
   // Degrees between the watcher's facing and the direction to a point.
   float AngleTo(Vector3 point) const {
@@ -97,7 +98,7 @@ TEST_F(WatcherTest, FirstCountdownOnlyTurnsToTheWallAndTheRaceStartsTheCount) {
   engine.Step();
   engine.Step();
   EXPECT_EQ(BubbleText(), "Green light!");
-  EXPECT_FALSE(watcher->eyeOpenIcon);  // none in this fixture; the state reads from the words
+  EXPECT_FALSE(watcher->bubble.eyeOpen);  // none in this fixture; the state reads from the words
   RunSeconds(1.05);
   EXPECT_EQ(BubbleText(), "3");
 }
@@ -119,7 +120,7 @@ TEST_F(WatcherTest, FullCycleTurnsLooksAndCountsAgain) {
   engine.Step();
   engine.Step();
   EXPECT_FALSE(watcher->gameObject().activeSelf());
-  EXPECT_FALSE(watcher->bubble->activeSelf());
+  EXPECT_FALSE(watcher->bubble.object->activeSelf());
 }
 
 class SlowerCounterTest : public WatcherTest {
@@ -191,7 +192,7 @@ TEST_F(WatcherTest, FieldNarrowsToAThinStripIn46Frames) {
 TEST_F(WatcherTest, BubbleFollowsTheWatchersStateAtEveryFrame) {
   Character* leader = MakeRacer(1, {0, 0.02f, 40});
   gm->currentBestPlayer = leader;
-  watcher->redLightFrame = GameObject::Create("RedLightFrame");
+  watcher->bubble.redLightFrame = GameObject::Create("RedLightFrame");
   engine.Step();
   bus->QueueEvent(FirstStartCountingEvent());
   RunSeconds(2);
@@ -202,18 +203,18 @@ TEST_F(WatcherTest, BubbleFollowsTheWatchersStateAtEveryFrame) {
     engine.Step();
     bool facing = watcher->isFacingRacers();
     SCOPED_TRACE("frame " + std::to_string(frame) + ": " + BubbleText());
-    EXPECT_EQ(watcher->redLightFrame->activeSelf(), facing);
+    EXPECT_EQ(watcher->bubble.redLightFrame->activeSelf(), facing);
     if (facing) {
       EXPECT_TRUE(field->enabled());
       EXPECT_EQ(BubbleText(), "Red light!");
-      EXPECT_EQ(watcher->bubbleImage->color, watcher->redLightColor);
+      EXPECT_EQ(watcher->bubble.image->color, watcher->redLightColor);
     } else {
       EXPECT_NE(BubbleText(), "Red light!");
       EXPECT_FALSE(field->enabled());
       if (wasFacing) {  // the turn back
         ++turnsBack;
         EXPECT_EQ(BubbleText(), "Green light!");
-        EXPECT_EQ(watcher->bubbleImage->color, watcher->greenLightColor);
+        EXPECT_EQ(watcher->bubble.image->color, watcher->greenLightColor);
       }
     }
     wasFacing = facing;
@@ -254,7 +255,7 @@ TEST_F(WatcherTest, BubbleSpeaksOnlyOfThePlayersCatch) {
   engine.Step();
   watcher->canMove = true;
   watcher->isCheckingPlayers = true;
-  watcher->bubbleText->SetText("Red light!");
+  watcher->bubble.text->SetText("Red light!");
   watcher->currentlySeenCharacters = {ai};
   ai->isMoving = true;
   engine.Step();

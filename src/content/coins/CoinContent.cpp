@@ -83,22 +83,22 @@ GameObject* BuildCoin(const CoinLook& look, Transform* parent) {
 GameObject* BuildCoinPickUp(Transform* parent) {
   GameObject* go = GameObject::Create("CoinPickUp", parent);
   go->transform().SetLocalEulerAngles({-90, 0, 0});
-  auto* fx = go->AddComponent<ParticleSystem>();
-  fx->playOnAwake = true;  // plays each time the pool hands it out
-  fx->looping = false;
-  fx->duration = 0.4f;
-  fx->rateOverTime = 0;
-  fx->bursts = {{0, 16}};
-  fx->shape = ParticleShape::Sphere;
-  fx->radius = 0.2f;
-  fx->startLifetime = {0.3f, 0.55f};
-  fx->startSpeed = {2.5f, 4.5f};
-  fx->startSize = {0.12f, 0.24f};
-  fx->startColor = kGoldLight;
-  fx->endColorMultiplier = Color::Hex(0xFFB000);
-  fx->endSizeMultiplier = 0.1f;
-  fx->gravityModifier = 0.4f;
-  fx->simulationSpace = ParticleSpace::World;
+  go->AddComponent<ParticleSystem>()->Configure(
+      {.duration = 0.4f,
+       .looping = false,
+       .playOnAwake = true,  // plays each time the pool hands it out
+       .startLifetime = {0.3f, 0.55f},
+       .startSpeed = {2.5f, 4.5f},
+       .startSize = {0.12f, 0.24f},
+       .startColor = kGoldLight,
+       .gravityModifier = 0.4f,
+       .simulationSpace = ParticleSpace::World,
+       .rateOverTime = 0,
+       .bursts = {{0, 16}},
+       .shape = ParticleShape::Sphere,
+       .radius = 0.2f,
+       .endSizeMultiplier = 0.1f,
+       .endColorMultiplier = Color::Hex(0xFFB000)});
   go->AddComponent<ReturnToPoolWhenDone>();
   return go;
 }

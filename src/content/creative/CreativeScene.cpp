@@ -22,7 +22,8 @@ void BuildCreativeScene() {
     setUp->panelCard = dynamic_cast<RectTransform*>(card);
   if (Transform* card = panel->transform().Find("GroundPicker"))
     setUp->pickerCard = dynamic_cast<RectTransform*>(card);
-  if (level->bubble) setUp->raceCanvas = level->bubble->GetComponentInParent<Canvas>();
+  if (level->watcherBubble.object)
+    setUp->raceCanvas = level->watcherBubble.object->GetComponentInParent<Canvas>();
   if (CameraManager* camera = level->cameraManager) {
     setUp->cameraTransform = &camera->transform();
     setUp->introOffset = camera->offsetCounter;

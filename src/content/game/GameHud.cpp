@@ -12,6 +12,7 @@
 #include "content/game/LocalisedLabel.h"
 #include "content/game/PadPrompt.h"
 #include "content/game/ReplayWindowLook.h"
+#include "content/game/ScreenShakeButton.h"
 #include "content/menu/MenuLanguage.h"
 #include "language/LanguageScript.h"
 #include "level/LevelInitializer.h"
@@ -75,7 +76,7 @@ WatcherBubble BuildBubble(GameObject* canvas) {
   // Beside the watcher's place on screen, under the top band, never over it.
   GameObject* root =
       ui::Object("WatcherBubble", canvas, Anchors::At({0, 1}, {430, 130}, {235, -265}));
-  b.bubble = root;
+  b.object = root;
   b.animator = root->AddComponent<Animator>(BubbleController());
   // White until the first green light: the watcher has not started counting.
   Image* background = ui::Panel(root, Anchors::Fill(), Palette::Panel, 70);
@@ -291,19 +292,16 @@ void BuildPausePanel(GameObject* canvas, GameManager& gm) {
   shakeLabel->bestFit = true;
   RectOf(shakeLabel)->SetOffsets({0, 0}, {-210, 0});  // clear of the switch
   LocaliseMenuWord(shakeLabel, MenuTextId::ScreenShake);
-  Button* shake = ui::MakeButton(
-      shakeRow, "On",
+  ScreenShakeButton(
+      shakeRow, Anchors::At({1, 0.5f}, {190, 100}, {-95, 0}),
       [&gm] {
         gm.OnButtonPushed();
         gm.ChangeScreenShakePreference();
       },
-      Anchors::At({1, 0.5f}, {190, 100}, {-95, 0}), Palette::Go);
-  gm.screenShakeButton = shake->GetComponent<Image>();
-  gm.screenShakeLabel = shake->GetComponentInChildren<Text>();
-  gm.screenShakeSprites = {Color::Hex(0x90a4ae), Palette::Go};
+      gm.screenShake);
   OnMenuWake(shakeRow, [&gm] {
-    gm.screenShakeWords = {MenuText(MenuTextId::Off), MenuText(MenuTextId::On)};
-    gm.SetScreenShakeImage();
+    gm.screenShake.words = ScreenShakeWords();
+    gm.screenShake.Show();
   });
 
   Toggle* effects = ui::MakeToggle(&card->gameObject(), "", SavedKeys::Effects.Get() == 1,

@@ -160,14 +160,7 @@ LevelInitializer* BuildRaceScene(bool creativeMode) {
   level->counterPosition = course.counterPosition;
   level->wallTransform = course.wall;
   level->frontBlockTransform = course.frontBlock;
-  level->bubble = bubble.bubble;
-  level->bubbleAnimator = bubble.animator;
-  level->bubbleImage = bubble.image;
-  level->bubbleText = bubble.text;
-  level->eyeOpenIcon = bubble.eyeOpen;
-  level->eyeClosedIcon = bubble.eyeClosed;
-  level->redLightFrame = bubble.redLightFrame;
-  level->bubbleFontUnit = bubble.fontUnit;
+  level->watcherBubble = bubble;
   for (int skin = 0; skin < RacerSkinCount(); ++skin) {
     level->playerModelTemplates.push_back(PlayerTemplateName(skin));
     level->aiModelTemplates.push_back(AITemplateName(skin));

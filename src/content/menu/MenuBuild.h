@@ -1,5 +1,7 @@
 #pragma once
 // The pieces the menu scene is built from, each filling its part of the main menu's references.
+#include <cstddef>
+
 #include "platform/ui/UiBuilder.h"
 
 namespace sprint {
@@ -39,6 +41,19 @@ void BuildMenuWheelPanel(GameObject* canvas, MainMenuManager& menu, const Reward
 void BuildMenuRecordPanel(GameObject* canvas, MainMenuManager& menu);
 // A small dark pill over the lower edge of a menu button, for a countdown or "Ready!".
 Text* ButtonTimer(GameObject* button, const char* name);
+// The picture of a skin prize: the menu's model of `skin`, drawn flat.
+Image* SkinPrizePicture(GameObject* parent, const char* name, const ui::Anchors& anchors,
+                        const MainMenuManager& menu, size_t skin);
+// The pop-up of a reward panel (the daily gift, the wheel): its card, and the panel's root, which
+// the menu shows from level 3 on and opens by scale, for the panel's manager. Its close button
+// closes it through the menu's `open(false)`.
+struct RewardPopup {
+  Image* card;
+  GameObject* root;
+};
+RewardPopup BuildRewardPopup(GameObject* canvas, MainMenuManager& menu, const char* name,
+                             int titleId, Vector2 size, void (MainMenuManager::*open)(bool),
+                             const char* closeName);
 
 // The skin collection (grid, buy and video buttons) and the full-screen reveal of a new skin.
 SkinPanelManager* BuildSkinPanel(GameObject* canvas, MainMenuManager& menu);

@@ -80,15 +80,8 @@ DailyButton* BuildTile(GameObject* parent, int day, const Anchors& anchors, int 
   if (seventh) {
     // The top prize: a skin's picture beside a big gift word, or a pile of coins once every
     // skin is owned.
-    Image* skin = ui::Panel(slot, Anchors::At({0, 0.5f}, {200, 200}, {150, 0}), Color::white(), 0);
-    skin->gameObject().SetName("DailySkinPrize");
-    skin->raycastTarget = false;
-    skin->shadow = false;
-    skin->preserveAspect = true;
-    constexpr size_t kShownSkin = 5;
-    if (kShownSkin < menu.characters.size() && menu.characters[kShownSkin])
-      if (auto* model = menu.characters[kShownSkin]->GetComponent<MainMenuCharacter>())
-        skin->texture = model->GetSprite();
+    Image* skin = SkinPrizePicture(slot, "DailySkinPrize",
+                                   Anchors::At({0, 0.5f}, {200, 200}, {150, 0}), menu, 5);
     manager.skinImage = &skin->gameObject();
     GameObject* pile =
         ui::Object("DailyCoinPrize", slot, Anchors::At({0, 0.5f}, {200, 120}, {150, 0}));
@@ -194,16 +187,35 @@ Text* ButtonTimer(GameObject* button, const char* name) {
   return text;
 }
 
-void BuildMenuDailyPanel(GameObject* canvas, MainMenuManager& menu, const RewardTable& rewards) {
+Image* SkinPrizePicture(GameObject* parent, const char* name, const ui::Anchors& anchors,
+                        const MainMenuManager& menu, size_t skin) {
+  Image* picture = ui::Panel(parent, anchors, Color::white(), 0);
+  picture->gameObject().SetName(name);
+  picture->raycastTarget = false;
+  picture->shadow = false;
+  picture->preserveAspect = true;
+  if (skin < menu.characters.size() && menu.characters[skin])
+    if (auto* model = menu.characters[skin]->GetComponent<MainMenuCharacter>())
+      picture->texture = model->GetSprite();
+  return picture;
+}
+
+RewardPopup BuildRewardPopup(GameObject* canvas, MainMenuManager& menu, const char* name,
+                             int titleId, Vector2 size, void (MainMenuManager::*open)(bool),
+                             const char* closeName) {
   Image* card = PopupCard(
-      canvas, "DailyPanel", kDailyText, {960, 1500},
-      [&menu] {
+      canvas, name, titleId, size,
+      [&menu, open] {
         menu.OnPopupClosed();
-        menu.OpenDailyMenu(false);
+        (menu.*open)(false);
       },
-      "DailyCloseButton");
-  GameObject* root = &card->transform().parent()->gameObject();
-  // On the panel's root, which the menu shows from level 3 on and opens by scale.
+      closeName);
+  return {card, &card->transform().parent()->gameObject()};
+}
+
+void BuildMenuDailyPanel(GameObject* canvas, MainMenuManager& menu, const RewardTable& rewards) {
+  auto [card, root] = BuildRewardPopup(canvas, menu, "DailyPanel", kDailyText, {960, 1500},
+                                       &MainMenuManager::OpenDailyMenu, "DailyCloseButton");
   auto* manager = root->AddComponent<DailyPanelManager>();
   manager->mainMenuManager = &menu;
   manager->coinsWithoutSkin = rewards.dailyCoinsWithoutSkin;

@@ -2,6 +2,7 @@
 
 #include "content/game/HudStyle.h"
 #include "content/game/LocalisedLabel.h"
+#include "content/game/ScreenShakeButton.h"
 #include "content/menu/MenuBuild.h"
 #include "content/menu/MenuLanguage.h"
 #include "menus/MainMenuManager.h"
@@ -42,21 +43,16 @@ Toggle* RowToggle(GameObject* row, const char* name, bool isOn) {
 void BuildScreenShake(GameObject* card, MainMenuManager& menu, float y) {
   GameObject* row = Row(card, "ScreenShakeRow", y);
   LocaliseMenuWord(RowLabel(row, ""), MenuTextId::ScreenShake);
-  Button* shake = ui::MakeButton(
-      row, "On",
+  Button* shake = ScreenShakeButton(
+      row, Anchors::At({1, 0.5f}, {200, 96}, {-110, 0}),
       [&menu] {
         menu.OnButtonPushed();
         menu.ChangeScreenShakePreference();
       },
-      Anchors::At({1, 0.5f}, {200, 96}, {-110, 0}), Palette::Go);
+      menu.screenShake);
   shake->gameObject().SetName("ScreenShakeButton");
-  menu.screenShakeButton = shake->GetComponent<Image>();
-  menu.screenShakeLabel = shake->GetComponentInChildren<Text>();
-  menu.screenShakeSprites = {Color::Hex(0x90a4ae), Palette::Go};
   // On the manager's own object: the settings card sleeps until it is first opened.
-  OnMenuWake(&menu.gameObject(), [&menu] {
-    menu.screenShakeWords = {MenuText(MenuTextId::Off), MenuText(MenuTextId::On)};
-  });
+  OnMenuWake(&menu.gameObject(), [&menu] { menu.screenShake.words = ScreenShakeWords(); });
 }
 
 void BuildEffects(GameObject* card, MainMenuManager& menu, float y) {

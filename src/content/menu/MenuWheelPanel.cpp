@@ -14,7 +14,6 @@
 #include "platform/animation/Animator.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
-#include "racers/MainMenuCharacter.h"
 
 namespace sprint {
 
@@ -58,15 +57,8 @@ void BuildPrizeLabel(GameObject* wheel, const WheelPart& part, const WheelPrize&
     coinsWith(label, prize.coins);
     return;
   }
-  Image* skin = ui::Panel(label, Anchors::Centre({170, 170}, {0, 10}), Color::white(), 0);
-  skin->gameObject().SetName("WheelSkinPrize");
-  skin->raycastTarget = false;
-  skin->shadow = false;
-  skin->preserveAspect = true;
-  constexpr size_t kShownSkin = 7;
-  if (kShownSkin < menu.characters.size() && menu.characters[kShownSkin])
-    if (auto* model = menu.characters[kShownSkin]->GetComponent<MainMenuCharacter>())
-      skin->texture = model->GetSprite();
+  Image* skin =
+      SkinPrizePicture(label, "WheelSkinPrize", Anchors::Centre({170, 170}, {0, 10}), menu, 7);
   manager.skinImage = &skin->gameObject();
   GameObject* coins = ui::Object("WheelCoinPrize", label, Anchors::Fill());
   coinsWith(coins, prize.coins);
@@ -159,15 +151,8 @@ void BuildSpinButtons(GameObject* card, MainMenuManager& menu, WheelPanelManager
 }  // namespace
 
 void BuildMenuWheelPanel(GameObject* canvas, MainMenuManager& menu, const RewardTable& rewards) {
-  Image* card = PopupCard(
-      canvas, "WheelPanel", kWheelText, {960, 1580},
-      [&menu] {
-        menu.OnPopupClosed();
-        menu.OpenWheelMenu(false);
-      },
-      "WheelCloseButton");
-  GameObject* root = &card->transform().parent()->gameObject();
-  // On the panel's root, which the menu shows from level 3 on and opens by scale.
+  auto [card, root] = BuildRewardPopup(canvas, menu, "WheelPanel", kWheelText, {960, 1580},
+                                       &MainMenuManager::OpenWheelMenu, "WheelCloseButton");
   auto* manager = root->AddComponent<WheelPanelManager>();
   manager->mainMenuManager = &menu;
   manager->prizeTable = rewards.wheel;

@@ -492,17 +492,17 @@ class ReturnWhenSettled : public Behaviour {
   }
 };
 
-ParticleSystem* Burst(const char* name, Transform* parent, int count) {
+// One burst of `count` in the ground's colour, aimed up, that waits to be played.
+void Burst(const char* name, Transform* parent, int count, ParticleSettings settings) {
   GameObject* go = Pivot(name, parent, {0, 0.5f, 0}, {-90, 0, 0});  // aimed up
-  auto* fx = go->AddComponent<ParticleSystem>();
-  fx->playOnAwake = false;
-  fx->looping = false;
-  fx->duration = 0.3f;
-  fx->rateOverTime = 0;
-  fx->bursts = {{0, count}};
-  fx->simulationSpace = ParticleSpace::World;
-  fx->startColor = CourseMaterials::Ground()->color;
-  return fx;
+  settings.duration = 0.3f;
+  settings.looping = false;
+  settings.playOnAwake = false;
+  settings.startColor = CourseMaterials::Ground()->color;
+  settings.simulationSpace = ParticleSpace::World;
+  settings.rateOverTime = 0;
+  settings.bursts = {{0, count}};
+  go->AddComponent<ParticleSystem>()->Configure(settings);
 }
 
 }  // namespace
@@ -510,26 +510,26 @@ ParticleSystem* Burst(const char* name, Transform* parent, int count) {
 GameObject* BuildSandHit(Transform* parent) {
   GameObject* root = GameObject::Create("SandHit", parent);
   // Lumps that fly up and rain down on the track, and a cloud of dust that drifts away.
-  ParticleSystem* lumps = Burst("Lumps", &root->transform(), 26);
-  lumps->shape = ParticleShape::Cone;
-  lumps->coneAngle = 55;
-  lumps->radius = 0.45f;
-  lumps->startSpeed = {2.5f, 5.5f};
-  lumps->startSize = {0.16f, 0.32f};
-  lumps->startLifetime = {0.9f, 1.3f};
-  lumps->gravityModifier = 1.1f;
-  lumps->collision = true;
-  lumps->bounce = 0.25f;
-  lumps->sendCollisionMessages = false;
-  ParticleSystem* dust = Burst("Dust", &root->transform(), 14);
-  dust->shape = ParticleShape::Sphere;
-  dust->radius = 0.5f;
-  dust->startSpeed = {0.4f, 1.4f};
-  dust->startSize = {0.45f, 0.7f};
-  dust->startLifetime = {0.6f, 1.0f};
-  dust->endSizeMultiplier = 2;
-  dust->fadeOut = true;
-  dust->gravityModifier = -0.05f;
+  Burst("Lumps", &root->transform(), 26,
+        {.startLifetime = {0.9f, 1.3f},
+         .startSpeed = {2.5f, 5.5f},
+         .startSize = {0.16f, 0.32f},
+         .gravityModifier = 1.1f,
+         .shape = ParticleShape::Cone,
+         .coneAngle = 55,
+         .radius = 0.45f,
+         .collision = true,
+         .bounce = 0.25f,
+         .sendCollisionMessages = false});
+  Burst("Dust", &root->transform(), 14,
+        {.startLifetime = {0.6f, 1.0f},
+         .startSpeed = {0.4f, 1.4f},
+         .startSize = {0.45f, 0.7f},
+         .gravityModifier = -0.05f,
+         .shape = ParticleShape::Sphere,
+         .radius = 0.5f,
+         .endSizeMultiplier = 2,
+         .fadeOut = true});
   root->AddComponent<ReturnWhenSettled>();
   return root;
 }

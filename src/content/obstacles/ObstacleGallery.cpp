@@ -6,8 +6,6 @@
 #include "camera/CameraManager.h"
 #include "content/obstacles/ObstacleAssets.h"
 #include "content/obstacles/ObstacleClasses.h"
-#include "content/racers/RacerOverheads.h"
-#include "content/racers/RacerTemplates.h"
 #include "content/racers/RacerTestScene.h"
 #include "level/CourseMaterials.h"
 #include "obstacles/ObstacleCatalog.h"
@@ -25,8 +23,6 @@
 #include "platform/scene/Transform.h"
 #include "platform/ui/UiBuilder.h"
 #include "race/Checkpoint.h"
-#include "racers/AIController.h"
-#include "racers/PlayerController.h"
 #include "touch/ScreenTouchManager.h"
 
 namespace sprint {
@@ -38,9 +34,6 @@ constexpr float kRowSpacing = 16;      // between the tracks' centre lines
 constexpr float kFirstObstacleZ = 10;  // the racers start at z = 0
 constexpr float kObstacleSpacing = 10;
 constexpr float kRunOut = 12;  // from the last obstacle to the finish line
-const std::array<float, 5> kStartingX = {-1.7f, -0.85f, 0, 0.85f, 1.7f};
-const std::array<int, 4> kAiSkins = {3, 6, 8, 11};
-const std::array<const char*, 4> kAiNames = {"Mika", "Juno", "Bo", "Ayaka"};
 
 GameObject* Slab(const std::string& name, Transform* parent, Vector3 size, Vector3 at, Color colour,
                  bool solid) {
@@ -136,26 +129,6 @@ float BuildRow(const std::string& family, float x) {
   return finishZ;
 }
 
-void BuildRacers(float rowX, float startZ, CameraManager* camera) {
-  GameObject* playerObject = Instantiate(PlayerTemplateName(0));
-  playerObject->transform().SetPosition({rowX + kStartingX[2], 0, startZ});
-  auto* player = playerObject->GetComponent<PlayerController>();
-  Animator* bonusAnimator = nullptr;
-  Text* bonus = MakeBonusText(&bonusAnimator);
-  player->InitPlayerController(MakeNameTag("Player", true), bonus, bonusAnimator);
-  player->SetPlayerId(0);
-  camera->SetTarget(&playerObject->transform());
-  const std::array<int, 4> places = {0, 1, 3, 4};
-  for (int k = 0; k < 4; ++k) {
-    GameObject* object = Instantiate(AITemplateName(kAiSkins[k]));
-    object->transform().SetPosition({rowX + kStartingX[places[k]], 0, startZ});
-    auto* ai = object->GetComponent<AIController>();
-    ai->InitAIController(MakeNameTag(kAiNames[k], false), &playerObject->transform());
-    ai->SetPlayerId(k + 1);
-    ai->SetPlayerName(kAiNames[k]);
-  }
-}
-
 }  // namespace
 
 const std::vector<std::string>& ObstacleFamilies() {
@@ -219,7 +192,7 @@ void BuildObstacleGallery(const std::string& focus) {
   fall->SetSize({200, 2, longest + 160});
   voidZone->AddComponent<VoidChecker>();
 
-  BuildRacers(0, startZ, camera);
+  BuildPlaygroundRacers(camera, {0, 0, startZ}, 0);
   ScreenTouchManager::CreateSurface(ui::MakeCanvas("TouchCanvas"));
   GameObject::Create("Starter")->AddComponent<RacerTestStarter>();
   auto* loop = GameObject::Create("GalleryLoop")->AddComponent<GalleryLoop>();

@@ -20,20 +20,23 @@ using namespace obstacle_parts;
 constexpr uint32_t kWaterColour = 0x7fd3ff;
 
 // A looping effect aimed along its object's +z.
-ParticleSystem* Effect(GameObject& object, bool playOnAwake) {
+ParticleSystem* Effect(GameObject& object, bool playOnAwake, const ParticleSettings& settings) {
   auto* fx = object.AddComponent<ParticleSystem>();
+  fx->Configure(settings);
   fx->playOnAwake = playOnAwake;
   fx->looping = true;
   fx->simulationSpace = ParticleSpace::World;
   return fx;
 }
 
-void Water(ParticleSystem& fx) {
-  fx.startColor = Color::Hex(kWaterColour, 0.85f);
-  fx.endColorMultiplier = Color(1, 1, 1, 0.6f);
-  fx.collision = true;
-  fx.bounce = 0.2f;
-  fx.lifetimeLoss = 0.5f;
+// Water drops that splash off what they hit.
+ParticleSettings Water(ParticleSettings settings) {
+  settings.startColor = Color::Hex(kWaterColour, 0.85f);
+  settings.endColorMultiplier = Color(1, 1, 1, 0.6f);
+  settings.collision = true;
+  settings.bounce = 0.2f;
+  settings.lifetimeLoss = 0.5f;
+  return settings;
 }
 
 }  // namespace
@@ -48,15 +51,14 @@ GameObject* BuildWaterGun(Transform* parent) {
   body.Make("Body", &root->transform());
   // The spray leaves the nozzle across the track, in a flat arc that lands beyond the far lane.
   GameObject* nozzle = Pivot("Spray", &root->transform(), {0.4f, 1.25f, 0}, {-8, 90, 0});
-  ParticleSystem* spray = Effect(*nozzle, false);
-  Water(*spray);
-  spray->rateOverTime = 70;
-  spray->startSpeed = {7, 8.5f};
-  spray->startLifetime = {0.7f, 0.85f};
-  spray->startSize = {0.18f, 0.3f};
-  spray->coneAngle = 6;
-  spray->radius = 0.12f;
-  spray->gravityModifier = 0.7f;
+  ParticleSystem* spray = Effect(*nozzle, false,
+                                 Water({.startLifetime = {0.7f, 0.85f},
+                                        .startSpeed = {7, 8.5f},
+                                        .startSize = {0.18f, 0.3f},
+                                        .gravityModifier = 0.7f,
+                                        .rateOverTime = 70,
+                                        .coneAngle = 6,
+                                        .radius = 0.12f}));
   KinematicBody(*nozzle);  // its zone's entries reach the gun
   auto* gun = nozzle->AddComponent<WaterGun>();
   gun->mirrorTurnsRound = true;  // sprays across the track from one edge
@@ -75,18 +77,19 @@ GameObject* BuildVerticalWaterGun(Transform* parent) {
                  Vector3::one(), Color::Hex(kDarkSteelColour));
   base.Make("Nozzle", &root->transform());
   GameObject* jet = Pivot("Jet", &root->transform(), {0, 0.1f, 0}, {-90, 0, 0});  // aimed up
-  ParticleSystem* fx = Effect(*jet, true);
-  Water(*fx);
   // A geyser: 1.2 s of water in every 3.2 s, so a racer who watches it can run past.
-  fx->duration = 3.2f;
-  fx->rateOverTime = 0;
-  for (int i = 0; i < 12; ++i) fx->bursts.push_back({0.1f * static_cast<float>(i), 8});
-  fx->startSpeed = {5.5f, 6.5f};
-  fx->startLifetime = {0.9f, 1.1f};
-  fx->startSize = {0.2f, 0.32f};
-  fx->coneAngle = 5;
-  fx->radius = 0.18f;
-  fx->gravityModifier = 1;
+  std::vector<ParticleBurst> gushes;
+  for (int i = 0; i < 12; ++i) gushes.push_back({0.1f * static_cast<float>(i), 8});
+  Effect(*jet, true,
+         Water({.duration = 3.2f,
+                .startLifetime = {0.9f, 1.1f},
+                .startSpeed = {5.5f, 6.5f},
+                .startSize = {0.2f, 0.32f},
+                .gravityModifier = 1,
+                .rateOverTime = 0,
+                .bursts = gushes,
+                .coneAngle = 5,
+                .radius = 0.18f}));
   jet->AddComponent<VerticalWaterGun>();
   return root;
 }
@@ -101,21 +104,21 @@ GameObject* BuildBubbleMachine(Transform* parent) {
                 Vector3::one(), Color::Hex(0x2d3142));
   box.Make("Machine", &root->transform());
   GameObject* mouth = Pivot("Bubbles", &root->transform(), {0.1f, 0.95f, 0}, {0, 90, 0});
-  ParticleSystem* fx = Effect(*mouth, true);
   // A cluster of slow bubbles every 3 s that drifts across the track and pops on what it meets.
-  fx->duration = 3;
-  fx->rateOverTime = 0;
-  fx->bursts = {{0, 3}, {0.25f, 3}, {0.5f, 3}};
-  fx->startSpeed = {1.4f, 2.0f};
-  fx->startLifetime = {3.2f, 3.6f};
-  fx->startSize = {0.45f, 0.7f};
-  fx->coneAngle = 18;
-  fx->radius = 0.25f;
-  fx->gravityModifier = -0.01f;
-  fx->startColor = Color(0.85f, 0.95f, 1, 0.6f);
-  fx->collision = true;
-  fx->bounce = 0;
-  fx->lifetimeLoss = 1;  // a bubble pops on whatever it touches
+  Effect(*mouth, true,
+         {.duration = 3,
+          .startLifetime = {3.2f, 3.6f},
+          .startSpeed = {1.4f, 2.0f},
+          .startSize = {0.45f, 0.7f},
+          .startColor = Color(0.85f, 0.95f, 1, 0.6f),
+          .gravityModifier = -0.01f,
+          .rateOverTime = 0,
+          .bursts = {{0, 3}, {0.25f, 3}, {0.5f, 3}},
+          .coneAngle = 18,
+          .radius = 0.25f,
+          .collision = true,
+          .bounce = 0,
+          .lifetimeLoss = 1});  // a bubble pops on whatever it touches
   mouth->AddComponent<BubbleMachine>()->mirrorTurnsRound = true;  // blows from one edge
   return root;
 }
@@ -132,16 +135,16 @@ GameObject* BuildWindyZone(Transform* parent) {
   sock.Make("Windsock", &root->transform());
   auto streaks = [&](const char* name, float rate, float speed, float alpha) {
     GameObject* go = Pivot(name, &root->transform(), {-3.6f, 1.2f, 0}, {0, 90, 0});
-    ParticleSystem* fx = Effect(*go, false);
-    fx->shape = ParticleShape::Box;
-    fx->boxSize = {6, 2, 0.2f};  // a wall of air across the course's length, blowing across it
-    fx->rateOverTime = rate;
-    fx->startSpeed = {speed, speed * 1.3f};
-    fx->startLifetime = {7.2f / speed, 7.5f / speed};
-    fx->startSize = {0.06f, 0.12f};
-    fx->startColor = Color(1, 1, 1, alpha);
-    fx->fadeOut = true;
-    return fx;
+    // A wall of air across the course's length, blowing across it.
+    return Effect(*go, false,
+                  {.startLifetime = {7.2f / speed, 7.5f / speed},
+                   .startSpeed = {speed, speed * 1.3f},
+                   .startSize = {0.06f, 0.12f},
+                   .startColor = Color(1, 1, 1, alpha),
+                   .rateOverTime = rate,
+                   .shape = ParticleShape::Box,
+                   .boxSize = {6, 2, 0.2f},
+                   .fadeOut = true});
   };
   ParticleSystem* calm = streaks("CalmWind", 8, 3, 0.5f);
   ParticleSystem* strong = streaks("StrongWind", 60, 9, 0.8f);

@@ -22,8 +22,8 @@
 #include "platform/scene/Templates.h"
 #include "platform/scene/Transform.h"
 #include "platform/ui/UiBuilder.h"
-#include "racers/AIController.h"
-#include "racers/PlayerController.h"
+#include "racers/Character.h"
+#include "racers/RacerSpawn.h"
 #include "touch/ScreenTouchManager.h"
 
 namespace sprint {
@@ -33,9 +33,6 @@ namespace {
 constexpr float kTrackHalfWidth = 2.2f;
 constexpr float kTrackLength = 112;
 constexpr float kFinishZ = 100;
-const std::array<float, 5> kStartingX = {-1.7f, -0.85f, 0, 0.85f, 1.7f};
-const std::array<int, 4> kAiSkins = {3, 6, 8, 11};
-const std::array<const char*, 4> kAiNames = {"Mika", "Juno", "Bo", "Ayaka"};
 
 GameObject* Shape(const char* name, MeshPtr mesh, Color color, Vector3 position,
                   Transform* parent = nullptr) {
@@ -99,31 +96,31 @@ void BuildCourse() {
             {side * (kTrackHalfWidth - 0.4f), -3.5f, z});
 }
 
-void BuildRacers(CameraManager* camera) {
-  int playerSkin = PlayerPrefs::GetInt("Model", 0);
-  if (playerSkin < 0 || playerSkin >= RacerSkinCount()) playerSkin = 0;
-  GameObject* playerObject = Instantiate(PlayerTemplateName(playerSkin));
-  playerObject->transform().SetPosition({kStartingX[2], 0, 0});
-  auto* player = playerObject->GetComponent<PlayerController>();
+}  // namespace
+
+void BuildPlaygroundRacers(CameraManager* camera, Vector3 start, int playerSkin) {
+  const std::array<float, 5> startingX = {-1.7f, -0.85f, 0, 0.85f, 1.7f};
+  const std::array<int, 4> aiSkins = {3, 6, 8, 11};
+  const std::array<const char*, 4> aiNames = {"Mika", "Juno", "Bo", "Ayaka"};
   Animator* bonusAnimator = nullptr;
   Text* bonus = MakeBonusText(&bonusAnimator);
-  player->InitPlayerController(MakeNameTag("Player", true), bonus, bonusAnimator);
-  player->SetPlayerId(0);
+  GameObject* playerObject = SpawnPlayerRacer(PlayerTemplateName(playerSkin),
+                                              MakeNameTag("Player", true), bonus, bonusAnimator);
+  playerObject->transform().SetPosition(start + Vector3{startingX[2], 0, 0});
+  playerObject->GetComponent<Character>()->SetPlayerId(0);
   camera->SetTarget(&playerObject->transform());
 
   const std::array<int, 4> places = {0, 1, 3, 4};
   for (int k = 0; k < 4; ++k) {
-    int skin = kAiSkins[k] == playerSkin ? (playerSkin + 1) % RacerSkinCount() : kAiSkins[k];
-    GameObject* object = Instantiate(AITemplateName(skin));
-    object->transform().SetPosition({kStartingX[places[k]], 0, 0});
-    auto* ai = object->GetComponent<AIController>();
-    ai->InitAIController(MakeNameTag(kAiNames[k], false), &playerObject->transform());
+    int skin = aiSkins[k] == playerSkin ? (playerSkin + 1) % RacerSkinCount() : aiSkins[k];
+    GameObject* object = SpawnAIRacer(AITemplateName(skin), MakeNameTag(aiNames[k], false),
+                                      &playerObject->transform());
+    object->transform().SetPosition(start + Vector3{startingX[places[k]], 0, 0});
+    auto* ai = object->GetComponent<Character>();
     ai->SetPlayerId(k + 1);
-    ai->SetPlayerName(kAiNames[k]);
+    ai->SetPlayerName(aiNames[k]);
   }
 }
-
-}  // namespace
 
 void RacerTestStarter::Start() {
   eventManager_ = EventManager::Instance();
@@ -174,7 +171,9 @@ void BuildRacerTestScene() {
   camera->offsetGame = {0, 3.8f, -6.6f};
 
   BuildCourse();
-  BuildRacers(camera);
+  int playerSkin = PlayerPrefs::GetInt("Model", 0);
+  if (playerSkin < 0 || playerSkin >= RacerSkinCount()) playerSkin = 0;
+  BuildPlaygroundRacers(camera, {0, 0, 0}, playerSkin);
 
   // Presses and releases anywhere on the screen become ScreenTouchedEvent.
   ScreenTouchManager::CreateSurface(ui::MakeCanvas("TouchCanvas"));

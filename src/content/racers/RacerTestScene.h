@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "events/GameEvents.h"
+#include "platform/math/Vector3.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Pool.h"
 
@@ -34,5 +35,8 @@ void BuildRacerTestScene();
 // pool of the racers' effects plus extraPooled, the racer layers, the sun and the game camera
 // with its intro and finish views. Callers set the camera's lens and race view.
 CameraManager* BuildRacerStage(std::vector<ObjectPoolItem> extraPooled = {});
+// The player's racer in `playerSkin` and four AI racers in other skins, side by side across
+// `start`, with their name tags; the camera follows the player's racer.
+void BuildPlaygroundRacers(CameraManager* camera, Vector3 start, int playerSkin);
 
 }  // namespace sprint

@@ -42,8 +42,10 @@ struct Particle {
   Color startColor;
 };
 
-class ParticleSystem : public Behaviour {
- public:
+// What an effect emits and how, set up in one go with designated initialisers (in the order
+// below; what a set-up leaves out keeps its default):
+//   fx->Configure({.duration = 0.4f, .looping = false, .rateOverTime = 0, .bursts = {{0, 16}}});
+struct ParticleSettings {
   // Main.
   float duration = 1;
   bool looping = true;
@@ -73,6 +75,14 @@ class ParticleSystem : public Behaviour {
   float bounce = 0.5f;
   float lifetimeLoss = 0;
   bool sendCollisionMessages = true;
+};
+
+class ParticleSystem : public Behaviour, public ParticleSettings {
+ public:
+  // Every setting at once.
+  void Configure(const ParticleSettings& settings) {
+    static_cast<ParticleSettings&>(*this) = settings;
+  }
 
   void Play();
   // Stops emitting; live particles run out their lives unless clear is set.

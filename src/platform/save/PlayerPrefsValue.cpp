@@ -43,41 +43,38 @@ DecodedPrefsValue Bad(std::string problem) {
   return {false, 0, std::move(problem)};
 }
 
-DecodedPrefsValue DecodeInt(const PrefsCell& cell) {
+// A whole number that fits an int, from a number cell.
+DecodedPrefsValue IntFromNumber(const PrefsCell& number) {
   using Limits = std::numeric_limits<int>;
-  switch (cell.type) {
-    case PrefsCell::Type::Integer:
-      if (cell.integer < Limits::min() || cell.integer > Limits::max())
-        return Bad("a whole number out of range");
-      return Good(static_cast<int>(cell.integer));
-    case PrefsCell::Type::Real:
-      // The range test also refuses NaN and the infinities.
-      if (!(cell.real >= Limits::min() && cell.real <= Limits::max()))
-        return Bad("a number out of range");
-      if (std::trunc(cell.real) != cell.real) return Bad("not a whole number");
-      return Good(static_cast<int>(cell.real));
-    case PrefsCell::Type::Text:
-      if (auto number = NumberInText(cell.bytes)) return DecodeInt(*number);
-      return Bad("text that is not a number");
-    case PrefsCell::Type::Blob:
-      return Bad("binary data, not a number");
-    case PrefsCell::Type::Null:
-      break;
+  if (number.type == PrefsCell::Type::Integer) {
+    if (number.integer < Limits::min() || number.integer > Limits::max())
+      return Bad("a whole number out of range");
+    return Good(static_cast<int>(number.integer));
   }
-  return Bad("no value");
+  // The range test also refuses NaN and the infinities.
+  if (!(number.real >= Limits::min() && number.real <= Limits::max()))
+    return Bad("a number out of range");
+  if (std::trunc(number.real) != number.real) return Bad("not a whole number");
+  return Good(static_cast<int>(number.real));
 }
 
-DecodedPrefsValue DecodeFloat(const PrefsCell& cell) {
+// A number that fits a float, from a number cell.
+DecodedPrefsValue FloatFromNumber(const PrefsCell& number) {
+  if (number.type == PrefsCell::Type::Integer) return Good(static_cast<float>(number.integer));
+  constexpr double kMax = std::numeric_limits<float>::max();
+  if (!(number.real >= -kMax && number.real <= kMax)) return Bad("a number out of range");
+  return Good(static_cast<float>(number.real));
+}
+
+// A number stored as a number, or as text that spells one out; `fromNumber` takes it from there.
+DecodedPrefsValue DecodeNumber(const PrefsCell& cell,
+                               DecodedPrefsValue (*fromNumber)(const PrefsCell&)) {
   switch (cell.type) {
     case PrefsCell::Type::Integer:
-      return Good(static_cast<float>(cell.integer));
-    case PrefsCell::Type::Real: {
-      constexpr double kMax = std::numeric_limits<float>::max();
-      if (!(cell.real >= -kMax && cell.real <= kMax)) return Bad("a number out of range");
-      return Good(static_cast<float>(cell.real));
-    }
+    case PrefsCell::Type::Real:
+      return fromNumber(cell);
     case PrefsCell::Type::Text:
-      if (auto number = NumberInText(cell.bytes)) return DecodeFloat(*number);
+      if (auto number = NumberInText(cell.bytes)) return fromNumber(*number);
       return Bad("text that is not a number");
     case PrefsCell::Type::Blob:
       return Bad("binary data, not a number");
@@ -112,9 +109,9 @@ DecodedPrefsValue DecodeString(const PrefsCell& cell) {
 DecodedPrefsValue DecodePrefsValue(int64_t kind, const PrefsCell& cell) {
   switch (kind) {
     case static_cast<int64_t>(PrefsKind::Int):
-      return DecodeInt(cell);
+      return DecodeNumber(cell, IntFromNumber);
     case static_cast<int64_t>(PrefsKind::Float):
-      return DecodeFloat(cell);
+      return DecodeNumber(cell, FloatFromNumber);
     case static_cast<int64_t>(PrefsKind::String):
       return DecodeString(cell);
     default:
