@@ -12,6 +12,7 @@
 #include "level/SectionLibrary.h"
 #include "menus/RewardTable.h"
 #include "platform/Application.h"
+#include "platform/data/ContentFile.h"
 #include "platform/data/JsonDocument.h"
 #include "platform/data/Resources.h"
 #include "platform/scene/Engine.h"
@@ -83,12 +84,7 @@ void CheckSections(const ResourceStore& resources, const std::shared_ptr<const S
 
 void CheckSectionLists(const ResourceStore& resources, const std::set<std::string>& usable,
                        ContentProblems& problems) {
-  auto text = resources.LoadText(SectionLists::kFile);
-  if (!text) {
-    problems.push_back({SectionLists::kFile, 1, "is missing"});
-    return;
-  }
-  auto lists = ReadSectionLists(*text, problems);
+  auto lists = ReadContentFile(resources, SectionLists::kFile, problems, ReadSectionLists);
   if (!lists) return;
   auto check = [&](const std::vector<std::string>& ids, const std::vector<int>& lines) {
     for (size_t i = 0; i < ids.size(); ++i)
@@ -98,27 +94,6 @@ void CheckSectionLists(const ResourceStore& resources, const std::set<std::strin
   };
   check(lists->regular, lists->regularLines);
   check(lists->bonus, lists->bonusLines);
-}
-
-void CheckPalettes(const ResourceStore& resources, ContentProblems& problems) {
-  if (auto text = resources.LoadText(PaletteTable::kFile))
-    ReadPaletteTable(*text, problems);
-  else
-    problems.push_back({PaletteTable::kFile, 1, "is missing"});
-}
-
-void CheckRewards(const ResourceStore& resources, ContentProblems& problems) {
-  if (auto text = resources.LoadText(RewardTable::kFile))
-    ReadRewardTable(*text, problems);
-  else
-    problems.push_back({RewardTable::kFile, 1, "is missing"});
-}
-
-void CheckBalanceTargets(const ResourceStore& resources, ContentProblems& problems) {
-  if (auto text = resources.LoadText(BalanceTargets::kFile))
-    ReadBalanceTargets(*text, problems);
-  else
-    problems.push_back({BalanceTargets::kFile, 1, "is missing"});
 }
 
 void CheckLevelFile(const ResourceStore& resources, const std::string& name,
@@ -218,9 +193,9 @@ ContentProblems ValidateContent(const ResourceStore& resources,
   std::set<std::string> usable, mirrorable;
   CheckSections(resources, kit, usable, mirrorable, problems);
   CheckSectionLists(resources, usable, problems);
-  CheckPalettes(resources, problems);
-  CheckRewards(resources, problems);
-  CheckBalanceTargets(resources, problems);
+  ReadContentFile(resources, PaletteTable::kFile, problems, ReadPaletteTable);
+  ReadContentFile(resources, RewardTable::kFile, problems, ReadRewardTable);
+  ReadContentFile(resources, BalanceTargets::kFile, problems, ReadBalanceTargets);
   CheckLevels(resources, usable, mirrorable, problems);
   CheckLanguages(resources, problems);
   std::stable_sort(problems.begin(), problems.end(),

@@ -196,9 +196,7 @@ void LevelInitializer::BuildStoredDraw() {
       InstantiateRandomSequence(k);
       continue;
     }
-    GameObject* section = CreateSection(possibleSequences[static_cast<size_t>(s)], k);
-    if (k == 0) RemoveCheckpoint(section);
-    if (section) instantiatedSequences.emplace_back(section);
+    PlaceRegularSection(s, k);
   }
 }
 
@@ -222,21 +220,15 @@ void LevelInitializer::InstantiatePlatformFromResources(const std::string& platf
 }
 
 void LevelInitializer::InstantiateRandomSequence(int index) {
-  if (possibleSequences.empty()) return;
-  int r = Random::Range(0, static_cast<int>(possibleSequences.size()));
-  GameObject* section = CreateSection(possibleSequences[static_cast<size_t>(r)], index);
-  if (index == 0) RemoveCheckpoint(section);
-  if (section) instantiatedSequences.emplace_back(section);
-  if (!isCreativeMode) SavedKeys::ExistingLevelSlot(index).Set(r);
+  int r = FillWithRandomSection(index);
+  if (r >= 0 && !isCreativeMode) SavedKeys::ExistingLevelSlot(index).Set(r);
 }
 
 void LevelInitializer::StandInSection(int slot) {
   if (!isCreativeMode && SavedKeys::ExistingLevel.Get() == 1) {
     int s = SavedKeys::ExistingLevelSlot(slot).Get();
     if (s >= 0 && s < static_cast<int>(possibleSequences.size())) {
-      GameObject* section = CreateSection(possibleSequences[static_cast<size_t>(s)], slot);
-      if (slot == 0) RemoveCheckpoint(section);
-      if (section) instantiatedSequences.emplace_back(section);
+      PlaceRegularSection(s, slot);
       return;
     }
   }
@@ -246,12 +238,17 @@ void LevelInitializer::StandInSection(int slot) {
   SavedKeys::Save();
 }
 
-void LevelInitializer::FillWithRandomSection(int slot) {
-  if (possibleSequences.empty()) return;
+int LevelInitializer::FillWithRandomSection(int slot) {
+  if (possibleSequences.empty()) return -1;
   int r = Random::Range(0, static_cast<int>(possibleSequences.size()));
-  GameObject* section = CreateSection(possibleSequences[static_cast<size_t>(r)], slot);
-  if (slot == 0) RemoveCheckpoint(section);
-  if (section) instantiatedSequences.emplace_back(section);
+  PlaceRegularSection(r, slot);
+  return r;
+}
+
+void LevelInitializer::PlaceRegularSection(int section, int slot) {
+  GameObject* placed = CreateSection(possibleSequences[static_cast<size_t>(section)], slot);
+  if (slot == 0) RemoveCheckpoint(placed);
+  if (placed) instantiatedSequences.emplace_back(placed);
 }
 
 void LevelInitializer::RemoveCheckpoint(GameObject* platform) {

@@ -141,8 +141,12 @@ class LevelInitializer : public Behaviour {
   void BuildBonus();
   bool BuildFromLevelFile();
   void BuildStoredDraw();
-  // A random regular section for a slot whose section could not be built (not stored).
-  void FillWithRandomSection(int slot);
+  // A random regular section for a slot whose section could not be built (not stored); returns
+  // its place in possibleSequences, -1 when there is none.
+  int FillWithRandomSection(int slot);
+  // The regular section at `section` in possibleSequences, built into `slot` (the first slot's
+  // keeps no checkpoint) and kept with the level's sections.
+  void PlaceRegularSection(int section, int slot);
   // The regular section that stands in for a level file's slot that cannot be built: drawn at
   // random the first time and stored like a drawn course ("ExistingLevel", "ExistingLevel_" +
   // slot), so every try of the level until it is won runs the same course.

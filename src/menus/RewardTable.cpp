@@ -1,8 +1,7 @@
 #include "menus/RewardTable.h"
 
-#include "platform/Log.h"
+#include "platform/data/ContentFile.h"
 #include "platform/data/JsonDocument.h"
-#include "platform/data/Resources.h"
 
 namespace sprint {
 
@@ -169,14 +168,7 @@ std::optional<RewardTable> ReadRewardTable(std::string_view text, ContentProblem
 }
 
 RewardTable RewardTable::Load() {
-  ContentProblems problems;
-  std::optional<RewardTable> table;
-  if (auto text = Resources::LoadText(kFile))
-    table = ReadRewardTable(*text, problems);
-  else
-    problems.push_back({kFile, 1, "is missing"});
-  for (const ContentProblem& problem : problems) Log::Error(problem.Text());
-  return table ? *table : RewardTable{};
+  return LoadContentFile(kFile, ReadRewardTable).value_or(RewardTable{});
 }
 
 }  // namespace sprint

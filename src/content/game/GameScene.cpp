@@ -22,7 +22,7 @@
 #include "level/LevelInitializer.h"
 #include "level/SectionLibrary.h"
 #include "platform/Log.h"
-#include "platform/data/Resources.h"
+#include "platform/data/ContentFile.h"
 #include "platform/events/EventManager.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
@@ -65,13 +65,7 @@ CameraManager* BuildLightsAndCamera() {
 // not load) are left out with a line; when the lists file itself is unusable, every section
 // serves in both lists, so a race still has a course.
 void FillSectionLists(LevelInitializer& level) {
-  ContentProblems problems;
-  std::optional<SectionLists> lists;
-  if (auto text = Resources::LoadText(SectionLists::kFile))
-    lists = ReadSectionLists(*text, problems);
-  else
-    problems.push_back({SectionLists::kFile, 1, "is missing"});
-  for (const ContentProblem& problem : problems) Log::Error(problem.Text());
+  std::optional<SectionLists> lists = LoadContentFile(SectionLists::kFile, ReadSectionLists);
   if (!lists) {
     lists.emplace();
     lists->regular = lists->bonus = SectionLibrary::SectionIds(Engine::Current()->resources());
@@ -92,13 +86,7 @@ void FillSectionLists(LevelInitializer& level) {
 
 // The level colours; one warm palette when the file is unusable.
 void FillPalettes(LevelInitializer& level) {
-  ContentProblems problems;
-  std::optional<PaletteTable> table;
-  if (auto text = Resources::LoadText(PaletteTable::kFile))
-    table = ReadPaletteTable(*text, problems);
-  else
-    problems.push_back({PaletteTable::kFile, 1, "is missing"});
-  for (const ContentProblem& problem : problems) Log::Error(problem.Text());
+  std::optional<PaletteTable> table = LoadContentFile(PaletteTable::kFile, ReadPaletteTable);
   if (!table) {
     table.emplace();
     table->palettes.push_back(

@@ -72,15 +72,9 @@ void AddFinish(Transform* row, float z) {
   auto* line = finish->AddComponent<BoxCollider>();
   line->SetTrigger(true);
   line->SetSize({kTrackWidth + 2, 3, 0.5f});
-  MeshBuilder checks;
-  for (int i = 0; i < 12; ++i)
-    for (int r = 0; r < 2; ++r)
-      checks.Add(Mesh::Box({kTrackWidth / 12, 0.01f, 0.35f}),
-                 {-kTrackWidth / 2 + (i + 0.5f) * kTrackWidth / 12, -1.494f, -0.5f + r * 0.35f},
-                 Quaternion::identity(), Vector3::one(),
-                 (i + r) % 2 ? Color::Hex(0x222222) : Color::white());
   GameObject* art = GameObject::Create("FinishLine", &finish->transform());
-  art->AddComponent<MeshRenderer>(checks.Build(), VertexColourMaterial());
+  art->AddComponent<MeshRenderer>(PlaygroundFinishChecks(kTrackWidth, -1.494f, -0.5f),
+                                  VertexColourMaterial());
 }
 
 // One family's track with its obstacles; returns the finish line's z.

@@ -59,14 +59,8 @@ void BuildCourse() {
 
   Shape("StartLine", Mesh::Box({kTrackHalfWidth * 2, 0.01f, 0.25f}), Color::Hex(0xffffff),
         {0, 0.006f, 0.6f});
-  MeshBuilder checks;
-  for (int i = 0; i < 12; ++i)
-    for (int row = 0; row < 2; ++row)
-      checks.Add(Mesh::Box({kTrackHalfWidth * 2 / 12, 0.01f, 0.35f}),
-                 {-kTrackHalfWidth + (i + 0.5f) * kTrackHalfWidth * 2 / 12, 0, row * 0.35f},
-                 Quaternion::identity(), Vector3::one(),
-                 (i + row) % 2 ? Color::Hex(0x222222) : Color::white());
-  Shape("FinishLine", checks.Build(), Color::white(), {0, 0.006f, kFinishZ});
+  Shape("FinishLine", PlaygroundFinishChecks(kTrackHalfWidth * 2, 0, 0), Color::white(),
+        {0, 0.006f, kFinishZ});
   MeshBuilder arch;
   for (float side : {-1.f, 1.f})
     arch.Add(Mesh::Cylinder(0.15f, 3.4f, 12), {side * (kTrackHalfWidth + 0.3f), 1.7f, 0});
@@ -97,6 +91,16 @@ void BuildCourse() {
 }
 
 }  // namespace
+
+MeshPtr PlaygroundFinishChecks(float width, float y, float z) {
+  MeshBuilder checks;
+  for (int i = 0; i < 12; ++i)
+    for (int row = 0; row < 2; ++row)
+      checks.Add(Mesh::Box({width / 12, 0.01f, 0.35f}),
+                 {-width / 2 + (i + 0.5f) * width / 12, y, z + row * 0.35f}, Quaternion::identity(),
+                 Vector3::one(), (i + row) % 2 ? Color::Hex(0x222222) : Color::white());
+  return checks.Build();
+}
 
 void BuildPlaygroundRacers(CameraManager* camera, Vector3 start, int playerSkin) {
   const std::array<float, 5> startingX = {-1.7f, -0.85f, 0, 0.85f, 1.7f};

@@ -8,6 +8,7 @@
 
 #include "events/GameEvents.h"
 #include "platform/math/Vector3.h"
+#include "platform/render/Mesh.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Pool.h"
 
@@ -35,6 +36,9 @@ void BuildRacerTestScene();
 // pool of the racers' effects plus extraPooled, the racer layers, the sun and the game camera
 // with its intro and finish views. Callers set the camera's lens and race view.
 CameraManager* BuildRacerStage(std::vector<ObjectPoolItem> extraPooled = {});
+// The chequered finish line of a racer playground: twelve squares across `width` (centred) and
+// two rows deep along +z from `z`, at height `y`, in its vertex colours.
+MeshPtr PlaygroundFinishChecks(float width, float y, float z);
 // The player's racer in `playerSkin` and four AI racers in other skins, side by side across
 // `start`, with their name tags; the camera follows the player's racer.
 void BuildPlaygroundRacers(CameraManager* camera, Vector3 start, int playerSkin);
