@@ -22,7 +22,7 @@
 #include "content/GameFonts.h"
 #include "content/level/TrackPieces.h"
 #include "content/sounds/SoundExport.h"
-#include "level/ContentValidator.h"
+#include "content/ContentValidator.h"
 #include "platform/Application.h"
 #include "platform/data/JsonText.h"
 #include "platform/data/Resources.h"

@@ -1,19 +1,19 @@
 #include "coins/Coin.h"
 
 #include "events/GameEvents.h"
+#include "events/RaceStatus.h"
 #include "platform/events/EventManager.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Pool.h"
 #include "platform/scene/Transform.h"
-#include "race/GameManager.h"
 #include "racers/Character.h"
 
 namespace sprint {
 
 void Coin::Start() {
-  gameManager = GameManager::Instance();
+  gameManager = RaceStatus::Instance();
   eventManager = EventManager::Instance();
 }
 

@@ -7,11 +7,11 @@
 namespace sprint {
 
 class EventManager;
-class GameManager;
+class RaceStatus;
 
 class Coin : public Behaviour {
  public:
-  Ref<GameManager> gameManager;
+  Ref<RaceStatus> gameManager;  // the race the coin lies in
   Ref<EventManager> eventManager;
 
   void Start() override;

@@ -24,7 +24,6 @@
 #include "platform/ui/Toggle.h"
 #include "progress/SavedKeys.h"
 #include "racers/Character.h"
-#include "racers/PlayerController.h"
 #include "sound/SoundManager.h"
 
 namespace sprint {
@@ -54,18 +53,10 @@ std::string GameManager::LevelTitle(bool bonus, int level) {
   return LanguageScript::get_string(kLevelText) + " \u2800" + std::to_string(level);
 }
 
-void GameManager::InitPlayers(const std::vector<Character*>& racers) {
-  characterScripts.insert(characterScripts.end(), racers.begin(), racers.end());
-  if (characterScripts.empty() || !characterScripts[0]) return;
-  Character* player = characterScripts[0];
-  playerTransform = &player->transform();
-  playerController = dynamic_cast<PlayerController*>(player);
-  playerStartingPosition = playerTransform->position();
-}
-
 void GameManager::Awake() {
   Time::SetTargetFrameRate(kTargetFrameRate);
   SetCurrentInstance(this);
+  SetCurrentInstance<RaceStatus>(this);
   if (skipIGPanel) skipIGPanelAnimator = skipIGPanel->GetComponent<Animator>();
   Show(gamePanel, true);
   Show(pausePanel, false);
@@ -205,6 +196,7 @@ void GameManager::Update() {
 void GameManager::OnDestroy() {
   Input::SetPadRacing(false);
   ReleaseCurrentInstance(this);
+  ReleaseCurrentInstance<RaceStatus>(this);
 }
 
 void GameManager::PauseGame(bool paused) {

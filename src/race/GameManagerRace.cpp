@@ -1,5 +1,5 @@
 // The race controller during the race and at its end: progress bar, death counters and the
-// analytics of course sections, the leader and its crown, the finishing order and the ranking.
+// analytics of course sections, the leader check, the finish and the end sequence.
 #include <algorithm>
 #include <cmath>
 
@@ -15,16 +15,10 @@
 #include "platform/ui/Text.h"
 #include "progress/SavedKeys.h"
 #include "race/GameManager.h"
-#include "race/PlayerScore.h"
 #include "racers/Character.h"
 #include "racers/PlayerController.h"
 
 namespace sprint {
-
-float GameManager::GetDistanceRunByPlayer() const {
-  if (!playerTransform) return 0;
-  return std::abs(playerTransform->position().z - playerStartingPosition.z);
-}
 
 void GameManager::UpdateSlider() {
   if (!progressionSlider || !endLineTransform || !playerTransform) return;
@@ -113,39 +107,9 @@ Routine GameManager::LeaderCheck() {
   }
 }
 
-void GameManager::SelectCrownWielder(bool isEndGame) {
-  currentBestPlayer = nullptr;
-  currentSecondPlayer = nullptr;
-  float bestDistance = -0.1f;
-  float secondDistance = -0.1f;
-  for (Character* racer : characterScripts) {
-    if (!racer || racer->HasWon()) continue;
-    if (racer->HasLost() && !isEndGame) continue;
-    // A racer taken out of this race (the tutorial's racers 3 and 4) neither leads nor follows.
-    if (!racer->gameObject().activeInHierarchy()) continue;
-    float d = racer->GetDistanceRun();
-    if (d > bestDistance) {
-      if (currentBestPlayer) {
-        currentSecondPlayer = currentBestPlayer;
-        secondDistance = bestDistance;
-      }
-      currentBestPlayer = racer;
-      bestDistance = d;
-    } else if (d > secondDistance) {
-      currentSecondPlayer = racer;
-      secondDistance = d;
-    }
-  }
-  for (Character* racer : characterScripts)
-    if (racer) racer->ManageCrown(racer == currentBestPlayer);
-}
-
 void GameManager::OnPlayerWinning(const PlayerHasWonEvent& e) {
   if (e.playerId < 0 || static_cast<size_t>(e.playerId) >= characterScripts.size()) return;
-  Character* racer = characterScripts[static_cast<size_t>(e.playerId)];
-  if (std::find(finalPlayerRanking.begin(), finalPlayerRanking.end(), racer) ==
-      finalPlayerRanking.end())
-    finalPlayerRanking.push_back(racer);
+  AddToFinishingOrder(characterScripts[static_cast<size_t>(e.playerId)]);
   if (gameIsOver) return;
   if (e.playerId != 0) {
     if (!EveryRivalHasFinished()) return;
@@ -181,21 +145,6 @@ void GameManager::EndRaceForThePlayerLeftBehind() {
   RaceEnd();
 }
 
-bool GameManager::EveryRivalHasFinished() const {
-  bool anyRival = false;
-  for (Character* racer : characterScripts) {
-    // Racers taken out of this race (the tutorial's racers 3 and 4) do not count.
-    if (!racer || racer->GetPlayerId() == 0 || !racer->gameObject().activeInHierarchy()) continue;
-    // By the finishing order heard so far: racers over the line in the same frame are heard one
-    // by one, and the player's place counts those heard.
-    if (std::find(finalPlayerRanking.begin(), finalPlayerRanking.end(), racer) ==
-        finalPlayerRanking.end())
-      return false;
-    anyRival = true;
-  }
-  return anyRival;
-}
-
 void GameManager::RaceEnd() {
   if (gameIsOver) return;
   gameIsOver = true;
@@ -225,22 +174,6 @@ Routine GameManager::EndSequence() {
 
 void GameManager::MakeEndScreenAppear() {
   StartRoutine(EndScreenSequence());
-}
-
-void GameManager::RankRemainingRacers() {
-  std::vector<PlayerScore> scores;
-  for (Character* racer : characterScripts) {
-    if (!racer || racer->HasWon()) continue;
-    if (std::find(finalPlayerRanking.begin(), finalPlayerRanking.end(), racer) !=
-        finalPlayerRanking.end())
-      continue;
-    // Racers taken out of this race (the tutorial's racers 3 and 4) have no place.
-    if (!racer->gameObject().activeInHierarchy()) continue;
-    scores.push_back({racer, racer->GetDistanceRun()});
-  }
-  std::stable_sort(scores.begin(), scores.end(),
-                   [](const PlayerScore& a, const PlayerScore& b) { return a.CompareTo(&b) > 0; });
-  for (const PlayerScore& score : scores) finalPlayerRanking.push_back(score.characterScript);
 }
 
 }  // namespace sprint

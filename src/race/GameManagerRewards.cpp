@@ -1,151 +1,42 @@
-// The end screen of the race controller: the coins won and their payment, the ranking shown,
-// the rewarded videos (triple reward, skip), the level advance with its bonus levels and the
-// wheel offer, and the bar that shows the player's place in the group of three levels.
+// The race controller's end screen sequence: what opens when, the rewarded videos (triple
+// reward, skip) and the level advance with its bonus levels. What it pays is RaceRewards', what
+// it shows RaceEndScreen's.
 //
-// Coins are saved as soon as they are paid (the store is flushed at once), so quitting or a
-// crash on the end screen never loses them; the level advance is saved the same way.
-#include <algorithm>
+// The level advance is saved at once, as the coins are, so quitting or a crash on the end screen
+// never loses it.
 #include <string>
 
-#include "coins/CoinGenerator.h"
-#include "coins/CoinPanel.h"
 #include "language/LanguageScript.h"
-#include "language/RaceWords.h"
 #include "notices/TimedNotice.h"
-#include "platform/Time.h"
-#include "platform/math/Mathf.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/services/PublisherSdk.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
-#include "progress/LevelGroup.h"
 #include "progress/SavedKeys.h"
 #include "race/GameManager.h"
-#include "race/GeneralManager.h"
-#include "racers/Character.h"
 #include "racers/PlayerController.h"
 
 namespace sprint {
 
 namespace {
 
-constexpr float kEndButtonWidth = 400;
-constexpr float kMarkerHeight = -56.26f;
-constexpr float kCoinWonPanelMonetHeight = 250;
 constexpr int kSidePushBonus = 5;
 
-// Levels come in groups of three: 0 for the first of a group, 1 and 2 for the others.
-int PlaceInGroup(int level) {
-  return ((level - 1) % 3 + 3) % 3;
-}
-
-// Interface elements are placed by their anchored position, others by their local one.
-void SetLocalXY(GameObject* object, float x, float y) {
-  if (!object) return;
-  if (auto* rect = RectOf(object))
-    rect->SetAnchoredPosition({x, y});
-  else
-    object->transform().SetLocalPosition({x, y, 0});
-}
-
-void SetWidth(GameObject* object, float width) {
-  if (auto* rect = RectOf(object)) rect->SetSizeDelta({width, rect->sizeDelta().y});
-}
-
 }  // namespace
-
-int GameManager::RankBonus(int place) {
-  switch (place) {
-    case 1:
-      return 20;
-    case 2:
-      return 10;
-    case 3:
-      return 5;
-    case 4:
-      return 2;
-    default:
-      return 1;
-  }
-}
-
-void GameManager::PayCoins() {
-  placeBonusPaid = currentCohort == kMonetLevel ? RankBonus(playerRanking) : 0;
-  // A newcomer's first races pay a welcome bonus, so the first skin comes within a few races
-  // even when the AI racers ahead take the coins of the course.
-  const int paidBefore = std::max(SavedKeys::RacesPaid.Get(), 0);
-  welcomeBonusPaid =
-      static_cast<size_t>(paidBefore) < welcomeBonus.size() ? welcomeBonus[paidBefore] : 0;
-  if (paidBefore < kRacesPaidCap) SavedKeys::RacesPaid.Set(paidBefore + 1);
-  coinAmountForLevel += placeBonusPaid + welcomeBonusPaid;
-  currentCoinAmount =
-      SavedKeys::Coins.Bounded(static_cast<int64_t>(currentCoinAmount) + coinAmountForLevel);
-  SavedKeys::Coins.Set(currentCoinAmount);
-  SavedKeys::Save();
-}
-
-void GameManager::ShowCoinsWon() {
-  Show(coinWonPanel, true);
-  if (coinWonPanelText) coinWonPanelText->SetText(std::to_string(coinAmountForLevel));
-  auto line = [](const Ref<Text>& text, RaceWordId word, const std::string& amount, bool shown) {
-    if (!text) return;
-    text->gameObject().SetActive(shown);
-    text->SetText(RaceWord(word) + " " + amount);
-  };
-  line(coinsTakenText, RaceWordId::CoinsTaken, std::to_string(coinsCollected), true);
-  line(welcomeBonusText, RaceWordId::WelcomeBonus, "+" + std::to_string(welcomeBonusPaid),
-       welcomeBonusPaid > 0);
-  line(placeBonusText, RaceWordId::PlaceBonus, "+" + std::to_string(placeBonusPaid),
-       placeBonusPaid > 0);
-}
-
-void GameManager::AddToCoinCounter(int amount) {
-  if (coinPanel) coinPanel->AddMoney(amount);
-}
-
-void GameManager::StartCoinShower() {
-  if (coinGenerator) coinGenerator->GenerateCoins();
-}
-
-void GameManager::ShowRanking() {
-  if (currentCohort != kMonetLevel) {
-    if (rankText) rankText->SetText("#" + std::to_string(playerRanking));
-    return;
-  }
-  for (size_t i = 0; i < rankPlayerNameTexts.size() && i < finalPlayerRanking.size(); ++i)
-    if (rankPlayerNameTexts[i] && finalPlayerRanking[i])
-      rankPlayerNameTexts[i]->SetText(finalPlayerRanking[i]->GetPlayerName());
-  for (size_t i = 0; i < rankPlayerPanels.size(); ++i) {
-    bool used = i < finalPlayerRanking.size();
-    Show(rankPlayerPanels[i], used);
-    if (!used || !rankPlayerPanels[i]) continue;
-    if (auto* row = rankPlayerPanels[i]->GetComponent<Image>())
-      row->color = finalPlayerRanking[i] && finalPlayerRanking[i]->GetPlayerId() == 0
-                       ? rankPlayerRowColor
-                       : rankRowColor;
-  }
-}
 
 Routine GameManager::EndScreenSequence() {
   if (endScreenHasAppeared || !gameIsOver) co_return;  // once, after the race end
   endScreenHasAppeared = true;
   const bool monet = currentCohort == kMonetLevel;
   RankRemainingRacers();
-  PayCoins();
+  PayCoins(monet, playerRanking);
 
   // Every end screen shows what the race earned, and the counter takes it.
-  ShowCoinsWon();
-  if (monet && coinWonPanel) {
-    auto* rect = RectOf(coinWonPanel.get());
-    float x = rect ? rect->anchoredPosition().x : coinWonPanel->transform().localPosition().x;
-    SetLocalXY(coinWonPanel.get(), x, kCoinWonPanelMonetHeight);
-  }
+  ShowCoinsWon(*this);
+  if (monet) RaiseCoinsWonOverPodium();
   Queue(EndScreenAppearingEvent(playerWon));
   Show(endGamePanel, true);
-  ShowRanking();
+  ShowRanking(monet, playerRanking, finalPlayerRanking);
 
   if (playerWon) {
     UpdateLevel();
@@ -176,7 +67,7 @@ Routine GameManager::EndScreenSequence() {
   if (!playerWon && skipEarned)
     SkipLevelOnEndScreen();  // the race's skip video ended after the finish
   else
-    StartRoutine(LevelProgression(playerWon));
+    StartRoutine(FillLevelBar(playerWon, currentLevel, isBonusLevel));
 
   co_await Seconds(0.5);
   if (coinAmountForLevel > 0) StartCoinShower();
@@ -200,68 +91,11 @@ void GameManager::UpdateLevel() {
 }
 
 void GameManager::ShowWheelOffer() {
-  if (GeneralManager::CheckIfWheelIsReady() && currentLevel >= 3) {
-    Show(wheelPanel, true);
-    Show(wheelNotification, !SavedKeys::WheelNotificationCleared.Has());
-  } else {
-    Show(wheelPanel, false);
-  }
+  ShowWheelOfferAt(currentLevel);
 }
 
 void GameManager::PrepareLevelProgression() {
-  Show(sliderMonet, true);
-  // The bar names the levels of the group, the bonus level and the next group's first level.
-  LevelGroupLabels labels = LevelGroupLabelsFor(currentLevel, isBonusLevel);
-  if (currentGlobalLevelTextMonet) currentGlobalLevelTextMonet->SetText(labels.first);
-  if (nextGlobalLevelTextMonet) nextGlobalLevelTextMonet->SetText(labels.next);
-  for (size_t i = 0; i < levelStopTexts.size() && i < labels.stops.size(); ++i)
-    if (levelStopTexts[i]) levelStopTexts[i]->SetText(labels.stops[i]);
-  if (!levelProgressionSliderMonet) return;
-  if (isBonusLevel) levelProgressionSliderMonet->SetValue(0.75f);
-  switch (PlaceInGroup(currentLevel)) {
-    case 1:
-      levelProgressionSliderMonet->SetValue(0.25f);
-      break;
-    case 2:
-      levelProgressionSliderMonet->SetValue(0.5f);
-      break;
-    default:
-      break;
-  }
-}
-
-Routine GameManager::LevelProgression(bool won) {
-  const int place = PlaceInGroup(currentLevel);
-  if (!won) {
-    static constexpr float kLostMarker[] = {-148, -74, 0};
-    SetLocalXY(triangleIndicator.get(), kLostMarker[place], kMarkerHeight);
-    Show(restartButton, true);
-    SetWidth(restartButton.get(), kEndButtonWidth);
-    Show(triangleIndicator, true);
-    endScreenIsReady = true;
-    co_return;
-  }
-  // Marker and bar per new place in the group: the level just won fills the next quarter.
-  struct Quarter {
-    float marker, from, to;
-  };
-  static constexpr Quarter kWon[] = {{74, 0.5f, 0.75f}, {-74, 0, 0.25f}, {0, 0.25f, 0.5f}};
-  const Quarter q = isBonusLevel ? Quarter{148, 0.75f, 1} : kWon[place];
-  SetLocalXY(triangleIndicator.get(), q.marker, kMarkerHeight);
-  float elapsed = 0;
-  while (true) {
-    elapsed += Time::deltaTime();
-    if (levelProgressionSliderMonet)
-      levelProgressionSliderMonet->SetValue(Mathf::Lerp(q.from, q.to, std::min(elapsed, 1.f)));
-    if (elapsed > 1) break;
-    co_await NextFrame();
-  }
-  if (isBonusLevel && nextGlobalLevelImageMonet)
-    nextGlobalLevelImageMonet->color = progreessionColor;
-  Show(nextButton, true);
-  SetWidth(nextButton.get(), kEndButtonWidth);
-  Show(triangleIndicator, true);
-  endScreenIsReady = true;
+  ShowLevelGroup(currentLevel, isBonusLevel);
 }
 
 void GameManager::WatchRewardAdd() {
@@ -321,20 +155,14 @@ void GameManager::SkipLevelOnEndScreen() {
   Show(restartButton, false);
   Show(triangleIndicator, false);
   Show(skipButton, false);
-  StartRoutine(LevelProgression(true));
+  StartRoutine(FillLevelBar(true, currentLevel, isBonusLevel));
 }
 
 void GameManager::GrantTripleReward() {
-  tripleRewardGranted = true;
-  const int paid = coinAmountForLevel;  // already banked once
-  currentCoinAmount =
-      SavedKeys::Coins.Bounded(static_cast<int64_t>(currentCoinAmount) + 2 * int64_t{paid});
-  coinAmountForLevel = 3 * paid;
+  const int added = PayTripleReward();
   if (coinWonPanelText) coinWonPanelText->SetText(std::to_string(coinAmountForLevel));
   if (coinAmountForLevel > 0) StartCoinShower();
-  SavedKeys::Coins.Set(currentCoinAmount);
-  SavedKeys::Save();
-  AddToCoinCounter(2 * paid);
+  AddToCoinCounter(added);
 }
 
 void GameManager::OnSidePlayerPush(const SidePlayerPushEvent&) {

@@ -4,6 +4,7 @@
 
 #include "camera/CameraManager.h"
 #include "camera/FollowTarget.h"
+#include "events/RaceStatus.h"
 #include "language/LanguageScript.h"
 #include "platform/Time.h"
 #include "platform/animation/Animator.h"
@@ -16,7 +17,6 @@
 #include "platform/services/HapticsService.h"
 #include "platform/ui/Text.h"
 #include "progress/SavedKeys.h"
-#include "race/GameManager.h"
 
 namespace sprint {
 
@@ -50,7 +50,7 @@ void PlayerController::Start() {
   if (name == SavedKeys::Name.defaultValue) name = LanguageScript::get_string(kDefaultNameText);
   SetPlayerName(name);
   cameraManager = CameraManager::Instance();
-  gameManager = GameManager::Instance();
+  gameManager = RaceStatus::Instance();
   if (sneakyBonusTextGO)
     if (auto* follower = sneakyBonusTextGO->GetComponent<FollowTarget>())
       follower->SetTarget(ownTransform);

@@ -10,7 +10,7 @@
 namespace sprint {
 
 class CameraManager;
-class GameManager;
+class RaceStatus;
 class Text;
 
 class PlayerController : public Character {
@@ -30,7 +30,7 @@ class PlayerController : public Character {
   float currentTimeBeforeGoldTextDisappear = 0;
   float hapticCurrentInterval = 0;
   std::vector<Ref<ParticleSystem>> confettis;
-  GameManager* gameManager = nullptr;
+  RaceStatus* gameManager = nullptr;  // the race controller, for the screen-shake setting
   CameraManager* cameraManager = nullptr;
 
   // Called by spawning right after the racer is made.

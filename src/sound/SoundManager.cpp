@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "events/GameEvents.h"
+#include "events/RaceStatus.h"
 #include "platform/Time.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
@@ -12,7 +13,6 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "progress/SavedKeys.h"
-#include "race/GameManager.h"
 
 namespace sprint {
 
@@ -224,8 +224,8 @@ std::vector<bool>::reference SoundManager::WantsToRun(int racerId) {
 }
 
 bool SoundManager::RaceHasStarted() {
-  const GameManager* gm = GameManager::Instance();
-  return !gm || gm->gameHasStarted;  // a scene without a race has no start to wait for
+  const RaceStatus* race = RaceStatus::Instance();
+  return !race || race->HasRaceStarted();  // a scene without a race has no start to wait for
 }
 
 void SoundManager::OnCheckpointCrossed(const CheckpointCrossedEvent& e) {

@@ -9,6 +9,7 @@
 #include "camera/CameraManager.h"
 #include "content/GameContent.h"
 #include "content/racers/RacerAnimations.h"
+#include "events/RaceStatus.h"
 #include "platform/animation/Animator.h"
 #include "platform/events/EventManager.h"
 #include "platform/render/MeshRenderer.h"
@@ -34,12 +35,14 @@ struct Seen {
   SoundManager* sound = nullptr;
   Pool* pool = nullptr;
   EventManager* events = nullptr;
+  RaceStatus* race = nullptr;
   bool operator==(const Seen&) const = default;
 };
 
 Seen Look() {
   return {GameManager::Instance(),  GeneralManager::Instance(), CameraManager::Instance(),
-          SoundManager::Instance(), Pool::Instance(),           EventManager::Instance()};
+          SoundManager::Instance(), Pool::Instance(),           EventManager::Instance(),
+          RaceStatus::Instance()};
 }
 
 std::unique_ptr<Engine> StartRace() {
@@ -60,11 +63,13 @@ TEST(TwoEnginesTest, EachEngineSeesOnlyItsOwnSingletonsAndAssets) {
   const Seen firstSees = Look();
   ASSERT_TRUE(firstSees.game && firstSees.general && firstSees.camera && firstSees.sound &&
               firstSees.pool && firstSees.events);
+  EXPECT_EQ(firstSees.race, firstSees.game);
 
   std::unique_ptr<Engine> second = std::make_unique<Engine>(QuietConfig());
   GameObject::Create("Bus")->AddComponent<EventManager>();
   // A fresh engine holds none of the first one's singletons.
   EXPECT_EQ(GameManager::Instance(), nullptr);
+  EXPECT_EQ(RaceStatus::Instance(), nullptr);
   EXPECT_EQ(SoundManager::Instance(), nullptr);
   EXPECT_EQ(Pool::Instance(), nullptr);
   EXPECT_NE(EventManager::Instance(), firstSees.events);

@@ -1,6 +1,6 @@
 // --validate-content over a small broken resources folder: every problem of every file, each
 // with its file and line; and --level starting a profile at a level.
-#include "level/ContentValidator.h"
+#include "content/ContentValidator.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

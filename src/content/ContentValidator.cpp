@@ -1,4 +1,4 @@
-#include "level/ContentValidator.h"
+#include "content/ContentValidator.h"
 
 #include <algorithm>
 #include <filesystem>
