@@ -179,7 +179,6 @@ void BM_RaceFrameObstacles(benchmark::State& state) {
     state.PauseTiming();
     frames += kFrames;
     engine.reset();
-    GameManager::Instance = nullptr;
     state.ResumeTiming();
   }
   FrameCounters(state, frames);
