@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <optional>
 
 #include "TestEngine.h"
 #include "platform/render/Camera.h"
@@ -153,6 +155,22 @@ TEST_F(GatherTest, CullsSortsAndSkipsWhatIsNotDrawn) {
   EXPECT_GT(f.items[f.views[0].transparent[0]].model[3][2],
             f.items[f.views[0].transparent[1]].model[3][2])
       << "blended parts draw back to front";
+}
+
+// Two shapes side by side at one depth: the one whose material was made first draws first, even
+// when the allocator put it at the higher address (a frame must not depend on addresses).
+TEST_F(GatherTest, PartsAtOneDepthDrawInTheOrderTheirMaterialsWereMade) {
+  std::array<std::optional<Material>, 2> store;
+  store[1].emplace(Color::red());  // made first, at the higher address
+  store[0].emplace(Color::blue());
+  auto keep = [](Material* m) { return MaterialPtr(m, [](Material*) {}); };
+  Renderer({1, 0, 0}, keep(&*store[0]));
+  Renderer({-1, 0, 0}, keep(&*store[1]));
+  engine.Step();
+  const RenderFrame& f = render.lastFrame();
+  ASSERT_EQ(f.views[0].opaque.size(), 2u);
+  EXPECT_EQ(f.items[f.views[0].opaque[0]].material, &*store[1]);
+  EXPECT_EQ(f.items[f.views[0].opaque[1]].material, &*store[0]);
 }
 
 TEST_F(GatherTest, ShadowCastersAreTheSolidPartsInsideTheSunsVolume) {
