@@ -166,7 +166,7 @@ void AutoplayPilot::UpdateAsAPerson(Vector3 p, bool nearBlocked, bool blocked) {
 }
 
 void AutoplayPilot::Drag(float pixels) {
-  auto* input = Engine::Current() ? Engine::Current()->GetSystem<InputSystem>() : nullptr;
+  auto* input = engine().GetSystem<InputSystem>();
   if (!input) return;
   pointerX_ += std::clamp(pixels, -25.f, 25.f);
   input->Feed(InputEvent::Mouse(InputEvent::Type::MouseMove, pointerX_, kPointerY));

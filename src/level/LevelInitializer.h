@@ -43,8 +43,8 @@ class LevelInitializer : public Behaviour {
 
   // ---- level building ----
   int currentLevel = 1;
-  GameManager* gameManager = nullptr;
-  CameraManager* cameraManager = nullptr;
+  Ref<GameManager> gameManager;
+  Ref<CameraManager> cameraManager;
   std::vector<MaterialPtr> sandMaterials;
   std::vector<Color> groundColorList;  // its length is the colour cycle
   MaterialPtr hazardMaterial;

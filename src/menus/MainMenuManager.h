@@ -80,8 +80,8 @@ class MainMenuManager : public Behaviour {
   Ref<GameObject> notificationDaily, notificationWheel, notificationSkins;
   Ref<Toggle> effectToggle;
   Ref<TimedNotice> videoClosedNotice;
-  GeneralManager* generalManager = nullptr;
-  SoundManager* soundManager = nullptr;
+  Ref<GeneralManager> generalManager;
+  Ref<SoundManager> soundManager;
 
   bool dailyMenuOpened = false;
   bool wheelMenuOpened = false;

@@ -64,7 +64,7 @@ class WindyZone : public Hazard {
 class Jumper : public Hazard {
  public:
   float distance = 6;  // units forward
-  EventManager* eventManager = nullptr;
+  Ref<EventManager> eventManager;
 
   void Start() override;
   void OnTriggerEnter(Collider& other) override;

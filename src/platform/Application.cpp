@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "platform/Contract.h"
 #include "platform/scene/Engine.h"
 
 namespace sprint {
@@ -71,7 +72,8 @@ std::string Application::DefaultDataPath() {
 
 static ApplicationState* State() {
   Engine* e = Engine::Current();
-  return e ? &e->application() : nullptr;
+  SPOTLIGHT_EXPECT(e, "Application needs a running engine (its run's settings)", nullptr);
+  return &e->application();
 }
 
 std::string Application::systemLanguage() {

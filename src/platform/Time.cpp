@@ -2,14 +2,16 @@
 
 #include <algorithm>
 
+#include "platform/Contract.h"
 #include "platform/scene/Engine.h"
 
 namespace sprint {
 
 TimeState& Time::State() {
-  if (Engine* engine = Engine::Current()) return engine->time();
-  static TimeState idle;
-  return idle;
+  static TimeState idle;  // a clock that stands still: a release build's once the contract failed
+  Engine* engine = Engine::Current();
+  SPOTLIGHT_EXPECT(engine, "Time needs a running engine (its frame clock)", idle);
+  return engine->time();
 }
 
 float Time::deltaTime() {

@@ -30,8 +30,8 @@ class PlayerController : public Character {
   float currentTimeBeforeGoldTextDisappear = 0;
   float hapticCurrentInterval = 0;
   std::vector<Ref<ParticleSystem>> confettis;
-  RaceStatus* gameManager = nullptr;  // the race controller, for the screen-shake setting
-  CameraManager* cameraManager = nullptr;
+  Ref<RaceStatus> gameManager;  // the race controller, for the screen-shake setting
+  Ref<CameraManager> cameraManager;
 
   // Called by spawning right after the racer is made.
   void InitPlayerController(GameObject* nameTag, Text* bonusText, Animator* bonusAnimator);

@@ -69,7 +69,7 @@ bool KnockoutReplay::Play() {
   playing_ = true;
   begun_ = false;
   clock_ = 0;
-  Engine::Current()->HoldScene(this);
+  engine().HoldScene(this);
   return true;
 }
 
@@ -90,8 +90,7 @@ void KnockoutReplay::FollowRacers() {
 }
 
 void KnockoutReplay::Update() {
-  Engine* engine = Engine::Current();
-  if (!playing_ || !engine->inHeldFrame()) return;
+  if (!playing_ || !engine().inHeldFrame()) return;
   if (!begun_)
     Begin();
   else if (SkipPressed())
@@ -99,8 +98,7 @@ void KnockoutReplay::Update() {
 }
 
 void KnockoutReplay::LateUpdate() {
-  Engine* engine = Engine::Current();
-  if (engine->inHeldFrame()) {
+  if (engine().inHeldFrame()) {
     if (!playing_ || !begun_) return;
     clock_ += Time::unscaledDeltaTime();
     if (clock_ > duration() + kLingerSeconds)
@@ -223,7 +221,7 @@ void KnockoutReplay::Finish() {
   }
   ShowLook(false);
   playing_ = begun_ = false;
-  Engine::Current()->ReleaseScene();
+  engine().ReleaseScene();
 }
 
 }  // namespace sprint

@@ -44,8 +44,7 @@ void RacePlayback::Prepare(long frame) {
       runFrame_ = 0;
     }
   }
-  Engine* engine = Engine::Current();
-  InputSystem* input = engine ? engine->GetSystem<InputSystem>() : nullptr;
+  InputSystem* input = engine().GetSystem<InputSystem>();
   if (havePointer && input)  // window pixels: y runs down
     input->Feed(InputEvent::Mouse(InputEvent::Type::MouseMove, pointer.x,
                                   static_cast<float>(input->height()) - pointer.y));

@@ -39,11 +39,10 @@ void SoundManager::Awake() {
   musicVolume = std::clamp(SavedKeys::MusicVolume.Get(), 0, 100) / 100.f;
   if (AudioSystem* audio = AudioSystem::Current()) audio->SetMusicVolume(musicVolume);
   // Listening starts at once, so that nothing the first scene raises early goes unheard.
-  if (Engine* engine = Engine::Current()) {
-    sceneListener_ = engine->scenes().AddSceneLoadedListener(
-        [this](const Scene& scene) { OnSceneLoaded(scene); }, this);
-    OnSceneLoaded(engine->scenes().activeScene());
-  }
+  SceneManager& scenes = engine().scenes();
+  sceneListener_ =
+      scenes.AddSceneLoadedListener([this](const Scene& scene) { OnSceneLoaded(scene); }, this);
+  OnSceneLoaded(scenes.activeScene());
 }
 
 void SoundManager::Start() {
@@ -72,8 +71,7 @@ std::vector<AudioSource*> SoundManager::Sources() const {
 
 void SoundManager::OnDestroy() {
   if (!isOriginal_) return;
-  if (Engine* engine = Engine::Current())
-    engine->scenes().RemoveSceneLoadedListener(sceneListener_);
+  engine().scenes().RemoveSceneLoadedListener(sceneListener_);
   if (Instance == this) Instance = nullptr;
 }
 

@@ -46,7 +46,7 @@ class SoundManager : public Behaviour {
   AudioSource* checkpointSound = nullptr;
   AudioSource* wheelTickSound = nullptr;  // the wheel's pointer flicks past a border
   Scene currentScene;
-  EventManager* eventManager = nullptr;
+  Ref<EventManager> eventManager;
 
   // Music: looping sources on the music bus; `musicLevel` keeps them under the effects, and the
   // player's volume is the music bus volume on top.

@@ -67,7 +67,7 @@ class CountingCharacter : public Behaviour {
   std::vector<Character*> charactersList;
 
   Animator* ownAnimator = nullptr;
-  GameManager* gameManager = nullptr;
+  Ref<GameManager> gameManager;
   Ref<EventManager> eventManager;
 
   // Called by racer spawning once the watcher is made, turned and placed.

@@ -295,7 +295,7 @@ TEST_F(CreativeModeTest, StartRaceRunsTheComposedRace) {
   EXPECT_FALSE(raceCanvas->enabled());
   Press("StartRaceButton");
   level->PostPonedAwake();  // a second start adds nothing
-  GameManager* gm = level->gameManager;
+  GameManager* gm = level->gameManager.get();
   EXPECT_FALSE(level->creativePanel->activeSelf());
   for (int frame = 0; frame < 900 && !gm->gameHasStarted; ++frame) engine.Step();
   ASSERT_TRUE(gm->gameHasStarted);
@@ -350,7 +350,7 @@ TEST_F(CreativeModeTest, ThePlayersProgressAfterCreativeModeIsTheProgressBefore)
     SCOPED_TRACE(race);
     EXPECT_EQ(level->currentLevel, 7);
     Press("StartRaceButton");
-    GameManager* gm = level->gameManager;
+    GameManager* gm = level->gameManager.get();
     for (int frame = 0; frame < 900 && !gm->gameHasStarted; ++frame) engine.Step();
     ASSERT_TRUE(gm->gameHasStarted);
     EXPECT_EQ(gm->currentLevel, 7);

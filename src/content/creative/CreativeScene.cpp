@@ -24,7 +24,7 @@ void BuildCreativeScene() {
     setUp->pickerCard = dynamic_cast<RectTransform*>(card);
   if (level->watcherBubble.object)
     setUp->raceCanvas = level->watcherBubble.object->GetComponentInParent<Canvas>();
-  if (CameraManager* camera = level->cameraManager) {
+  if (CameraManager* camera = level->cameraManager.get()) {
     setUp->cameraTransform = &camera->transform();
     setUp->introOffset = camera->offsetCounter;
   }

@@ -3,6 +3,7 @@
 #include "content/game/LocalisedLabel.h"
 #include "content/menu/MenuLanguage.h"
 #include "language/RaceWords.h"
+#include "platform/Contract.h"
 #include "platform/scene/GameObject.h"
 
 namespace sprint {
@@ -24,7 +25,7 @@ Button* TextButton(GameObject* parent, int textId, std::function<void()> onClick
 }
 
 void LocaliseSkipWord(Text* label) {
-  if (!label) return;
+  SPOTLIGHT_EXPECT(label, "the label to localise was built");
   label->bestFit = true;
   label->wrap = false;
   Ref<Text> ref(label);

@@ -1,6 +1,7 @@
 #include "content/game/LocalisedLabel.h"
 
 #include "language/LanguageScript.h"
+#include "platform/Contract.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Text.h"
 
@@ -11,7 +12,7 @@ void LocalisedLabel::Awake() {
 }
 
 void Localise(Text* label, int reference) {
-  if (!label) return;
+  SPOTLIGHT_EXPECT(label, "the label to localise was built");
   label->gameObject().AddComponent<LocalisedLabel>()->reference = reference;
 }
 

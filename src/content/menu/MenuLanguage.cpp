@@ -5,6 +5,7 @@
 
 #include "language/LanguageScript.h"
 #include "platform/Application.h"
+#include "platform/Contract.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
@@ -70,7 +71,7 @@ void OnMenuWake(GameObject* object, std::function<void()> action) {
 }
 
 void LocaliseMenuWord(Text* label, MenuTextId id) {
-  if (!label) return;
+  SPOTLIGHT_EXPECT(label, "the label to localise was built");
   Ref<Text> ref(label);
   OnMenuWake(&label->gameObject(), [ref, id] {
     if (ref) ref->SetText(MenuText(id));

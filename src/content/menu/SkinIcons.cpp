@@ -103,7 +103,7 @@ SkinIconStudio::SkinIconStudio(int size) : size_(std::max(size, 8)) {
 }
 
 SkinIconStudio::~SkinIconStudio() {
-  if (GameObject* rig = rig_.get(); rig && Engine::Current()) Destroy(rig);
+  if (GameObject* rig = rig_.get()) Destroy(rig);
 }
 
 TexturePtr SkinIconStudio::Render(const GameObject& racer, const RacerSkin& skin) {

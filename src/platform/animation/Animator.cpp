@@ -30,16 +30,13 @@ void Animator::ResetPlayback() {
 }
 
 void Animator::OnEnable() {
-  if (Engine* engine = Engine::Current()) {
-    engine->GetOrAddSystem<AnimatorSystem>().Register(this);
-    registered_ = true;
-  }
+  engine().GetOrAddSystem<AnimatorSystem>().Register(this);
+  registered_ = true;
 }
 
 void Animator::OnDisable() {
   if (registered_)
-    if (Engine* engine = Engine::Current())
-      if (auto* system = engine->GetSystem<AnimatorSystem>()) system->Unregister(this);
+    if (auto* system = engine().GetSystem<AnimatorSystem>()) system->Unregister(this);
   registered_ = false;
   // A clip may switch its own object off mid-step: the reset then waits for the step to end.
   if (stepping_)

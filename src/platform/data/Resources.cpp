@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/Contract.h"
 #include "platform/Log.h"
 #include "platform/scene/Engine.h"
 
@@ -87,8 +88,10 @@ std::optional<std::string> ResourceStore::LoadText(std::string_view path) const 
 }
 
 std::optional<std::string> Resources::LoadText(std::string_view path) {
-  if (Engine* e = Engine::Current()) return e->resources().LoadText(path);
-  return ResourceStore(ResourceStore::DefaultRoot()).LoadText(path);
+  Engine* e = Engine::Current();
+  SPOTLIGHT_EXPECT(e, "Resources needs a running engine (its resources folder)",
+                   ResourceStore(ResourceStore::DefaultRoot()).LoadText(path));
+  return e->resources().LoadText(path);
 }
 
 }  // namespace sprint

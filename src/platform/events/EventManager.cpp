@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/Contract.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
 #include "platform/scene/Engine.h"
@@ -100,7 +101,7 @@ void EventManager::CleanUpAfterDelivery(DelegateList& list) {
 }
 
 bool EventManager::QueueEvent(std::unique_ptr<GameEvent> record) {
-  if (!record) return false;
+  SPOTLIGHT_EXPECT(record, "QueueEvent is given an event", false);
   const GameEvent& event = *record;
   if (!delegates.FindEntry(typeid(event))) return false;
   m_eventQueue.push_back(std::move(record));

@@ -1,5 +1,6 @@
 #include "platform/math/Random.h"
 
+#include "platform/Contract.h"
 #include "platform/scene/Engine.h"
 
 namespace sprint {
@@ -52,9 +53,10 @@ float RandomSource::Range(float minInclusive, float maxInclusive) {
 }
 
 static RandomSource& Source() {
-  if (Engine* e = Engine::Current()) return e->random();
-  static RandomSource fallback;
-  return fallback;
+  static RandomSource orphan;  // what a release build draws from once the contract has failed
+  Engine* e = Engine::Current();
+  SPOTLIGHT_EXPECT(e, "Random needs a running engine (its seeded source)", orphan);
+  return e->random();
 }
 
 int Random::Range(int minInclusive, int maxExclusive) {

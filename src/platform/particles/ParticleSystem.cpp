@@ -14,22 +14,18 @@ namespace sprint {
 
 void ParticleSystem::Awake() {
   // Each system draws from its own source, so effects never shift the game's random sequence.
-  Engine* engine = Engine::Current();
-  rng_.Seed(engine ? engine->GetOrAddSystem<EffectsSystem>().NextEffectSeed() : 1);
+  rng_.Seed(engine().GetOrAddSystem<EffectsSystem>().NextEffectSeed());
 }
 
 void ParticleSystem::OnEnable() {
-  if (Engine* engine = Engine::Current()) {
-    engine->GetOrAddSystem<EffectsSystem>().Register(this);
-    registered_ = true;
-  }
+  engine().GetOrAddSystem<EffectsSystem>().Register(this);
+  registered_ = true;
   if (playOnAwake) Play();
 }
 
 void ParticleSystem::OnDisable() {
   if (registered_)
-    if (Engine* engine = Engine::Current())
-      if (auto* effects = engine->GetSystem<EffectsSystem>()) effects->Unregister(this);
+    if (auto* effects = engine().GetSystem<EffectsSystem>()) effects->Unregister(this);
   registered_ = false;
   Stop(true);
 }

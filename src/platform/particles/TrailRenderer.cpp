@@ -8,16 +8,13 @@
 namespace sprint {
 
 void TrailRenderer::OnEnable() {
-  if (Engine* engine = Engine::Current()) {
-    engine->GetOrAddSystem<EffectsSystem>().Register(this);
-    registered_ = true;
-  }
+  engine().GetOrAddSystem<EffectsSystem>().Register(this);
+  registered_ = true;
 }
 
 void TrailRenderer::OnDisable() {
   if (registered_)
-    if (Engine* engine = Engine::Current())
-      if (auto* effects = engine->GetSystem<EffectsSystem>()) effects->Unregister(this);
+    if (auto* effects = engine().GetSystem<EffectsSystem>()) effects->Unregister(this);
   registered_ = false;
 }
 

@@ -10,7 +10,7 @@ class BoxCollider : public Collider {
     size_ = size;
     ShapeChanged();
   }
-  btCollisionShape* CreateShape(Vector3 absScale) const override;
+  std::unique_ptr<btCollisionShape> CreateShape(Vector3 absScale) const override;
 
  private:
   Vector3 size_ = Vector3::one();

@@ -22,7 +22,7 @@ class CapsuleCollider : public Collider {
     direction_ = axis < 0 || axis > 2 ? 1 : axis;
     ShapeChanged();
   }
-  btCollisionShape* CreateShape(Vector3 absScale) const override;
+  std::unique_ptr<btCollisionShape> CreateShape(Vector3 absScale) const override;
 
  private:
   float radius_ = 0.5f;

@@ -57,26 +57,26 @@ Bounds Collider::bounds() const {
 
 // --- shapes: dimensions with the transform's scale baked in ---
 
-btCollisionShape* BoxCollider::CreateShape(Vector3 s) const {
+std::unique_ptr<btCollisionShape> BoxCollider::CreateShape(Vector3 s) const {
   Vector3 half = Vector3::Scale(size_, s) * 0.5f;
-  return new btBoxShape(
+  return std::make_unique<btBoxShape>(
       btVector3(std::max(half.x, 1e-4f), std::max(half.y, 1e-4f), std::max(half.z, 1e-4f)));
 }
 
-btCollisionShape* SphereCollider::CreateShape(Vector3 s) const {
-  return new btSphereShape(std::max(radius_ * std::max({s.x, s.y, s.z}), 1e-4f));
+std::unique_ptr<btCollisionShape> SphereCollider::CreateShape(Vector3 s) const {
+  return std::make_unique<btSphereShape>(std::max(radius_ * std::max({s.x, s.y, s.z}), 1e-4f));
 }
 
-btCollisionShape* CapsuleCollider::CreateShape(Vector3 s) const {
+std::unique_ptr<btCollisionShape> CapsuleCollider::CreateShape(Vector3 s) const {
   float along = s[direction_];
   float across = direction_ == 0   ? std::max(s.y, s.z)
                  : direction_ == 1 ? std::max(s.x, s.z)
                                    : std::max(s.x, s.y);
   float r = std::max(radius_ * across, 1e-4f);
   float cylinder = std::max(height_ * along - 2 * r, 0.f);  // Bullet's height leaves out the caps
-  if (direction_ == 0) return new btCapsuleShapeX(r, cylinder);
-  if (direction_ == 2) return new btCapsuleShapeZ(r, cylinder);
-  return new btCapsuleShape(r, cylinder);
+  if (direction_ == 0) return std::make_unique<btCapsuleShapeX>(r, cylinder);
+  if (direction_ == 2) return std::make_unique<btCapsuleShapeZ>(r, cylinder);
+  return std::make_unique<btCapsuleShape>(r, cylinder);
 }
 
 }  // namespace sprint

@@ -3,6 +3,8 @@
 // compound body); without one it is static and follows its transform when code or animation
 // moves it. Triggers report OnTriggerEnter/Exit instead of pushing. A collider takes part while
 // it is enabled and its object is active.
+#include <memory>
+
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/scene/Component.h"
 
@@ -36,8 +38,8 @@ class Collider : public Behaviour {
   void OnDisable() override;
 
   // A new Bullet shape of this collider with its transform's scale baked in, centred on the
-  // collider's origin. Owned by the caller.
-  virtual btCollisionShape* CreateShape(Vector3 absScale) const = 0;
+  // collider's origin.
+  virtual std::unique_ptr<btCollisionShape> CreateShape(Vector3 absScale) const = 0;
 
  protected:
   // Called by the shapes when a dimension changes.

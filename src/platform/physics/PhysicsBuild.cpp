@@ -214,7 +214,7 @@ void PhysicsWorld::Impl::Build(ColliderBinding& c) {
   Transform& t = col.transform();
   c.builtScale = Abs(t.lossyScale());
   c.builtLayer = col.gameObject().layer();
-  c.shape.reset(col.CreateShape(c.builtScale));
+  c.shape = col.CreateShape(c.builtScale);
   c.shape->setUserPointer(&col);
   c.queryShape.reset();
   c.poseVersion = t.hierarchyVersion();

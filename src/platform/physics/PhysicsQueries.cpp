@@ -175,7 +175,7 @@ bool PhysicsWorld::Impl::PendingOf(ColliderBinding& c, PendingShape& out) {
   if (rebuilt) {
     Vector3 scale = Abs(t.lossyScale());
     if (!c.queryShape || (scale - c.queryShapeScale).sqrMagnitude() > 1e-10f) {
-      c.queryShape.reset(col.CreateShape(scale));
+      c.queryShape = col.CreateShape(scale);
       c.queryShape->setUserPointer(&col);
       c.queryShapeScale = scale;
     }

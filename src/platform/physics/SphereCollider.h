@@ -10,7 +10,7 @@ class SphereCollider : public Collider {
     radius_ = radius;
     ShapeChanged();
   }
-  btCollisionShape* CreateShape(Vector3 absScale) const override;
+  std::unique_ptr<btCollisionShape> CreateShape(Vector3 absScale) const override;
 
  private:
   float radius_ = 0.5f;

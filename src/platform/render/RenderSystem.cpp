@@ -198,9 +198,13 @@ void RenderSystem::BuildView(const Camera& camera, ViewItem& view) {
   });
   // Then the groups themselves front to back by their nearest part, so a wide ground is
   // shaded only where the shapes standing on it leave it visible.
+  // Groups equally near (racers side by side) go in the order their renderers were gathered:
+  // the order of material addresses would let the heap decide which of two touching surfaces
+  // wins a tied depth test, so a frame would change with the build's allocations.
   struct Group {
     size_t begin, end;
     float nearest;
+    uint32_t firstItem;
   };
   std::vector<Group> groups;
   auto sameGroup = [&](uint32_t a, uint32_t b) {
@@ -208,13 +212,18 @@ void RenderSystem::BuildView(const Camera& camera, ViewItem& view) {
     return x.material == y.material && x.mesh == y.mesh && x.part.firstIndex == y.part.firstIndex;
   };
   for (size_t i = 0; i < solid.size();) {
-    Group g{i, i, solid[i].first};
-    while (g.end < solid.size() && sameGroup(solid[g.begin].second, solid[g.end].second)) ++g.end;
+    Group g{i, i, solid[i].first, solid[i].second};
+    while (g.end < solid.size() && sameGroup(solid[g.begin].second, solid[g.end].second)) {
+      g.firstItem = std::min(g.firstItem, solid[g.end].second);
+      ++g.end;
+    }
     groups.push_back(g);
     i = g.end;
   }
-  std::stable_sort(groups.begin(), groups.end(),
-                   [](const Group& a, const Group& b) { return a.nearest < b.nearest; });
+  std::stable_sort(groups.begin(), groups.end(), [](const Group& a, const Group& b) {
+    if (a.nearest != b.nearest) return a.nearest < b.nearest;
+    return a.firstItem < b.firstItem;
+  });
   for (const Group& g : groups)
     for (size_t i = g.begin; i < g.end; ++i) view.opaque.push_back(solid[i].second);
   std::stable_sort(blended.begin(), blended.end(),

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <chrono>
 
+#include "platform/Contract.h"
 #include "platform/scene/Engine.h"
 
 namespace sprint {
@@ -53,8 +54,10 @@ DateTime SystemClock::UtcNow() const {
 }
 
 DateTime DateTimeNow::UtcNow() {
-  if (Engine* e = Engine::Current()) return e->clock().UtcNow();
-  return SystemClock().UtcNow();
+  Engine* e = Engine::Current();
+  SPOTLIGHT_EXPECT(e, "the time of day needs a running engine (its injectable clock)",
+                   SystemClock().UtcNow());
+  return e->clock().UtcNow();
 }
 
 }  // namespace sprint

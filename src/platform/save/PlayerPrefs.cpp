@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "platform/Contract.h"
 #include "platform/Log.h"
 #include "platform/scene/Engine.h"
 
@@ -455,9 +456,10 @@ bool PlayerPrefsStore::Save() {
 }
 
 static PlayerPrefsStore& Store() {
-  if (Engine* e = Engine::Current()) return e->prefs();
-  static PlayerPrefsStore memoryOnly;
-  return memoryOnly;
+  static PlayerPrefsStore orphan;  // memory only: a release build's store once the contract failed
+  Engine* e = Engine::Current();
+  SPOTLIGHT_EXPECT(e, "PlayerPrefs needs a running engine (its saved store)", orphan);
+  return e->prefs();
 }
 
 int PlayerPrefs::GetInt(const std::string& key, int d) {

@@ -30,11 +30,11 @@ Behaviour::~Behaviour() {
 void Behaviour::SetEnabled(bool on) {
   if (enabled_ == on) return;
   enabled_ = on;
-  Engine* engine = Engine::Current();
-  if (engine) engine->NoteSceneChange();
-  if (!engine || !hasAwoken() || !gameObject().activeInHierarchy()) return;
+  Engine& engine = this->engine();
+  engine.NoteSceneChange();
+  if (!hasAwoken() || !gameObject().activeInHierarchy()) return;
   if (on)
-    engine->OnComponentEnabled(this);
+    engine.OnComponentEnabled(this);
   else if (enabledSeen_) {
     enabledSeen_ = false;
     OnDisable();

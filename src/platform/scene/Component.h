@@ -11,6 +11,7 @@
 
 namespace sprint {
 
+class Engine;
 class GameObject;
 class Transform;
 class Collider;
@@ -22,6 +23,8 @@ class Component : public Object {
   ~Component() override;
 
   GameObject& gameObject() const { return *gameObject_; }
+  // The engine of the component's object.
+  Engine& engine() const;
   Transform& transform() const;
   const std::string& tag() const;
   bool CompareTag(const std::string& tag) const;
@@ -110,6 +113,9 @@ class Behaviour : public Component {
 #include "platform/scene/GameObject.h"
 
 namespace sprint {
+inline Engine& Component::engine() const {
+  return gameObject_->engine();
+}
 template <class T>
 T* Component::GetComponent() const {
   return gameObject_->GetComponent<T>();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/Application.h"
+#include "platform/Contract.h"
 #include "platform/data/Resources.h"
 #include "platform/math/Random.h"
 #include "platform/save/DateTime.h"
@@ -182,6 +183,7 @@ GameObject* Engine::CreateGameObject(std::string name, std::unique_ptr<Transform
                                      Transform* parent) {
   auto owned = std::unique_ptr<GameObject>(new GameObject(std::move(name), std::move(transform)));
   GameObject* go = owned.get();
+  go->engine_ = this;
   go->scene_ = sceneForNewObjects_;
   objects_.push_back(std::move(owned));
   components_.push_back(&go->transform());
@@ -346,7 +348,7 @@ void Engine::DestroyAllObjectsOfScene(int sceneHandle) {
 }
 
 void Engine::DontDestroyOnLoad(GameObject* object) {
-  if (!object) return;
+  SPOTLIGHT_EXPECT(object, "DontDestroyOnLoad is given an object");
   std::vector<GameObject*> subtree;
   CollectSubtree(&object->transform().root()->gameObject(), subtree);
   for (GameObject* go : subtree) go->scene_ = kPersistentScene;
@@ -372,14 +374,16 @@ void Engine::Shutdown() {
   gCurrent = saved;
 }
 
+// Each object knows its engine: these need none to be current.
 void Destroy(GameObject* object) {
-  if (Engine* e = Engine::Current()) e->Destroy(object);
+  if (object) object->engine().Destroy(object);
 }
 void Destroy(Component* component) {
-  if (Engine* e = Engine::Current()) e->Destroy(component);
+  if (component) component->engine().Destroy(component);
 }
 void DontDestroyOnLoad(GameObject* object) {
-  if (Engine* e = Engine::Current()) e->DontDestroyOnLoad(object);
+  SPOTLIGHT_EXPECT(object, "DontDestroyOnLoad is given an object");
+  object->engine().DontDestroyOnLoad(object);
 }
 
 }  // namespace sprint

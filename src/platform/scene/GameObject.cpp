@@ -1,5 +1,6 @@
 #include "platform/scene/GameObject.h"
 
+#include "platform/Contract.h"
 #include "platform/Log.h"
 #include "platform/scene/Engine.h"
 
@@ -22,7 +23,7 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
 GameObject* GameObject::CreateWith(std::string name, std::unique_ptr<Transform> transform,
                                    Transform* parent) {
   Engine* engine = Engine::Current();
-  if (!engine) return nullptr;
+  SPOTLIGHT_EXPECT(engine, "objects are made in a running engine", nullptr);
   return engine->CreateGameObject(std::move(name), std::move(transform), parent);
 }
 
@@ -39,13 +40,13 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   raw->gameObject_ = this;
   raw->SetName(name());
   components_.push_back(std::move(component));
-  if (Engine* engine = Engine::Current()) engine->OnComponentAttached(raw);
+  engine_->OnComponentAttached(raw);
 }
 
 void GameObject::SetTag(std::string tag) {
   if (tag == tag_) return;
   tag_ = std::move(tag);
-  if (Engine* engine = Engine::Current()) engine->NoteSceneChange();
+  engine_->NoteSceneChange();
 }
 
 void GameObject::SetActive(bool active) {
@@ -59,16 +60,14 @@ void GameObject::RefreshActive(bool parentActive) {
   bool now = parentActive && activeSelf_;
   if (now == activeInHierarchy_) return;
   activeInHierarchy_ = now;
-  Engine* engine = Engine::Current();
-  if (engine) engine->NoteSceneChange();
+  engine_->NoteSceneChange();
   // Components may add components or children while they are told; walk by index and copy.
   for (size_t i = 0; i < components_.size() && activeInHierarchy_ == now; ++i) {
     Component* c = components_[i].get();
-    if (!engine) continue;
     if (now)
-      engine->ActivateComponent(c);
+      engine_->ActivateComponent(c);
     else
-      engine->DeactivateComponent(c);
+      engine_->DeactivateComponent(c);
   }
   if (activeInHierarchy_ != now) return;  // a step switched the object again; that call recursed
   std::vector<Transform*> children = transform_->children();
@@ -76,7 +75,7 @@ void GameObject::RefreshActive(bool parentActive) {
 }
 
 void GameObject::RemoveComponent(Component* component) {
-  if (Engine* engine = Engine::Current()) engine->Destroy(component);
+  engine_->Destroy(component);
 }
 
 }  // namespace sprint

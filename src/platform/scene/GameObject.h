@@ -13,6 +13,7 @@
 namespace sprint {
 
 class Component;
+class Engine;
 class Transform;
 
 class GameObject : public Object {
@@ -25,6 +26,8 @@ class GameObject : public Object {
 
   ~GameObject() override;
 
+  // The engine that made the object and owns it.
+  Engine& engine() const { return *engine_; }
   Transform& transform() const { return *transform_; }
   const std::string& tag() const { return tag_; }
   void SetTag(std::string tag);
@@ -85,6 +88,7 @@ class GameObject : public Object {
   bool activeInHierarchy_ = true;
   bool destroyPending_ = false;
   int scene_ = 0;
+  Engine* engine_ = nullptr;
   Transform* transform_ = nullptr;
   std::vector<std::unique_ptr<Component>> components_;
 };

@@ -1,5 +1,6 @@
 #include "platform/scene/SceneManager.h"
 
+#include "platform/Contract.h"
 #include "platform/Log.h"
 #include "platform/scene/Engine.h"
 
@@ -86,14 +87,19 @@ void SceneManager::RemoveSceneLoadedListener(int id) {
 }
 
 void SceneManager::LoadScene(int buildIndex) {
-  if (Engine* e = Engine::Current()) e->scenes().RequestLoad(buildIndex);
+  Engine* e = Engine::Current();
+  SPOTLIGHT_EXPECT(e, "a scene loads in a running engine");
+  e->scenes().RequestLoad(buildIndex);
 }
 void SceneManager::LoadScene(const std::string& name) {
-  if (Engine* e = Engine::Current()) e->scenes().RequestLoad(name);
+  Engine* e = Engine::Current();
+  SPOTLIGHT_EXPECT(e, "a scene loads in a running engine");
+  e->scenes().RequestLoad(name);
 }
 Scene SceneManager::GetActiveScene() {
   Engine* e = Engine::Current();
-  return e ? e->scenes().activeScene() : Scene{};
+  SPOTLIGHT_EXPECT(e, "the active scene is asked of a running engine", Scene{});
+  return e->scenes().activeScene();
 }
 
 }  // namespace sprint

@@ -1,5 +1,6 @@
 #include "platform/scene/Templates.h"
 
+#include "platform/Contract.h"
 #include "platform/Log.h"
 #include "platform/scene/Engine.h"
 
@@ -36,13 +37,15 @@ GameObject* Templates::Instantiate(const std::string& name, Vector3 position, Qu
 
 GameObject* Instantiate(const std::string& templateName, Transform* parent) {
   Engine* e = Engine::Current();
-  return e ? e->templates().Instantiate(templateName, parent) : nullptr;
+  SPOTLIGHT_EXPECT(e, "templates are built in a running engine", nullptr);
+  return e->templates().Instantiate(templateName, parent);
 }
 
 GameObject* Instantiate(const std::string& templateName, Vector3 position, Quaternion rotation,
                         Transform* parent) {
   Engine* e = Engine::Current();
-  return e ? e->templates().Instantiate(templateName, position, rotation, parent) : nullptr;
+  SPOTLIGHT_EXPECT(e, "templates are built in a running engine", nullptr);
+  return e->templates().Instantiate(templateName, position, rotation, parent);
 }
 
 }  // namespace sprint

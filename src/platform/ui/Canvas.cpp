@@ -31,11 +31,11 @@ bool Canvas::isRootCanvas() const {
 }
 
 void Canvas::OnEnable() {
-  if (Engine* engine = Engine::Current()) UiSystem::Of(*engine).Register(this);
+  UiSystem::Of(engine()).Register(this);
 }
 
 void Canvas::OnDisable() {
-  if (UiSystem* ui = UiSystem::Current()) ui->Unregister(this);
+  if (UiSystem* ui = engine().GetSystem<UiSystem>()) ui->Unregister(this);
 }
 
 }  // namespace sprint

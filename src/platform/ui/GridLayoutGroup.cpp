@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/Contract.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/RectTransform.h"
 
@@ -25,7 +26,7 @@ float GridLayoutGroup::contentHeight() const {
 void GridLayoutGroup::ApplyLayout() {
   laidOutWith_ = Settings();
   auto* self = RectOf(this);
-  if (!self) return;
+  SPOTLIGHT_EXPECT(self, "a layout group sits on a UI object (a RectTransform)");
   if (fitHeight) {
     float h = contentHeight();
     float span = self->rect().height - self->sizeDelta().y;  // the anchors' share of the height

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/Contract.h"
 #include "platform/Time.h"
 
 namespace sprint {
@@ -14,7 +15,7 @@ RectTransform* ScrollRect::ViewRect() const {
 
 float ScrollRect::CanvasScale() const {
   auto* rt = ViewRect();
-  if (!rt) return 1;
+  SPOTLIGHT_EXPECT(rt, "a scroll view sits on a UI object (a RectTransform)", 1);
   float s = rt->lossyScale().y;
   return s != 0 ? s : 1;
 }

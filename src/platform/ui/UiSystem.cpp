@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/Contract.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/scene/Engine.h"
@@ -83,7 +84,7 @@ void RunLayoutGroups(Transform& t) {
 
 void UiSystem::PlaceRoot(Canvas& canvas) {
   auto* root = RectOf(&canvas);
-  if (!root) return;
+  SPOTLIGHT_EXPECT(root, "a canvas sits on a UI object (a RectTransform)");
   if (canvas.renderMode == Canvas::RenderMode::ScreenSpaceOverlay) {
     float scale = canvas.scaleFactor();
     Vector2 screen = screenSize();

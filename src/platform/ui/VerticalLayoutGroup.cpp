@@ -1,5 +1,6 @@
 #include "platform/ui/VerticalLayoutGroup.h"
 
+#include "platform/Contract.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/RectTransform.h"
 
@@ -20,7 +21,7 @@ float VerticalLayoutGroup::contentHeight() const {
 void VerticalLayoutGroup::ApplyLayout() {
   laidOutWith_ = Settings();
   auto* self = RectOf(this);
-  if (!self) return;
+  SPOTLIGHT_EXPECT(self, "a layout group sits on a UI object (a RectTransform)");
   float y = -paddingTop;
   for (Transform* child : transform().children()) {
     auto* rt = ComponentCast<RectTransform>(child);
