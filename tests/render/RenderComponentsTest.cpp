@@ -157,20 +157,26 @@ TEST_F(GatherTest, CullsSortsAndSkipsWhatIsNotDrawn) {
       << "blended parts draw back to front";
 }
 
-// Two shapes side by side at one depth: the one whose material was made first draws first, even
-// when the allocator put it at the higher address (a frame must not depend on addresses).
-TEST_F(GatherTest, PartsAtOneDepthDrawInTheOrderTheirMaterialsWereMade) {
+// The sun's casters go grouped by mesh and material in the order those were made, even when the
+// allocator put the first-made material at the higher address (a frame must not depend on
+// addresses).
+TEST_F(GatherTest, CastersGoInTheOrderTheirMaterialsWereMade) {
+  GameObject::Create("Sun")->AddComponent<Light>()->transform().SetEulerAngles({90, 0, 0});
   std::array<std::optional<Material>, 2> store;
   store[1].emplace(Color::red());  // made first, at the higher address
   store[0].emplace(Color::blue());
   auto keep = [](Material* m) { return MaterialPtr(m, [](Material*) {}); };
-  Renderer({1, 0, 0}, keep(&*store[0]));
-  Renderer({-1, 0, 0}, keep(&*store[1]));
+  std::shared_ptr<Mesh> box = Mesh::Box();
+  for (auto [x, material] : {std::pair{1.f, &*store[0]}, std::pair{-1.f, &*store[1]}}) {
+    GameObject* go = GameObject::Create("Shape");
+    go->transform().SetPosition({x, 0, 0});
+    go->AddComponent<MeshRenderer>(box, keep(material));
+  }
   engine.Step();
   const RenderFrame& f = render.lastFrame();
-  ASSERT_EQ(f.views[0].opaque.size(), 2u);
-  EXPECT_EQ(f.items[f.views[0].opaque[0]].material, &*store[1]);
-  EXPECT_EQ(f.items[f.views[0].opaque[1]].material, &*store[0]);
+  ASSERT_EQ(f.shadowCasters.size(), 2u);
+  EXPECT_EQ(f.items[f.shadowCasters[0]].material, &*store[1]);
+  EXPECT_EQ(f.items[f.shadowCasters[1]].material, &*store[0]);
 }
 
 TEST_F(GatherTest, ShadowCastersAreTheSolidPartsInsideTheSunsVolume) {
