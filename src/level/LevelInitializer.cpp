@@ -18,6 +18,7 @@
 #include "platform/services/AnalyticsService.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/InputField.h"
+#include "progress/CourseDraw.h"
 #include "progress/SavedKeys.h"
 #include "race/Checkpoint.h"
 #include "race/GameManager.h"
@@ -153,8 +154,9 @@ void LevelInitializer::BuildBonus() {
       FillWithRandomSection(k);
       continue;
     }
-    size_t r =
-        static_cast<size_t>(Random::Range(0, static_cast<int>(possibleBonusSequences.size())));
+    const int count = static_cast<int>(possibleBonusSequences.size());
+    size_t r = static_cast<size_t>(
+        DrawnSection(Random::Range(0, count), count, currentLevel, isBonusLevel, k));
     GameObject* section = CreateSection(possibleBonusSequences[r], k);
     if (k == 0) RemoveCheckpoint(section);
     possibleBonusSequences.erase(possibleBonusSequences.begin() + static_cast<long>(r));
@@ -240,7 +242,8 @@ void LevelInitializer::StandInSection(int slot) {
 
 int LevelInitializer::FillWithRandomSection(int slot) {
   if (possibleSequences.empty()) return -1;
-  int r = Random::Range(0, static_cast<int>(possibleSequences.size()));
+  const int count = static_cast<int>(possibleSequences.size());
+  int r = DrawnSection(Random::Range(0, count), count, currentLevel, isBonusLevel, slot);
   PlaceRegularSection(r, slot);
   return r;
 }

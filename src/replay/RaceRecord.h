@@ -5,7 +5,7 @@
 // with the game scene.
 //
 // The file is one JSON object (see the README, "Replays"):
-//   {"format": "spotlight-sprint race", "version": 4,
+//   {"format": "spotlight-sprint race", "version": 5,
 //    "random": ["<16 hex digits>" x4], "clock": [time, fixed time, fixed step remainder],
 //    "profile": {"Level": 3, "BonusLevel": null, ...},
 //    "name": "Player", "cohort": "", "pilot": false, "screen": [540, 960],
@@ -32,8 +32,10 @@ struct RaceRecord {
   // 2 added the clock; a version-1 race started it at zero (as a headless race does). 3 added
   // the pauses: an older game would play such a race on through them and diverge. 4: every race
   // runs in a physics world of its own; before, a race after another scene (the menu) ran in
-  // the world that scene had used, and its physics went a little otherwise for it.
-  static constexpr int kVersion = 4;
+  // the world that scene had used, and its physics went a little otherwise for it. 5: a course
+  // drawn at random mixes the level and the bonus flag into its draw; before, it drew from the
+  // random source alone (CourseDrawRule).
+  static constexpr int kVersion = 5;
   // The most a race can hold: an hour of frames at 60 a second, pauses included (a race is a
   // few minutes), the game clock at its start (a year of play before it, in seconds), the step
   // remainder (one fixed step at most; a little slack) and the screen's side in pixels. A file

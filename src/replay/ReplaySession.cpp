@@ -7,6 +7,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/services/PublisherSdk.h"
+#include "progress/CourseDraw.h"
 #include "progress/SavedKeys.h"
 #include "race/GameManager.h"
 #include "replay/PlayerRecord.h"
@@ -104,6 +105,8 @@ void ReplaySession::Begin() {
   Engine& engine = *Engine::Current();
   playingBack_ = playback_.has_value();
   if (playingBack_) RestoreStartFacts(engine, *playback_);
+  // A race of an older game drew its course from the random source alone.
+  engine.GetOrAddSystem<CourseDrawRule>().mixesLevel = !playingBack_ || playback_->version >= 5;
   capturing_ = !SavedKeys::Creative.Has();
   finished_ = false;
   if (!capturing_) return;

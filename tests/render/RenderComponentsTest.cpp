@@ -127,7 +127,7 @@ class GatherTest : public ::testing::Test {
  protected:
   GatherTest() {
     MakeCamera({0, 0, -10}, {0, 0, 0});
-    render.SetDevice(std::make_unique<NullRenderDevice>());
+    render.SetDevice(std::make_unique<NullRenderDevice>(/*gathersFrames=*/true));
   }
   MeshRenderer* Renderer(Vector3 at, MaterialPtr material) {
     GameObject* go = GameObject::Create("Shape");

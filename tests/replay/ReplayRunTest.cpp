@@ -146,6 +146,21 @@ TEST_F(ReplayRunTest, AnOlderRaceAfterTheMenuReplaysInTheWorldTheMenuUsed) {
     EXPECT_EQ(line[key], race.result[key]) << key;
 }
 
+// A race an older game recorded on a course it drew from the seed alone (level 20, with no stored
+// course in its profile): its replay draws that course again, as that game did, and ends as the
+// race did.
+TEST_F(ReplayRunTest, AnOlderRaceOnADrawnCourseReplaysOnTheCourseItRan) {
+  const fs::path file =
+      fs::path(SPOTLIGHT_TESTS_DIR) / "replay/data/level20-drawn-course-version4.json";
+  RaceRecord race;
+  ASSERT_EQ(ReplayStore::Load(file, race), "");
+  ASSERT_EQ(race.version, 4);
+  ASSERT_EQ(race.level(), 20);
+  ASSERT_FALSE(race.ProfileValue("ExistingLevel"));
+  GameRun replay = RunGame("--headless --replay " + file.string());
+  EXPECT_EQ(replay.code, 0) << replay.out;
+}
+
 TEST_F(ReplayRunTest, FileThatIsNotARaceIsRefusedBeforeTheGameStarts) {
   fs::create_directories(dir);
   const fs::path file = dir / "race-1.json";

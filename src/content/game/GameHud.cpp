@@ -331,7 +331,11 @@ WatcherBubble BuildGameHud(GameManager& gm) {
   hint->gameObject().AddComponent<Animator>(PulseController("Blink", 1.1f, {0.9f, 0.9f, 1}));
   gm.explanationText = hint;
   gm.explanationTextAnimator = hint->GetComponent<Animator>();
-  BuildPadPrompt(panel, hint, LanguageScript::get_string(GameManager::kMoveSidewaysText));
+  // The hint's words come from the string table, built when the scene wakes.
+  Ref<PadPrompt> prompt(BuildPadPrompt(panel, hint, ""));
+  OnMenuWake(&hint->gameObject(), [prompt] {
+    if (prompt) prompt->notFor = LanguageScript::get_string(GameManager::kMoveSidewaysText);
+  });
 
   Image* countdown = ui::Panel(panel, Anchors::Centre({380, 380}, {0, 120}), Palette::Accent, 190);
   countdown->gradient = true;

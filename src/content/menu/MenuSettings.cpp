@@ -100,7 +100,7 @@ void BuildTapToRun(GameObject* card, MainMenuManager& menu, float y) {
 void BuildLanguage(GameObject* card, MainMenuManager& menu, float y) {
   GameObject* row = Row(card, "LanguageRow", y);
   LocaliseMenuWord(RowLabel(row, ""), MenuTextId::Language);
-  const std::vector<std::string>& names = MenuLanguageNames();
+  const std::vector<std::string> names = MenuLanguageNames();
   Dropdown* choice = ui::MakeDropdown(row, names, Anchors::At({1, 0.5f}, {380, 100}, {-190, 0}));
   choice->gameObject().SetName("LanguageDropdown");
   Ref<Dropdown> ref(choice);

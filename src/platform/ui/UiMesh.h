@@ -15,7 +15,9 @@ struct UiMapping {
   Vector2 origin;
   Vector2 axisX{1, 0};
   Vector2 axisY{0, 1};
-  Vector2 Map(float x, float y) const { return origin + axisX * x + axisY * y; }
+  // The origin goes on last: a mesh built at origin zero and moved to its origin afterwards
+  // holds the very floats of one built there (a graphic that only moves keeps its mesh).
+  Vector2 Map(float x, float y) const { return origin + (axisX * x + axisY * y); }
   bool operator==(const UiMapping&) const = default;
 };
 
