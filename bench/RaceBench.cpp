@@ -72,7 +72,6 @@ void BM_HeadlessRace(benchmark::State& state) {
     if (!result.finished) state.SkipWithError("the race did not finish");
     frames += result.frames;
     engine.reset();
-    GameManager::Instance = nullptr;
     state.ResumeTiming();
   }
   FrameCounters(state, frames);
@@ -93,7 +92,6 @@ void BM_HeadlessStartup(benchmark::State& state) {
     engine->Step(1.0 / 60.0);
     state.PauseTiming();
     engine.reset();
-    GameManager::Instance = nullptr;
     state.ResumeTiming();
   }
 }
@@ -111,7 +109,7 @@ void AddExtras(int objects, int tags, int racers) {
     go->AddComponent<MeshRenderer>(box, material);
   }
   Transform* player = nullptr;
-  if (auto* gm = GameManager::Instance; gm && !gm->characterScripts.empty())
+  if (auto* gm = GameManager::Instance(); gm && !gm->characterScripts.empty())
     player = &gm->characterScripts.front()->transform();
   for (int i = 0; i < tags; ++i)
     MakeNameTag("Tag", false)->GetComponent<FollowTarget>()->SetTarget(player);
@@ -136,7 +134,6 @@ void BM_RaceFrameScaling(benchmark::State& state) {
     state.PauseTiming();
     frames += kFrames;
     engine.reset();
-    GameManager::Instance = nullptr;
     state.ResumeTiming();
   }
   FrameCounters(state, frames);
@@ -182,7 +179,6 @@ void BM_RaceFrameObstacles(benchmark::State& state) {
     state.PauseTiming();
     frames += kFrames;
     engine.reset();
-    GameManager::Instance = nullptr;
     state.ResumeTiming();
   }
   FrameCounters(state, frames);

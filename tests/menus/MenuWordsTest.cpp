@@ -30,7 +30,7 @@ void BuildMenu(Engine& engine) {
 // Opens the menu's panels too, so that their labels wake and take their words.
 void BuildMenuWithPanelsOpen(Engine& engine) {
   BuildMenu(engine);
-  MainMenuManager* menu = MainMenuManager::Instance;
+  MainMenuManager* menu = MainMenuManager::Instance();
   ASSERT_TRUE(menu);
   for (const Ref<GameObject>* panel : {&menu->recordMenu, &menu->configurationPanel,
                                        &menu->dailyPanel, &menu->wheelPanel, &menu->skinPanel})

@@ -202,7 +202,7 @@ void BuildPauseButton(GameObject* panel, GameManager& gm) {
   Button* pause = ui::MakeButton(
       panel, "II",
       [&gm] {
-        if (SoundManager::Instance) SoundManager::Instance->OnPopupOpened();
+        if (SoundManager::Instance()) SoundManager::Instance()->OnPopupOpened();
         gm.PauseGame(true);
       },
       Anchors::At({1, 1}, {130, 130}, {-100, -110}), Palette::Primary);
@@ -242,13 +242,13 @@ void BuildMusicSettings(GameObject* card) {
   music->gameObject().SetName("MusicToggle");
   Localise(music->GetComponentInChildren<Text>(), 49);
   music->onValueChanged.AddListener([](bool on) {
-    if (SoundManager::Instance) SoundManager::Instance->UpdateMusicPreferences(on);
+    if (SoundManager::Instance()) SoundManager::Instance()->UpdateMusicPreferences(on);
   });
   Slider* volume = ui::MakeSlider(card, Anchors::At({0.5f, 0}, {620, 70}, {0, 170}));
   volume->gameObject().SetName("MusicVolume");
   volume->SetValueWithoutNotify(std::clamp(SavedKeys::MusicVolume.Get(), 0, 100) / 100.f);
   volume->onValueChanged.AddListener([](float value) {
-    if (SoundManager::Instance) SoundManager::Instance->SetMusicVolume(value);
+    if (SoundManager::Instance()) SoundManager::Instance()->SetMusicVolume(value);
   });
 }
 
@@ -263,7 +263,7 @@ void BuildPausePanel(GameObject* canvas, GameManager& gm) {
   Button* resume = ui::MakeButton(
       card, "Resume",
       [&gm] {
-        if (SoundManager::Instance) SoundManager::Instance->OnPopupClosed();
+        if (SoundManager::Instance()) SoundManager::Instance()->OnPopupClosed();
         gm.PauseGame(false);
       },
       Anchors::At({0.5f, 1}, {620, 140}, {0, -300}), Palette::Go);

@@ -62,12 +62,12 @@ class UiMesh {
   float alpha_ = 1;
 };
 
-// Shared textures for good-looking panels, made once per process.
+// Shared textures for good-looking panels, made once per engine.
 namespace UiShapes {
 // White disc with a smooth edge: nine-sliced, it gives rounded rectangles of any radius.
-const TexturePtr& RoundedRect();
+TexturePtr RoundedRect();
 // A soft blurred disc for drop shadows (nine-sliced the same way).
-const TexturePtr& SoftShadow();
+TexturePtr SoftShadow();
 }  // namespace UiShapes
 
 }  // namespace sprint
