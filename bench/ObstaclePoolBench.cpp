@@ -39,13 +39,13 @@ void BM_ObstaclePoolOverALongRace(benchmark::State& state) {
     for (int second = 0; second < minutes * 60; ++second) {
       engine->RunFrames(60);
       std::map<std::string, int> out;
-      for (auto& object : Pool::Instance->pooledObjects)
+      for (auto& object : Pool::Instance()->pooledObjects)
         if (object && object->activeInHierarchy()) ++out[object->name()];
       for (const char* kind : kKinds) mostOut[kind] = std::max(mostOut[kind], out[kind]);
     }
     state.PauseTiming();
     made.clear();
-    for (auto& object : Pool::Instance->pooledObjects)
+    for (auto& object : Pool::Instance()->pooledObjects)
       if (object) ++made[object->name()];
     engine.reset();
     state.ResumeTiming();

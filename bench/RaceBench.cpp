@@ -13,6 +13,7 @@
 #include "content/racers/RacerOverheads.h"
 #include "content/racers/RacerTemplates.h"
 #include "platform/input/InputSystem.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/render/DrawList2D.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
@@ -21,6 +22,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Templates.h"
 #include "platform/scene/Transform.h"
+#include "progress/SavedKeys.h"
 #include "race/GameManager.h"
 #include "racers/AIController.h"
 #include "racers/PlayerController.h"
@@ -29,7 +31,7 @@ namespace sprint {
 namespace {
 
 // The engine as the headless game sets it up, with the game scene of the level loaded.
-std::unique_ptr<Engine> StartRace(int level, uint64_t seed) {
+std::unique_ptr<Engine> StartRace(int level, uint64_t seed, bool bonus = false) {
   EngineConfig config = bench::BenchConfig();
   config.seed = seed;
   auto engine = std::make_unique<Engine>(config);
@@ -38,6 +40,7 @@ std::unique_ptr<Engine> StartRace(int level, uint64_t seed) {
   RegisterGameContent(*engine);
   engine->GetOrAddSystem<RenderSystem>();
   PlayerPrefs::SetInt("Level", level);
+  if (bonus) SavedKeys::BonusLevel.Set(1);
   engine->scenes().LoadNow("GameScene");
   AttachAutoplayPilot(*engine);
   return engine;
@@ -57,24 +60,30 @@ void FrameCounters(benchmark::State& state, long frames) {
 
 void BM_HeadlessRace(benchmark::State& state) {
   const int level = static_cast<int>(state.range(0));
+  const bool bonus = state.range(1) != 0;
   long frames = 0;
   uint64_t seed = 1;
   for (auto _ : state) {
     state.PauseTiming();
-    auto engine = StartRace(level, seed++);
+    auto engine = StartRace(level, seed++, bonus);
     state.ResumeTiming();
     AutoplayResult result = RunAutoplayRace(*engine);
     state.PauseTiming();
     if (!result.finished) state.SkipWithError("the race did not finish");
     frames += result.frames;
     engine.reset();
-    GameManager::Instance = nullptr;
     state.ResumeTiming();
   }
   FrameCounters(state, frames);
 }
-// Level 1 is the short tutorial with three racers; level 5 a full race of five.
-BENCHMARK(BM_HeadlessRace)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond);
+// Level 1 is the short tutorial with three racers; the others full races of five. Every level
+// and the bonus levels: the slowest one is what a tuning run waits for.
+void HeadlessRaceLevels(benchmark::internal::Benchmark* b) {
+  b->ArgNames({"level", "bonus"});
+  for (int level = 1; level <= 30; ++level) b->Args({level, 0});
+  for (int level : {4, 8, 12, 16}) b->Args({level, 1});
+}
+BENCHMARK(BM_HeadlessRace)->Apply(HeadlessRaceLevels)->Unit(benchmark::kMillisecond);
 
 // From nothing to the first frame of a level-5 race: engine, content, scene.
 void BM_HeadlessStartup(benchmark::State& state) {
@@ -83,7 +92,6 @@ void BM_HeadlessStartup(benchmark::State& state) {
     engine->Step(1.0 / 60.0);
     state.PauseTiming();
     engine.reset();
-    GameManager::Instance = nullptr;
     state.ResumeTiming();
   }
 }
@@ -101,7 +109,7 @@ void AddExtras(int objects, int tags, int racers) {
     go->AddComponent<MeshRenderer>(box, material);
   }
   Transform* player = nullptr;
-  if (auto* gm = GameManager::Instance; gm && !gm->characterScripts.empty())
+  if (auto* gm = GameManager::Instance(); gm && !gm->characterScripts.empty())
     player = &gm->characterScripts.front()->transform();
   for (int i = 0; i < tags; ++i)
     MakeNameTag("Tag", false)->GetComponent<FollowTarget>()->SetTarget(player);
@@ -126,7 +134,6 @@ void BM_RaceFrameScaling(benchmark::State& state) {
     state.PauseTiming();
     frames += kFrames;
     engine.reset();
-    GameManager::Instance = nullptr;
     state.ResumeTiming();
   }
   FrameCounters(state, frames);
@@ -138,6 +145,51 @@ BENCHMARK(BM_RaceFrameScaling)
     ->Args({0, 20, 0})
     ->Args({1000, 20, 0})
     ->Args({0, 0, 5})
+    ->Unit(benchmark::kMillisecond);
+
+// Obstacles along the course beside the track: each a solid block with a hazard zone around it
+// (two colliders, as most obstacles have). What a frame costs should depend on what is near the
+// racers, not on how many there are along the whole course.
+void AddObstacles(int count) {
+  auto box = Mesh::Box({1, 1, 1});
+  auto material = std::make_shared<Material>(Color(0.6f, 0.3f, 0.3f, 1));
+  GameObject* group = GameObject::Create("Obstacles");
+  for (int i = 0; i < count; ++i) {
+    GameObject* block = GameObject::Create("Obstacle", &group->transform());
+    const float side = i % 2 ? 9.f : -9.f;
+    block->transform().SetPosition({side, 0.5f, 250.f * static_cast<float>(i) / count});
+    block->AddComponent<MeshRenderer>(box, material);
+    block->AddComponent<BoxCollider>()->SetSize({1, 1, 1});
+    auto* zone = block->AddComponent<BoxCollider>();
+    zone->SetSize({2, 2, 2});
+    zone->SetTrigger(true);
+  }
+}
+
+void BM_RaceFrameObstacles(benchmark::State& state) {
+  constexpr int kFrames = 600;
+  long frames = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto engine = StartRace(5, 1);
+    AddObstacles(static_cast<int>(state.range(0)));
+    engine->Step(1.0 / 60.0);
+    state.ResumeTiming();
+    engine->RunFrames(kFrames);
+    state.PauseTiming();
+    frames += kFrames;
+    engine.reset();
+    state.ResumeTiming();
+  }
+  FrameCounters(state, frames);
+}
+BENCHMARK(BM_RaceFrameObstacles)
+    ->ArgName("obstacles")
+    ->Arg(9)
+    ->Arg(18)
+    ->Arg(36)
+    ->Arg(72)
+    ->Arg(288)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 // A fresh headless engine per test: memory-only preferences, fixed seed, quiet stderr.
+#include "content/GameFonts.h"
 #include "platform/scene/Engine.h"
 
 namespace sprint::test {
@@ -10,6 +11,7 @@ inline EngineConfig QuietConfig() {
   config.echoLog = false;
   config.seed = 12345;
   config.language = "English";
+  config.fonts = GameFonts();
   return config;
 }
 

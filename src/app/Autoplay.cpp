@@ -25,7 +25,7 @@ namespace {
 // A race, or a scene where the player's racer runs without one (the obstacle gallery).
 void AddPilot(const PilotSettings& settings) {
   auto* player = FindObjectOfType<PlayerController>();
-  if (!GameManager::Instance && !player) return;
+  if (!GameManager::Instance() && !player) return;
   GameObject* go = GameObject::Create("AutoplayPilot");
   auto* pilot = go->AddComponent<AutoplayPilot>();
   pilot->neverStops = settings.style == PilotStyle::Reckless;
@@ -97,7 +97,7 @@ AutoplayResult RunAutoplayRace(Engine& engine, long frameLimit) {
   const int startingCoins = SavedKeys::Coins.Get();
   long frames = 0;
   for (; frames < frameLimit; ++frames) {
-    GameManager* gm = GameManager::Instance;
+    GameManager* gm = GameManager::Instance();
     if (gm && gm->endScreenIsReady) break;
     engine.Step(1.0 / 60.0);
     if (engine.application().quitRequested()) break;
@@ -112,7 +112,7 @@ AutoplayResult ReadRaceResult(Engine& engine, long frames, int startingCoins, si
     if (auto* recorder = audio->GetBackend<NullAudioBackend>())
       for (size_t i = firstSound; i < recorder->played().size(); ++i)
         ++result.sounds[recorder->played()[i].clip];
-  GameManager* gm = GameManager::Instance;
+  GameManager* gm = GameManager::Instance();
   if (!gm) return result;
   result.finished = gm->endScreenHasAppeared;
   std::vector<Character*> order = Standings(*gm);

@@ -86,7 +86,7 @@ void AutoplayPilot::Start() {
   eventManager_->AddListener(this, &AutoplayPilot::OnGameStarting);
   eventManager_->AddListener(this, &AutoplayPilot::OnGameEnding);
   eventManager_->AddListener(this, &AutoplayPilot::OnCounterTurning);
-  GameManager* gm = GameManager::Instance;
+  GameManager* gm = GameManager::Instance();
   if (gm && gm->gameHasStarted && !gm->gameIsOver) {
     auto* watcher = FindObjectOfType<CountingCharacter>();
     racing_ = true;

@@ -6,7 +6,7 @@
 #include <limits>
 #include <sstream>
 
-#include "platform/Application.h"
+#include "language/GameLanguages.h"
 #include "progress/SavedKeys.h"
 
 namespace sprint {
@@ -85,7 +85,7 @@ const std::vector<OptionRow>& Rows() {
        "language of the texts: English, French, German, Russian, Spanish, Japanese, "
        "ChineseSimplified, ChineseTraditional, Italian, Portuguese",
        [](AppOptions& o, const std::string& v) {
-         for (const auto& known : Application::KnownLanguages())
+         for (const auto& known : KnownLanguages())
            if (known == v) {
              o.language = v;
              return std::string();

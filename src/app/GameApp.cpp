@@ -19,6 +19,7 @@
 #include "app/ScriptedRun.h"
 #include "app/StartupReport.h"
 #include "content/GameContent.h"
+#include "content/GameFonts.h"
 #include "content/level/TrackPieces.h"
 #include "content/sounds/SoundExport.h"
 #include "content/ContentValidator.h"
@@ -326,6 +327,7 @@ int RunGame(const AppOptions& givenOptions) {
   config.languageChosen = !options.language.empty();
   config.cohort = options.cohort;
   config.captureRun = screenshot;
+  config.fonts = GameFonts();
   config.progressNotKept = progressNotKept;
   // A replay plays on a profile of its own: the player's save and analytics stay untouched.
   ScratchFolder& replayFolder = run->replayFolder;

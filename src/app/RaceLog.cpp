@@ -41,7 +41,7 @@ void RaceLog::Start() {
   if (!eventManager_) return;
   eventManager_->AddListener(this, &RaceLog::OnGameStarting);
   eventManager_->AddListener(this, &RaceLog::OnPlayerLosing);
-  if (GameManager* gm = GameManager::Instance; gm && gm->gameHasStarted && !gm->gameIsOver)
+  if (GameManager* gm = GameManager::Instance(); gm && gm->gameHasStarted && !gm->gameIsOver)
     OnGameStarting(GameStartedEvent());
 }
 
@@ -74,7 +74,7 @@ void RaceLog::OnGameStarting(const GameStartedEvent&) {
   if (racing_) return;
   racing_ = true;
   ReadCourse();
-  if (GameManager* gm = GameManager::Instance) coinsSeen_ = gm->coinsCollected;
+  if (GameManager* gm = GameManager::Instance()) coinsSeen_ = gm->coinsCollected;
   if (!sections_.empty()) sections_.front().enteredAt = 0;
 }
 
@@ -86,7 +86,7 @@ size_t RaceLog::SectionAt(float z) const {
 }
 
 void RaceLog::Update() {
-  GameManager* gm = GameManager::Instance;
+  GameManager* gm = GameManager::Instance();
   if (!racing_ || !gm || sections_.empty() || finishedAt_ >= 0) return;
   clock_ += Time::deltaTime();
   const float z = transform().position().z;
@@ -132,7 +132,7 @@ void RaceLog::Touched(Collider* collider) {
 }
 
 void RaceLog::OnPlayerLosing(const PlayerLostEvent& e) {
-  GameManager* gm = GameManager::Instance;
+  GameManager* gm = GameManager::Instance();
   if (e.playerId != 0 || !gm || gm->gameIsOver || sections_.empty()) return;
   Section& section = sections_[SectionAt(e.losePosition.z)];
   if (e.isByCounter) {

@@ -35,6 +35,14 @@ void RecordRaces(Engine& engine, bool withStore) {
   if (session.store->keepsRaces) session.store->RemoveUnfinishedFiles();
 }
 
+namespace {
+// The language whose texts the game shows, for the replay's window to show the same ones (empty
+// before the string table is built: the window then picks its own).
+std::string ShownLanguage() {
+  return LanguageScript::language().empty() ? std::string() : LanguageScript::languageInUse();
+}
+}  // namespace
+
 #ifndef __EMSCRIPTEN__
 namespace {
 // The replay windows this game opened and has not yet seen end.
@@ -74,8 +82,8 @@ bool StartRaceWindow(std::vector<std::string>) {
 bool WatchRaceInNewWindow(const std::filesystem::path& file) {
   // The page plays it: the same page, opened on the race, the game one step back in history.
   std::string query = "replay=" + QueryValue(file.string());
-  if (!LanguageScript::language.empty())
-    query += "&language=" + QueryValue(LanguageScript::language);
+  if (const std::string language = ShownLanguage(); !language.empty())
+    query += "&language=" + QueryValue(language);
   web::OpenWithQuery(query);
   return true;
 }
@@ -109,9 +117,9 @@ bool WatchRaceInNewWindow(const std::filesystem::path& file) {
   }
   // Arguments straight to the program, no shell: nothing in the path can run as a command.
   std::vector<std::string> words = {self.string(), "--replay", file.string()};
-  if (!LanguageScript::language.empty()) {
+  if (std::string language = ShownLanguage(); !language.empty()) {
     words.push_back("--language");
-    words.push_back(LanguageScript::language);
+    words.push_back(std::move(language));
   }
   if (!StartRaceWindow(std::move(words))) {
     Log::Warning("the race cannot be shown: its window does not start");

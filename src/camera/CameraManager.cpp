@@ -6,14 +6,12 @@
 
 namespace sprint {
 
-CameraManager* CameraManager::Instance = nullptr;
-
 void CameraManager::Awake() {
-  Instance = this;
+  SetCurrentInstance(this);
 }
 
 void CameraManager::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
+  ReleaseCurrentInstance(this);
   if (!eventManager_) return;
   eventManager_->RemoveListener(this, &CameraManager::OnFirstStartCounting);
   eventManager_->RemoveListener(this, &CameraManager::OnGameFinished);

@@ -6,6 +6,7 @@
 #include "events/GameEvents.h"
 #include "platform/math/Vector3.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/InstanceRegistry.h"
 
 namespace sprint {
 
@@ -16,7 +17,8 @@ class CameraManager : public Behaviour {
   // Closer than this to the race-view spot, the race starts.
   static constexpr float kArrivalDistance = 0.2f;
 
-  static CameraManager* Instance;
+  // The running engine's camera controller.
+  static CameraManager* Instance() { return CurrentInstance<CameraManager>(); }
 
   Ref<Transform> playerTransform;
   Vector3 offsetCounter;

@@ -13,7 +13,7 @@
 namespace sprint {
 
 void Coin::Start() {
-  gameManager = RaceStatus::Instance;
+  gameManager = RaceStatus::Instance();
   eventManager = EventManager::Instance();
 }
 
@@ -26,8 +26,8 @@ void Coin::OnTriggerEnter(Collider& other) {
   const Vector3 at = transform().position();
   if (id == 0 && gameManager) gameManager->AddCoinToPlayer();
   if (eventManager) eventManager->QueueEvent(CoinCollectedEvent(id, at));
-  if (Pool::Instance) {
-    if (GameObject* effect = Pool::Instance->GetPooledObject("CoinPickUp")) {
+  if (Pool::Instance()) {
+    if (GameObject* effect = Pool::Instance()->GetPooledObject("CoinPickUp")) {
       effect->transform().SetPosition(at);
       effect->SetActive(true);
       if (auto* particles = effect->GetComponent<ParticleSystem>()) particles->Play();

@@ -9,7 +9,7 @@
 namespace sprint {
 
 void CoinGenerator::Start() {
-  pool = Pool::Instance;
+  pool = Pool::Instance();
 }
 
 void CoinGenerator::GenerateCoins() {
@@ -17,7 +17,7 @@ void CoinGenerator::GenerateCoins() {
 }
 
 Routine CoinGenerator::Burst() {
-  if (!pool) pool = Pool::Instance;
+  if (!pool) pool = Pool::Instance();
   for (int i = 0; i < kCoinsPerBurst; ++i) {
     GameObject* coin = pool ? pool->GetPooledObject("FlyingCoin") : nullptr;
     if (coin) {

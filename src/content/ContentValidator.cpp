@@ -4,14 +4,15 @@
 #include <filesystem>
 #include <set>
 
-#include "language/LanguageScript.h"
+#include "language/GameLanguages.h"
+#include "language/TextIds.h"
 #include "language/TranslationCheck.h"
+#include "language/TranslationFile.h"
 #include "level/BalanceTargets.h"
 #include "level/CourseTables.h"
 #include "level/LevelData.h"
 #include "level/SectionLibrary.h"
 #include "menus/RewardTable.h"
-#include "platform/Application.h"
 #include "platform/data/ContentFile.h"
 #include "platform/data/JsonDocument.h"
 #include "platform/data/Resources.h"
@@ -168,35 +169,48 @@ void CheckLevels(const ResourceStore& resources, const std::set<std::string>& us
   }
 }
 
-// Each known language but English has its file, checked against the English table as it stands
-// (words added to the table need their translations); any other file there is never read.
+// English.xml holds every text the game asks for, and each other known language has its file,
+// checked against English.xml as it stands (words added there need their translations); any
+// other file there is never read.
 void CheckLanguages(const ResourceStore& resources, ContentProblems& problems) {
-  const std::vector<std::string>& known = Application::KnownLanguages();
+  const std::vector<std::string>& known = KnownLanguages();
   const std::vector<std::string> files = FilesIn(resources, "Languages");
+  auto present = [&](const std::string& name) {
+    return std::find(files.begin(), files.end(), name) != files.end();
+  };
+  TranslationFile english;
+  const std::string englishFile = "Languages/English.xml";
+  if (!present("English.xml")) {
+    problems.push_back({englishFile, 1, "is missing: the game shows no texts"});
+  } else if (auto text = resources.LoadText(englishFile)) {
+    ContentProblems found = CheckEnglishTexts(englishFile, *text, GameTextIds());
+    problems.insert(problems.end(), found.begin(), found.end());
+    english = TranslationFile::Parse(*text);
+  } else {
+    problems.push_back({englishFile, 1, "cannot be read"});
+  }
   for (const std::string& language : known) {
     if (language == "English") continue;
     const std::string file = "Languages/" + language + ".xml";
-    if (std::find(files.begin(), files.end(), language + ".xml") == files.end()) {
+    if (!present(language + ".xml")) {
       problems.push_back({file, 1, "is missing: " + language + " shows English"});
       continue;
     }
+    if (!english.ok) continue;  // nothing to hold it against
     if (auto text = resources.LoadText(file)) {
-      ContentProblems found = CheckTranslation(file, *text, LanguageScript::EnglishTexts());
+      ContentProblems found = CheckTranslation(file, *text, english);
       problems.insert(problems.end(), found.begin(), found.end());
     } else {
       problems.push_back({file, 1, "cannot be read"});
     }
   }
   for (const std::string& name : files) {
-    const bool read =
-        name == "README.md" ||
-        (EndsWith(name, ".xml") &&
-         std::find(known.begin(), known.end(), name.substr(0, name.size() - 4)) != known.end() &&
-         name != "English.xml");
+    const bool read = name == "README.md" ||
+                      (EndsWith(name, ".xml") && IsKnownLanguage(name.substr(0, name.size() - 4)));
     if (!read)
       problems.push_back({"Languages/" + name, 1,
-                          "is never read: translation files are named <Language>.xml after a "
-                          "language the game knows (French, ChineseSimplified, ...)"});
+                          "is never read: text files are named <Language>.xml after a "
+                          "language the game knows (English, French, ChineseSimplified, ...)"});
   }
 }
 

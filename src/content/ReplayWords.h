@@ -1,6 +1,6 @@
 #pragma once
-// The words of the knock-out replay and the record screen that the string table does not carry,
-// in every language of the game.
+// The words of the knock-out replay and the record screen, asked for by name rather than by the
+// string table's numbers.
 #include <string>
 
 namespace sprint {
@@ -22,7 +22,7 @@ enum class ReplayWordId {
   Count
 };
 
-// The word in the language in use (English for a language without it).
+// The word in the language in use (English where the translation lacks it).
 std::string ReplayWord(ReplayWordId id);
 
 }  // namespace sprint

@@ -5,12 +5,14 @@
 // this base (Instance is the game scene's controller while it exists, as GameManager's is), so
 // they never include the race folder.
 #include "platform/scene/Component.h"
+#include "platform/scene/InstanceRegistry.h"
 
 namespace sprint {
 
 class RaceStatus : public Behaviour {
  public:
-  static inline RaceStatus* Instance = nullptr;
+  // The running engine's race controller, as this base.
+  static RaceStatus* Instance() { return CurrentInstance<RaceStatus>(); }
 
   // The start signal has been given (GameStartedEvent heard).
   virtual bool HasRaceStarted() const = 0;

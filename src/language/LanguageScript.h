@@ -1,10 +1,11 @@
 #pragma once
 // The string table: every text the game shows, by id. Built once per run by the first scene's
-// language object, which then outlives scene loads: English is built in; when the system
-// language is one of the selected translations, its file replaces the table, with English for
-// the ids at the end that the file lacks.
+// language object, which then outlives scene loads: English comes from
+// resources/Languages/English.xml; when the system language is one of the selected translations
+// (or the player chose one), its file goes over it, with English for the ids the file lacks.
+// The table belongs to the engine that runs (StringTable), so nothing outlives the engine.
 #include <string>
-#include <vector>
+#include <string_view>
 
 #include "platform/scene/Component.h"
 
@@ -12,35 +13,23 @@ namespace sprint {
 
 class LanguageScript : public Behaviour {
  public:
-  static std::vector<std::string> interface_en;
-  static std::vector<std::string> common_language;
-  static bool exist;
-  static std::string language;
-
-  // The translation files (text resources), one per known language.
-  std::string fr_xml = "Languages/French";
-  std::string chS_xml = "Languages/ChineseSimplified";
-  std::string chT_xml = "Languages/ChineseTraditional";
-  std::string german_xml = "Languages/German";
-  std::string italian_xml = "Languages/Italian";
-  std::string portuguese_xml = "Languages/Portuguese";
-  std::string japanese_xml = "Languages/Japanese";
-  std::string spanish_xml = "Languages/Spanish";
-  std::string russian_xml = "Languages/Russian";
-
   void Awake() override;
   void OnDestroy() override;
 
-  // The text of an id in the language in use (empty for an id that no table has).
+  // The text of a numbered id (see kNumberedTextIds) in the language in use; empty for an id
+  // that has no text.
   static std::string get_string(int reference);
   static std::string GetLowerString(int reference);
+  // The text of a named id in the language in use.
+  static std::string Text(std::string_view id);
+  // The language asked for (the system's or the player's choice), and the one whose texts show:
+  // English when the language asked for has no translation selected or its file failed.
+  static std::string language();
+  static std::string languageInUse();
+  static void SetLanguage(const std::string& language);
 
   void Define_english();
   void Define_Others();
-
-  // The built-in English texts, index = id: ids 0-50, then the words added since (each needs
-  // its text in every translation file, which --validate-content checks).
-  static const std::vector<std::string>& EnglishTexts();
 
  private:
   bool isTableOwner_ = false;

@@ -1,6 +1,6 @@
 #pragma once
-// Words of the race's interface that the string table does not carry (the tap-to-run hint, the
-// skip offer, the coins of the end screen, the replay window), in every language of the game.
+// Words of the race's interface asked for by name rather than by the string table's numbers (the
+// tap-to-run hint, the skip offer, the coins of the end screen, the replay window).
 #include <string>
 
 namespace sprint {
@@ -16,9 +16,7 @@ enum class RaceWordId {
   Count
 };
 
-// The word in the language in use (English for a language without it).
+// The word in the language in use (English where the translation lacks it).
 std::string RaceWord(RaceWordId id);
-// The same in a named language (English for one the table does not hold).
-std::string RaceWordIn(const std::string& language, RaceWordId id);
 
 }  // namespace sprint

@@ -1,12 +1,16 @@
 #include "language/TranslationCheck.h"
 
 #include <algorithm>
+#include <map>
+#include <set>
 
 #include "language/TranslationFile.h"
 
 namespace sprint {
 
 namespace {
+
+using EnglishTexts = std::map<std::string, std::string, std::less<>>;
 
 int LineAt(std::string_view text, size_t offset) {
   offset = std::min(offset, text.size());
@@ -38,14 +42,18 @@ size_t FirstBadUtf8(std::string_view text) {
   return std::string_view::npos;
 }
 
-std::string Quoted(const std::string& s) {
-  return "\"" + s.substr(0, 60) + (s.size() > 60 ? "...\"" : "\"");
+std::string Quoted(std::string_view s) {
+  return "\"" + std::string(s.substr(0, 60)) + (s.size() > 60 ? "...\"" : "\"");
 }
 
-}  // namespace
+bool Blank(const std::string& s) {
+  return s.find_first_not_of(" \t\r\n") == std::string::npos;
+}
 
-ContentProblems CheckTranslation(const std::string& file, std::string_view text,
-                                 const std::vector<std::string>& english) {
+// The checks both kinds of file share. `wanted` lists the ids the file must have, in the order
+// a missing one is looked for; `english` holds their English texts (null for English itself).
+ContentProblems Check(const std::string& file, std::string_view text,
+                      const std::vector<std::string_view>& wanted, const EnglishTexts* english) {
   ContentProblems problems;
   auto problem = [&](size_t offset, std::string message) {
     problems.push_back({file, LineAt(text, offset), std::move(message)});
@@ -54,54 +62,83 @@ ContentProblems CheckTranslation(const std::string& file, std::string_view text,
     problem(bad, "is not UTF-8 text (byte " + std::to_string(bad) + ")");
   const TranslationFile parsed = TranslationFile::Parse(std::string(text));
   if (!parsed.ok) {
-    problem(parsed.errorOffset, "is " + parsed.error + "; the game shows English instead");
+    problem(parsed.errorOffset,
+            "is " + parsed.error + (english ? "; the game shows English instead" : ""));
     return problems;
   }
-  const size_t count = parsed.strings.size(), wanted = english.size();
-  size_t inPlace = std::min(count, wanted);  // texts before the first one off its place
-  for (size_t id = 0; id < count && id < wanted; ++id) {
-    const size_t at = parsed.offsets[id];
-    const std::string& mark = parsed.idAttributes[id];
-    if (!mark.empty() && mark != std::to_string(id)) {
-      // Ids go by place, so every later text is off too: one line says it.
-      problem(at, "the text marked id=\"" + mark + "\" is text " + std::to_string(id) +
-                      " (texts count in order): one is missing or extra before it");
-      inPlace = id;
-      break;
+  const std::set<std::string_view> wantedSet(wanted.begin(), wanted.end());
+  std::map<std::string_view, size_t> firstAt;  // id -> offset of its first element
+  for (const TranslationFile::Entry& entry : parsed.entries) {
+    if (entry.id.empty()) {
+      problem(entry.offset, "a text without an id=\"...\" is never shown");
+      continue;
+    }
+    if (auto seen = firstAt.find(entry.id); seen != firstAt.end()) {
+      problem(entry.offset, "id \"" + entry.id + "\" appears again (first on line " +
+                                std::to_string(LineAt(text, seen->second)) +
+                                "): this one is never shown");
+      continue;
+    }
+    firstAt.emplace(entry.id, entry.offset);
+    if (!wantedSet.count(entry.id)) {
+      problem(entry.offset, "id \"" + entry.id + "\" is " +
+                                (english ? "not in English.xml" : "no text the game shows") +
+                                ": never shown");
+      continue;
+    }
+    if (entry.tooLong) {
+      problem(entry.offset, "text \"" + entry.id + "\" is longer than " +
+                                std::to_string(TranslationFile::kMaxTextBytes) + " bytes" +
+                                (english ? " (shown in English)" : " (shows nothing)"));
+      continue;
+    }
+    const std::string* original = nullptr;
+    if (english)
+      if (auto it = english->find(entry.id); it != english->end()) original = &it->second;
+    if (original && original->empty()) continue;  // nothing to translate
+    const std::string shownAs = original ? " (English: " + Quoted(*original) + ")" : "";
+    if (Blank(entry.text)) {
+      problem(entry.offset, "text \"" + entry.id + "\" is empty" + shownAs);
+    } else if (original && original->back() == '#' && entry.text.back() != '#') {
+      problem(entry.offset, "text \"" + entry.id +
+                                "\" must end in \"#\", where the game puts a number" + shownAs);
+    } else if (original && original->find("{n}") != std::string::npos &&
+               entry.text.find("{n}") == std::string::npos) {
+      problem(entry.offset, "text \"" + entry.id +
+                                "\" must hold \"{n}\", where the game puts a number" + shownAs);
     }
   }
-  for (size_t id : parsed.tooLong)
-    problem(parsed.offsets[id], "text " + std::to_string(id) + " is longer than " +
-                                    std::to_string(TranslationFile::kMaxTextBytes) +
-                                    " bytes (shown in English)");
-  // Past a shifted text, comparing with English would only repeat the shift.
-  for (size_t id = 0; id < inPlace; ++id) {
-    const std::string& translated = parsed.strings[id];
-    const std::string& original = english[id];
-    const bool tooLong =
-        std::find(parsed.tooLong.begin(), parsed.tooLong.end(), id) != parsed.tooLong.end();
-    if (tooLong || original.empty()) continue;
-    if (translated.find_first_not_of(" \t\r\n") == std::string::npos)
-      problem(parsed.offsets[id],
-              "text " + std::to_string(id) + " is empty (English: " + Quoted(original) + ")");
-    else if (original.back() == '#' && translated.back() != '#')
-      problem(parsed.offsets[id],
-              "text " + std::to_string(id) +
-                  " must end in \"#\", where the game puts a number (English: " + Quoted(original) +
-                  ")");
+  // A missing id is reported where it would go: after the wanted id before it, if present.
+  size_t after = parsed.rootOffset;
+  for (std::string_view id : wanted) {
+    if (auto it = firstAt.find(id); it != firstAt.end()) {
+      after = it->second;
+      continue;
+    }
+    problem(after, "id \"" + std::string(id) + "\" is missing" +
+                       (english ? " (shown in English)" : ": the game shows nothing there"));
   }
-  if (count < wanted)
-    problem(count ? parsed.offsets[count - 1] : 0,
-            "has " + std::to_string(count) + " texts, the game " + std::to_string(wanted) +
-                (count + 1 == wanted ? ": id " + std::to_string(count) + " is missing"
-                                     : ": ids " + std::to_string(count) + " to " +
-                                           std::to_string(wanted - 1) + " are missing") +
-                " (shown in English)");
-  else if (count > wanted)
-    problem(parsed.offsets[wanted], "has " + std::to_string(count) + " texts, the game " +
-                                        std::to_string(wanted) + ": text " +
-                                        std::to_string(wanted) + " and after are never shown");
+  std::stable_sort(
+      problems.begin(), problems.end(),
+      [](const ContentProblem& a, const ContentProblem& b) { return a.line < b.line; });
   return problems;
+}
+
+}  // namespace
+
+ContentProblems CheckEnglishTexts(const std::string& file, std::string_view text,
+                                  const std::vector<std::string_view>& gameIds) {
+  return Check(file, text, gameIds, nullptr);
+}
+
+ContentProblems CheckTranslation(const std::string& file, std::string_view text,
+                                 const TranslationFile& english) {
+  const EnglishTexts texts = english.Texts();
+  std::vector<std::string_view> wanted;  // in English.xml's order
+  std::set<std::string_view> seen;
+  for (const TranslationFile::Entry& entry : english.entries)
+    if (!entry.id.empty() && seen.insert(entry.id).second) wanted.push_back(entry.id);
+  return Check(file, text, wanted, &texts);
 }
 
 }  // namespace sprint

@@ -1,10 +1,10 @@
 #pragma once
-// --validate-content's check of the translation files (resources/Languages/<Language>.xml)
-// against the built-in English table: the file is well-formed UTF-8 XML within the size limits,
-// has exactly one text per id of the English table (so words added to the table need their
-// translations), in id order (an element's id="..." must match its place), none empty or too
-// long where English has a text, and a text whose English ends in "#" (a number follows) ends so
-// too. Every problem names the file and line.
+// --validate-content's check of the text files (resources/Languages/<Language>.xml). Each file is
+// well-formed UTF-8 XML within the size limits and has exactly the ids it should, once each:
+// English.xml every id the game asks for (GameTextIds), a translation every id of English.xml.
+// A translated text is not empty where English has one, and keeps what the game fills in: a
+// text whose English ends in "#" (a number follows) ends so too, and one whose English holds
+// "{n}" holds it too. Every problem is one line naming the file and line.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,7 +13,13 @@
 
 namespace sprint {
 
+struct TranslationFile;
+
+// English.xml against the ids the game asks for.
+ContentProblems CheckEnglishTexts(const std::string& file, std::string_view text,
+                                  const std::vector<std::string_view>& gameIds);
+// A translation against English.xml as parsed.
 ContentProblems CheckTranslation(const std::string& file, std::string_view text,
-                                 const std::vector<std::string>& english);
+                                 const TranslationFile& english);
 
 }  // namespace sprint

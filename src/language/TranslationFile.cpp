@@ -1,6 +1,8 @@
 #include "language/TranslationFile.h"
 
 #include <pugixml.hpp>
+#include <set>
+#include <string_view>
 
 namespace sprint {
 
@@ -12,15 +14,16 @@ class StringCollector : public pugi::xml_tree_walker {
   explicit StringCollector(TranslationFile& file) : file_(file) {}
   bool for_each(pugi::xml_node& node) override {
     if (node.type() != pugi::node_element || std::string_view(node.name()) != "string") return true;
-    std::string text = InnerText(node);
-    if (text.size() > TranslationFile::kMaxTextBytes) {
-      file_.tooLong.push_back(file_.strings.size());
-      text.clear();
+    TranslationFile::Entry entry;
+    entry.text = InnerText(node);
+    if (entry.text.size() > TranslationFile::kMaxTextBytes) {
+      entry.tooLong = true;
+      entry.text.clear();
     }
-    file_.strings.push_back(std::move(text));
     const ptrdiff_t offset = node.offset_debug();
-    file_.offsets.push_back(offset > 0 ? static_cast<size_t>(offset) : 0);
-    file_.idAttributes.emplace_back(std::string(node.attribute("id").value()).substr(0, 32));
+    entry.offset = offset > 0 ? static_cast<size_t>(offset) : 0;
+    entry.id = std::string(node.attribute("id").value()).substr(0, TranslationFile::kMaxIdBytes);
+    file_.entries.push_back(std::move(entry));
     return true;
   }
 
@@ -67,10 +70,22 @@ TranslationFile TranslationFile::Parse(const std::string& xml) {
     file.error = "not well-formed XML (no root element)";
     return file;
   }
+  const ptrdiff_t rootOffset = document.document_element().offset_debug();
+  file.rootOffset = rootOffset > 0 ? static_cast<size_t>(rootOffset) : 0;
   StringCollector collector(file);
   document.traverse(collector);
   file.ok = true;
   return file;
+}
+
+std::map<std::string, std::string, std::less<>> TranslationFile::Texts() const {
+  std::map<std::string, std::string, std::less<>> texts;
+  std::set<std::string_view> seen;
+  for (const Entry& entry : entries) {
+    if (entry.id.empty() || !seen.insert(entry.id).second) continue;
+    if (!entry.tooLong) texts.emplace(entry.id, entry.text);
+  }
+  return texts;
 }
 
 }  // namespace sprint

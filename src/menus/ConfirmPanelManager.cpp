@@ -21,7 +21,7 @@ void ConfirmPanelManager::PlaceCoinBurst() {
 }
 
 void ConfirmPanelManager::Open() {
-  MainMenuManager* menu = mainMenuManager ? mainMenuManager.get() : MainMenuManager::Instance;
+  MainMenuManager* menu = mainMenuManager ? mainMenuManager.get() : MainMenuManager::Instance();
   if (menu) menu->OpenConfirmMenu(true);
 }
 

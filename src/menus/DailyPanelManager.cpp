@@ -32,7 +32,7 @@ DailyButton* DailyPanelManager::Tile(int day) const {
 }
 
 void DailyPanelManager::Start() {
-  if (!mainMenuManager) mainMenuManager = MainMenuManager::Instance;
+  if (!mainMenuManager) mainMenuManager = MainMenuManager::Instance();
   SetText(doubleRewardText, LanguageScript::get_string(kClaimText) + " x2");
   // A day outside the cycle (a damaged store) starts the cycle again.
   currentDay = SavedKeys::RewardDay.Get();

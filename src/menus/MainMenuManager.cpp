@@ -65,7 +65,7 @@ void MainMenuManager::Awake() {
   for (const Ref<GameObject>& character : characters)
     mainMenuCharacters.push_back(character ? character->GetComponent<MainMenuCharacter>()
                                            : nullptr);
-  Instance = this;
+  SetCurrentInstance(this);
   SetShown(notificationDaily, false);
   SetShown(notificationWheel, false);
   SetShown(notificationSkins, false);
@@ -75,13 +75,13 @@ void MainMenuManager::OnDestroy() {
   if (listensForConsent_)
     if (EventManager* bus = EventManager::Instance())
       bus->RemoveListener(this, &MainMenuManager::OnGDPRApplicable);
-  if (Instance == this) Instance = nullptr;
+  ReleaseCurrentInstance(this);
   if (EventSystem* events = EventSystem::Current()) events->horizontalNavigation = true;
 }
 
 void MainMenuManager::Start() {
-  generalManager = GeneralManager::Instance;
-  soundManager = SoundManager::Instance;
+  generalManager = GeneralManager::Instance();
+  soundManager = SoundManager::Instance();
   LoadProfile();
   SetCharacterModel();
   SetShown(coinPanel, true);

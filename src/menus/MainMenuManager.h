@@ -13,6 +13,7 @@
 
 #include "platform/math/Color.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/InstanceRegistry.h"
 #include "progress/ScreenShakeSwitch.h"
 
 namespace sprint {
@@ -37,7 +38,8 @@ struct SavedInt;
 
 class MainMenuManager : public Behaviour {
  public:
-  static inline MainMenuManager* Instance = nullptr;
+  // The running engine's menu manager.
+  static MainMenuManager* Instance() { return CurrentInstance<MainMenuManager>(); }
   static constexpr int kDefaultNameText = 2;  // "Player"
   static constexpr int kUnlockLevel = 3;      // the daily gift and the wheel from this level
 

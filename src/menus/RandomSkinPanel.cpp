@@ -14,7 +14,7 @@
 namespace sprint {
 
 MainMenuManager* RandomSkinPanel::Menu() const {
-  return mainMenuManager ? mainMenuManager.get() : MainMenuManager::Instance;
+  return mainMenuManager ? mainMenuManager.get() : MainMenuManager::Instance();
 }
 
 bool RandomSkinPanel::IsShown() const {
@@ -50,12 +50,12 @@ Routine RandomSkinPanel::Reveal(std::vector<Ref<SkinIcon>> pictures) {
   for (const Ref<SkinIcon>& picture : pictures) {
     ShowPicture(picture.get());
     if (animator) animator->Play("Shuffle", 0, 0);
-    if (SoundManager::Instance) SoundManager::Instance->OnWheelTick();
+    if (SoundManager::Instance()) SoundManager::Instance()->OnWheelTick();
     co_await Seconds(secondsPerPicture);
   }
   HandOverPrize();
   if (animator) animator->Play("Reveal", 0, 0);
-  if (SoundManager::Instance) SoundManager::Instance->OnPopupOpened();
+  if (SoundManager::Instance()) SoundManager::Instance()->OnPopupOpened();
   DisplayButtons();
 }
 

@@ -17,7 +17,7 @@
 namespace sprint {
 
 MainMenuManager* SkinPanelManager::Menu() const {
-  return mainMenuManager ? mainMenuManager.get() : MainMenuManager::Instance;
+  return mainMenuManager ? mainMenuManager.get() : MainMenuManager::Instance();
 }
 
 SkinIcon* SkinPanelManager::MakeIcon() {

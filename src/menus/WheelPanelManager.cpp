@@ -44,7 +44,7 @@ void WheelPanelManager::Awake() {
 }
 
 void WheelPanelManager::Start() {
-  if (!mainMenuManager) mainMenuManager = MainMenuManager::Instance;
+  if (!mainMenuManager) mainMenuManager = MainMenuManager::Instance();
   // Kept for older profiles; the wheel always has four parts.
   SavedKeys::WheelParts.Get();
   SavedKeys::WheelParts.Set(4);
@@ -180,7 +180,7 @@ void WheelPanelManager::CheckIfTriangleShouldMove() {
   if (!flick) return;
   triangleIndex = (triangleIndex + 1) % static_cast<int>(a.size());
   WheelTriangle::Flick(wheelTriangleAnimator.get());
-  if (SoundManager::Instance) SoundManager::Instance->OnWheelTick();
+  if (SoundManager::Instance()) SoundManager::Instance()->OnWheelTick();
   if (mainMenuManager && mainMenuManager->IsUsingScreenShake()) Haptics::Light();
 }
 

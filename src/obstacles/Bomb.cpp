@@ -10,7 +10,7 @@ namespace sprint {
 void Bomb::Start() {
   Hazard::Start();
   isActivated = false;
-  pool = Pool::Instance;
+  pool = Pool::Instance();
 }
 
 void Bomb::OnTriggerEnter(Collider&) {

@@ -12,7 +12,7 @@ namespace sprint {
 void Canon::Start() {
   Hazard::Start();
   currentT = startingT;
-  pool = Pool::Instance;
+  pool = Pool::Instance();
 }
 
 void Canon::Update() {

@@ -12,7 +12,7 @@ namespace sprint {
 
 void GiantBeachBall::Start() {
   Hazard::Start();
-  Pool* pool = Pool::Instance;
+  Pool* pool = Pool::Instance();
   if (GameObject* line = pool ? pool->GetPooledObject(kLineKind) : nullptr) {
     Vector3 p = line->transform().position();
     line->transform().SetPosition({CourseCentreX(), p.y, transform().position().z});

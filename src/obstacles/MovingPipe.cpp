@@ -17,7 +17,7 @@ void MovingPipe::Awake() {
 // it.
 void MovingPipe::Start() {
   startZ = ownTransform->position().z;
-  pool = Pool::Instance;
+  pool = Pool::Instance();
 }
 
 void MovingPipe::Update() {

@@ -11,7 +11,7 @@ namespace sprint {
 void RollingTrunkSpawner::Start() {
   ownTransform = &transform();
   currentT = 0;
-  pool = Pool::Instance;
+  pool = Pool::Instance();
   eventManager_ = EventManager::Instance();
   if (eventManager_) eventManager_->AddListener(this, &RollingTrunkSpawner::OnCounterTurning);
   Spawn();

@@ -10,7 +10,7 @@
 namespace sprint {
 
 void SandFigure::Start() {
-  pool = Pool::Instance;
+  pool = Pool::Instance();
 }
 
 void SandFigure::OnCollisionEnter(const Collision& collision) {

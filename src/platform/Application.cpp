@@ -13,15 +13,11 @@ ApplicationState::ApplicationState(const EngineConfig& config)
       keepsProgress_(config.progressNotKept.empty()) {
   systemLanguage_ = config.language;
   languageChosen_ = config.languageChosen && !config.language.empty();
-  if (systemLanguage_.empty()) {
-    const char* locale = nullptr;
-    for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"})
-      if (const char* v = std::getenv(var); v && *v) {
-        locale = v;
-        break;
-      }
-    systemLanguage_ = Application::LanguageFromLocale(locale ? locale : "");
-  }
+  for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"})
+    if (const char* v = std::getenv(var); v && *v) {
+      systemLocale_ = v;
+      break;
+    }
   dataPath_ = config.dataDir.empty() ? Application::DefaultDataPath() : config.dataDir;
 }
 
@@ -29,37 +25,6 @@ void ApplicationState::NotifyPause(bool paused) {
   if (paused_ == paused) return;
   paused_ = paused;
   if (Engine* e = Engine::Current()) e->BroadcastApplicationPause(paused);
-}
-
-std::string Application::LanguageFromLocale(std::string_view locale) {
-  auto starts = [&](std::string_view prefix) { return locale.substr(0, prefix.size()) == prefix; };
-  if (starts("zh_TW") || starts("zh_HK") || starts("zh_MO") || starts("zh-Hant"))
-    return "ChineseTraditional";
-  if (starts("zh")) return "ChineseSimplified";
-  static const std::pair<const char*, const char*> kTable[] = {
-      {"fr", "French"},   {"de", "German"},  {"ru", "Russian"},   {"es", "Spanish"},
-      {"ja", "Japanese"}, {"it", "Italian"}, {"pt", "Portuguese"}};
-  for (auto [code, name] : kTable) {
-    std::string_view c(code);
-    if (starts(c) && (locale.size() == 2 || locale[2] == '_' || locale[2] == '.' ||
-                      locale[2] == '-' || locale[2] == '@'))
-      return name;
-  }
-  return "English";
-}
-
-const std::vector<std::string>& Application::KnownLanguages() {
-  static const std::vector<std::string> kNames = {"English",
-                                                  "French",
-                                                  "German",
-                                                  "Russian",
-                                                  "Spanish",
-                                                  "Japanese",
-                                                  "ChineseSimplified",
-                                                  "ChineseTraditional",
-                                                  "Italian",
-                                                  "Portuguese"};
-  return kNames;
 }
 
 std::string Application::DefaultDataPath() {
@@ -77,7 +42,10 @@ static ApplicationState* State() {
 }
 
 std::string Application::systemLanguage() {
-  return State() ? State()->systemLanguage() : "English";
+  return State() ? State()->systemLanguage() : std::string();
+}
+std::string Application::systemLocale() {
+  return State() ? State()->systemLocale() : std::string();
 }
 std::string Application::persistentDataPath() {
   return State() ? State()->persistentDataPath() : DefaultDataPath();

@@ -1,8 +1,7 @@
 #pragma once
-// What the game knows of the application: system language, data folder, cohort, pause and quit.
+// What the game knows of the application: system language or locale, data folder, cohort, pause
+// and quit.
 #include <string>
-#include <string_view>
-#include <vector>
 
 namespace sprint {
 
@@ -13,6 +12,7 @@ class ApplicationState {
   explicit ApplicationState(const EngineConfig& config);
 
   const std::string& systemLanguage() const { return systemLanguage_; }
+  const std::string& systemLocale() const { return systemLocale_; }
   bool languageChosen() const { return languageChosen_; }
   const std::string& persistentDataPath() const { return dataPath_; }
   const std::string& cohortOverride() const { return cohort_; }
@@ -28,6 +28,7 @@ class ApplicationState {
 
  private:
   std::string systemLanguage_;
+  std::string systemLocale_;
   bool languageChosen_ = false;
   std::string dataPath_;
   std::string cohort_;
@@ -39,7 +40,11 @@ class ApplicationState {
 
 class Application {
  public:
+  // The language the run was given by name (the command line, a test), or empty: the game then
+  // picks one from the system's locale.
   static std::string systemLanguage();
+  // The locale the system reports (LC_ALL, LC_MESSAGES or LANG: "fr_FR.UTF-8"), or empty.
+  static std::string systemLocale();
   // True when the player chose the language on the command line.
   static bool languageChosen();
   static std::string persistentDataPath();
@@ -51,10 +56,6 @@ class Application {
   static void SetTargetFrameRate(int fps);
   static void NotifyPause(bool paused);
 
-  // The game's language name for a locale ("fr_FR.UTF-8" -> "French"); "English" for the rest.
-  static std::string LanguageFromLocale(std::string_view locale);
-  // The language names the game knows, English first.
-  static const std::vector<std::string>& KnownLanguages();
   static std::string DefaultDataPath();
 };
 

@@ -88,7 +88,7 @@ inline const SavedInt Effects{"Effects", 1};
 inline const SavedInt Music{"Music", 1};               // 1 = music on
 inline const SavedInt MusicVolume{"MusicVolume", 80};  // percent, 0-100
 inline const SavedInt TapToRun{"TapToRun", 0};  // 1 = a tap starts running, the next one stops
-// The language the player chose in the settings (a name of Application::KnownLanguages());
+// The language the player chose in the settings (a name of KnownLanguages());
 // absent: the system's language.
 inline const SavedString Language{"Language", ""};
 

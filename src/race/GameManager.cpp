@@ -55,8 +55,8 @@ std::string GameManager::LevelTitle(bool bonus, int level) {
 
 void GameManager::Awake() {
   Time::SetTargetFrameRate(kTargetFrameRate);
-  Instance = this;
-  RaceStatus::Instance = this;
+  SetCurrentInstance(this);
+  SetCurrentInstance<RaceStatus>(this);
   if (skipIGPanel) skipIGPanelAnimator = skipIGPanel->GetComponent<Animator>();
   Show(gamePanel, true);
   Show(pausePanel, false);
@@ -195,8 +195,8 @@ void GameManager::Update() {
 
 void GameManager::OnDestroy() {
   Input::SetPadRacing(false);
-  if (Instance == this) Instance = nullptr;
-  if (RaceStatus::Instance == this) RaceStatus::Instance = nullptr;
+  ReleaseCurrentInstance(this);
+  ReleaseCurrentInstance<RaceStatus>(this);
 }
 
 void GameManager::PauseGame(bool paused) {
@@ -221,11 +221,11 @@ void GameManager::ChangeScreenShakePreference() {
 void GameManager::OnEffectSettingsChanged(bool isOn) {
   SavedKeys::Effects.Set(isOn ? 1 : 0);
   SavedKeys::Save();
-  if (SoundManager::Instance) SoundManager::Instance->UpdateFXPreferences(isOn);
+  if (SoundManager::Instance()) SoundManager::Instance()->UpdateFXPreferences(isOn);
 }
 
 void GameManager::OnButtonPushed() {
-  if (SoundManager::Instance) SoundManager::Instance->OnButtonPushed();
+  if (SoundManager::Instance()) SoundManager::Instance()->OnButtonPushed();
 }
 
 Routine GameManager::SkipOfferTimeout() {

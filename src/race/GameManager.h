@@ -20,6 +20,7 @@
 #include "platform/math/Color.h"
 #include "platform/math/Vector3.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/InstanceRegistry.h"
 #include "progress/ScreenShakeSwitch.h"
 #include "race/RaceEndScreen.h"
 #include "race/RaceFlow.h"
@@ -37,7 +38,8 @@ class Toggle;
 
 class GameManager : public RaceStatus, public RaceFlow, public RaceRewards, public RaceEndScreen {
  public:
-  static inline GameManager* Instance = nullptr;
+  // The running engine's race controller (set when it is created, cleared when it goes).
+  static GameManager* Instance() { return CurrentInstance<GameManager>(); }
   static constexpr const char* kMonetLevel = "monet_level";
 
   // String ids used by the race.

@@ -12,16 +12,16 @@
 namespace sprint {
 
 void GeneralManager::Awake() {
-  if (Instance && Instance != this) {
+  if (Instance() && Instance() != this) {
     Destroy(&gameObject());
     return;
   }
-  Instance = this;
+  SetCurrentInstance(this);
   DontDestroyOnLoad(&gameObject());
 }
 
 void GeneralManager::Start() {
-  if (Instance != this) return;  // a copy on its way out
+  if (Instance() != this) return;  // a copy on its way out
   Ref<GeneralManager> self(this);
   Publisher::Get().IsConsentApplicable([self](bool applies) {
     if (self) self->OnConsentAnswer(applies);
@@ -38,7 +38,7 @@ void GeneralManager::OnConsentAnswer(bool applies) {
 }
 
 void GeneralManager::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
+  ReleaseCurrentInstance(this);
 }
 
 bool GeneralManager::CheckIfWheelIsReady() {

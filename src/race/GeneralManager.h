@@ -4,12 +4,14 @@
 // menu through GDPRApplicableEvent), and tells the end screen whether the wheel of chance may be
 // spun again. A copy brought by a later scene load destroys itself.
 #include "platform/scene/Component.h"
+#include "platform/scene/InstanceRegistry.h"
 
 namespace sprint {
 
 class GeneralManager : public Behaviour {
  public:
-  static inline GeneralManager* Instance = nullptr;
+  // The running engine's surviving manager.
+  static GeneralManager* Instance() { return CurrentInstance<GeneralManager>(); }
 
   bool gdprHasBeenVerified = false;
   bool gdprApplicable = false;

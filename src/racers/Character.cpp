@@ -50,7 +50,7 @@ void Character::Awake() {
 void Character::Start() {
   playerCohort = Publisher::Get().playerCohort();
   eventManager = EventManager::Instance();
-  pool = Pool::Instance;
+  pool = Pool::Instance();
   startingZPoint = position().z;
   lastPosition = position();
   if (eventManager) {

@@ -50,8 +50,8 @@ void PlayerController::Start() {
   std::string name = SavedKeys::Name.Get();
   if (name == SavedKeys::Name.defaultValue) name = LanguageScript::get_string(kDefaultNameText);
   SetPlayerName(name);
-  cameraManager = CameraManager::Instance;
-  gameManager = RaceStatus::Instance;
+  cameraManager = CameraManager::Instance();
+  gameManager = RaceStatus::Instance();
   if (sneakyBonusTextGO)
     if (auto* follower = sneakyBonusTextGO->GetComponent<FollowTarget>())
       follower->SetTarget(ownTransform);

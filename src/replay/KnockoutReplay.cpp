@@ -74,7 +74,7 @@ bool KnockoutReplay::Play() {
 }
 
 void KnockoutReplay::FollowRacers() {
-  GameManager* gm = GameManager::Instance;
+  GameManager* gm = GameManager::Instance();
   if (!gm || gm->characterScripts.empty()) return;
   following_ = true;
   for (Character* racer : gm->characterScripts) {  // index = racer id: the player first

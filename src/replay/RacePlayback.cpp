@@ -26,7 +26,7 @@ void RacePlayback::PauseFor(long frame) {
   if (paused == (Time::timeScale() == 0)) return;
   // Set before the frame begins, as the race's pause was: the engine scales the frame's time
   // as it starts. Through the race's own pause, so the card shows as it did.
-  if (GameManager* gm = GameManager::Instance) gm->PauseGame(paused);
+  if (GameManager* gm = GameManager::Instance()) gm->PauseGame(paused);
   if (paused != (Time::timeScale() == 0)) Time::SetTimeScale(paused ? 0.f : 1.f);
 }
 

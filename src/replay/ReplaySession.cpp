@@ -131,7 +131,7 @@ void ReplaySession::Attach() {
 
 void ReplaySession::OnFrameEnd() {
   RaceRecorder* recorder = recorder_.get();
-  GameManager* gm = GameManager::Instance;
+  GameManager* gm = GameManager::Instance();
   if (!recorder || finished_ || !gm || !gm->endScreenIsReady) return;
   finished_ = true;
   recorder->Stop();

@@ -16,8 +16,6 @@
 
 namespace sprint {
 
-SoundManager* SoundManager::Instance = nullptr;
-
 namespace {
 constexpr float kPlayerCoinVolume = 0.25f, kAiCoinVolume = 0.03f;
 constexpr float kPlayerJumpVolume = 1.f, kAiJumpVolume = 0.6f;
@@ -26,12 +24,12 @@ constexpr float kPlayerDeathVolume = 1.f, kAiDeathVolume = 0.7f;
 
 void SoundManager::Awake() {
   // A scene loaded again brings its own copy: the first one already plays.
-  if (Instance && Instance != this) {
+  if (Instance() && Instance() != this) {
     gameObject().SetActive(false);
     Destroy(&gameObject());
     return;
   }
-  Instance = this;
+  SetCurrentInstance(this);
   isOriginal_ = true;
   DontDestroyOnLoad(&gameObject());
   isUsingFx = SavedKeys::Effects.Get() == 1;
@@ -72,7 +70,7 @@ std::vector<AudioSource*> SoundManager::Sources() const {
 void SoundManager::OnDestroy() {
   if (!isOriginal_) return;
   engine().scenes().RemoveSceneLoadedListener(sceneListener_);
-  if (Instance == this) Instance = nullptr;
+  ReleaseCurrentInstance(this);
 }
 
 void SoundManager::OnSceneLoaded(const Scene& scene) {
@@ -224,7 +222,7 @@ std::vector<bool>::reference SoundManager::WantsToRun(int racerId) {
 }
 
 bool SoundManager::RaceHasStarted() {
-  const RaceStatus* race = RaceStatus::Instance;
+  const RaceStatus* race = RaceStatus::Instance();
   return !race || race->HasRaceStarted();  // a scene without a race has no start to wait for
 }
 

@@ -10,6 +10,7 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/InstanceRegistry.h"
 #include "platform/scene/SceneManager.h"
 
 namespace sprint {
@@ -28,7 +29,8 @@ struct CheckpointCrossedEvent;
 
 class SoundManager : public Behaviour {
  public:
-  static SoundManager* Instance;
+  // The running engine's surviving sound manager.
+  static SoundManager* Instance() { return CurrentInstance<SoundManager>(); }
 
   bool isUsingFx = true;
   // Clips played once at a world position, and sources of the manager (set by the scene).

@@ -44,7 +44,7 @@ void CountingCharacter::Start() {
   ShowSpotlight(false);
   SetFacingRacers(false);
   eventManager = EventManager::Instance();
-  gameManager = GameManager::Instance;
+  gameManager = GameManager::Instance();
   if (eventManager) {
     eventManager->AddListener(this, &CountingCharacter::OnFirstTimeCounting);
     eventManager->AddListener(this, &CountingCharacter::OnGameStarting);

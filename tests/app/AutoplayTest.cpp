@@ -124,7 +124,6 @@ class AutoplayRaceTest : public ::testing::Test {
     RegisterGameContent(engine);
     SavedKeys::Level.Set(2);  // a full race: four sections, five racers
   }
-  ~AutoplayRaceTest() override { GameManager::Instance = nullptr; }
   Engine engine;
 };
 

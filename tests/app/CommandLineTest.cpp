@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
-#include "platform/Application.h"
+#include "language/GameLanguages.h"
 
 namespace fs = std::filesystem;
 
@@ -134,8 +134,7 @@ TEST(CommandLineTest, LanguageFromLocale) {
                         {"C", "English"},
                         {"", "English"},
                         {"fy_NL", "English"}};
-  for (const auto& c : cases)
-    EXPECT_EQ(Application::LanguageFromLocale(c.locale), c.language) << c.locale;
+  for (const auto& c : cases) EXPECT_EQ(LanguageFromLocale(c.locale), c.language) << c.locale;
 }
 
 // Runs the game with these arguments (or, without the program's name, a whole command line).

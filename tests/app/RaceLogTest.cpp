@@ -60,7 +60,6 @@ class RaceLogRaceTest : public ::testing::Test {
     RegisterGameContent(engine);
     SavedKeys::Level.Set(3);  // a level file's four sections
   }
-  ~RaceLogRaceTest() override { GameManager::Instance = nullptr; }
   Engine engine;
 };
 

@@ -44,7 +44,7 @@ class CameraManagerTest : public ::testing::Test {
 TEST_F(CameraManagerTest, RaceStartsOnlyOnceTheCameraIsWithinReachOfTheRaceView) {
   engine.Step();
   EXPECT_EQ(cameraPosition(), racer->position() + camera->offsetCounter);  // intro view
-  EXPECT_EQ(CameraManager::Instance, camera);
+  EXPECT_EQ(CameraManager::Instance(), camera);
   bus->QueueEvent(FirstStartCountingEvent());
   engine.RunFrames(60);
   EXPECT_FALSE(camera->isFollowingPlayer);  // the first second it stands

@@ -44,7 +44,7 @@ TEST_F(CoinTest, TakenOnceByTheFirstRacerThroughAndCountedOnlyForThePlayer) {
   EXPECT_EQ(collectors, std::vector<int>{2});
   EXPECT_EQ(gm->coinAmountForLevel, 0);
   // The pick-up sparkle plays where the coin was.
-  GameObject* sparkle = Pool::Instance->pooledObjects[0].get();
+  GameObject* sparkle = Pool::Instance()->pooledObjects[0].get();
   EXPECT_TRUE(sparkle->activeSelf());
   EXPECT_NEAR(sparkle->transform().position().z, 10, 1e-4);
 }

@@ -137,8 +137,8 @@ TEST_F(ContentValidatorTest, ChecksEveryTranslationFileAndNamesTheOnesNeverRead)
       "Languages/French.xml:3: is not well-formed XML (Start-end tags mismatch at byte 51); the "
       "game shows English instead",
       "Languages/German.xml:1: is missing: German shows English",
-      "Languages/Klingon.xml:1: is never read: translation files are named <Language>.xml after a "
-      "language the game knows (French, ChineseSimplified, ...)",
+      "Languages/Klingon.xml:1: is never read: text files are named <Language>.xml after a "
+      "language the game knows (English, French, ChineseSimplified, ...)",
   };
   EXPECT_EQ(Lines(), expected);
 }

@@ -42,7 +42,6 @@ class CreativeSceneTest : public ::testing::Test {
     input->SetScreenSize(540, 960);
     RegisterGameContent(engine);
   }
-  ~CreativeSceneTest() override { GameManager::Instance = nullptr; }
 
   static EngineConfig Config() {
     EngineConfig config = QuietConfig();
@@ -370,8 +369,8 @@ TEST_F(CreativeModeTest, ThePlayersProgressAfterCreativeModeIsTheProgressBefore)
   Press("MenuButton");
   engine.Step();
   engine.Step();
-  ASSERT_NE(MainMenuManager::Instance, nullptr);
-  EXPECT_EQ(MainMenuManager::Instance->currentLevel, 20);
+  ASSERT_NE(MainMenuManager::Instance(), nullptr);
+  EXPECT_EQ(MainMenuManager::Instance()->currentLevel, 20);
   EXPECT_EQ(progress(), before);
 }
 

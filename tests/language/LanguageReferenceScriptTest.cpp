@@ -4,6 +4,7 @@
 
 #include "TestEngine.h"
 #include "language/LanguageScript.h"
+#include "language/StringTable.h"
 #include "platform/ui/Text.h"
 
 namespace sprint {
@@ -22,7 +23,7 @@ TEST(LanguageReferenceScript, FillsItsLabelOnceWhenFirstActive) {
   EXPECT_EQ(title->text(), "WHEEL OF CHANCE");
   EXPECT_EQ(gift->text(), "daily gift!");
 
-  LanguageScript::common_language[28] = "changed";
+  StringTable::Current()->translation["wheel_title"] = "changed";
   plain->SetActive(false);
   plain->SetActive(true);
   engine.Step();

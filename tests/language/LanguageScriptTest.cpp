@@ -10,6 +10,7 @@
 
 #include "TestEngine.h"
 #include "language/TextCase.h"
+#include "language/TextIds.h"
 #include "language/TranslationFile.h"
 #include "platform/data/Resources.h"
 #include "platform/scene/GameObject.h"
@@ -19,13 +20,14 @@ namespace fs = std::filesystem;
 namespace sprint {
 namespace {
 
-std::string StringsXml(const std::string& prefix, int count) {
+// A file with a text for each named id: `prefix` + the id.
+std::string TextsXml(const std::string& prefix, const std::vector<std::string>& ids) {
   std::string xml = "<resources>";
-  for (int i = 0; i < count; ++i) xml += "<string>" + prefix + std::to_string(i) + "</string>";
+  for (const std::string& id : ids) xml += "<string id=\"" + id + "\">" + prefix + id + "</string>";
   return xml + "</resources>";
 }
 
-// A resource folder of hand-made translation files.
+// A resource folder with the shipped English texts and hand-made translation files.
 class LanguageScriptTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -33,10 +35,12 @@ class LanguageScriptTest : public ::testing::Test {
            ("sprint-lang-" + std::to_string(::getpid()) + "-" +
             ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::create_directories(root / "Languages");
-    Write("German", StringsXml("de", 60));
-    Write("French", StringsXml("fr", 30));
-    Write("Italian", StringsXml("it", 51));
-    Write("Spanish", "<resources><string>uno</string><string>dos");  // cut short
+    fs::copy(fs::path(ResourceStore::DefaultRoot()) / "Languages/English.xml",
+             root / "Languages/English.xml");
+    Write("German", TextsXml("de:", {"start", "level", "menu.settings", "not_the_games"}));
+    Write("French", TextsXml("fr:", {"start", "claim"}));
+    Write("Italian", TextsXml("it:", {"start", "menu.settings"}));
+    Write("Spanish", "<resources><string id=\"start\">uno</string><string>dos");  // cut short
   }
   void TearDown() override { fs::remove_all(root); }
   void Write(const std::string& language, const std::string& xml) {
@@ -53,58 +57,55 @@ class LanguageScriptTest : public ::testing::Test {
   fs::path root;
 };
 
-TEST_F(LanguageScriptTest, EnglishTableHoldsEveryText) {
+TEST_F(LanguageScriptTest, EnglishByNumberAndByName) {
   Engine engine{ConfigFor("English")};
   BuildTable();
-  // Ids 0-50 as designed; words added later follow them.
-  const int count = static_cast<int>(LanguageScript::EnglishTexts().size());
-  ASSERT_GE(count, 51);
-  ASSERT_EQ(LanguageScript::common_language, LanguageScript::EnglishTexts());
   EXPECT_EQ(LanguageScript::get_string(0), "Start");
   EXPECT_EQ(LanguageScript::get_string(12), "You need to be at least #");
-  EXPECT_EQ(LanguageScript::get_string(18), "");
+  EXPECT_EQ(LanguageScript::get_string(18), "");  // 16-20 are unused
   EXPECT_EQ(LanguageScript::get_string(50), "Effects");
   EXPECT_EQ(LanguageScript::get_string(51), "Watch the whole video to get the reward");
-  EXPECT_EQ(LanguageScript::get_string(count), "");  // beyond both tables
+  EXPECT_EQ(LanguageScript::get_string(static_cast<int>(kNumberedTextIds.size())), "");
   EXPECT_EQ(LanguageScript::get_string(-1), "");
   EXPECT_EQ(LanguageScript::GetLowerString(24), "daily gift!");
+  EXPECT_EQ(LanguageScript::Text("menu.settings"), "Settings");
+  EXPECT_EQ(LanguageScript::Text("no.such.id"), "");
+  EXPECT_EQ(LanguageScript::languageInUse(), "English");
+  EXPECT_EQ(engine.log().Count(LogLevel::Error), 0u);
 }
 
-TEST_F(LanguageScriptTest, LongerTranslationProvidesEveryIdItHas) {
-  Engine engine{ConfigFor("German")};
-  BuildTable();
-  EXPECT_EQ(LanguageScript::common_language.size(), 60u);
-  EXPECT_EQ(LanguageScript::get_string(0), "de0");
-  EXPECT_EQ(LanguageScript::get_string(59), "de59");
-}
-
-TEST_F(LanguageScriptTest, ShorterTranslationFallsBackToEnglishAtItsEnd) {
+TEST_F(LanguageScriptTest, ATranslationShowsItsTextsAndEnglishForTheIdsItLacks) {
   Engine engine{ConfigFor("French")};
   BuildTable();
-  EXPECT_EQ(LanguageScript::get_string(29), "fr29");
-  EXPECT_EQ(LanguageScript::get_string(30), "CLAIM");
+  EXPECT_EQ(LanguageScript::get_string(0), "fr:start");
+  EXPECT_EQ(LanguageScript::get_string(30), "fr:claim");
   EXPECT_EQ(LanguageScript::get_string(50), "Effects");
+  EXPECT_EQ(LanguageScript::Text("menu.settings"), "Settings");
+  EXPECT_EQ(LanguageScript::languageInUse(), "French");
 }
 
-TEST_F(LanguageScriptTest, UnselectedLanguagesStayEnglish) {
+TEST_F(LanguageScriptTest, AnUnselectedSystemLanguageStaysEnglishInEveryWord) {
+  // Italian has a file, but the system setting does not select it: menu words stay English too.
   for (const char* language : {"Italian", "Portuguese", "ChineseTraditional", "Korean"}) {
     Engine engine{ConfigFor(language)};
     BuildTable();
     EXPECT_EQ(LanguageScript::get_string(0), "Start") << language;
+    EXPECT_EQ(LanguageScript::Text("menu.settings"), "Settings") << language;
+    EXPECT_EQ(LanguageScript::languageInUse(), "English") << language;
     EXPECT_EQ(engine.log().Count(LogLevel::Error), 0u) << language;
   }
 }
 
 TEST_F(LanguageScriptTest, ALanguageChosenByThePlayerLoadsItsFile) {
-  Write("Portuguese", StringsXml("pt", 51));
-  Write("ChineseTraditional", StringsXml("zh", 51));
+  Write("Portuguese", TextsXml("pt:", {"start"}));
+  Write("ChineseTraditional", TextsXml("zh:", {"start"}));
   for (const char* language : {"Italian", "Portuguese", "ChineseTraditional", "German"}) {
     EngineConfig config = ConfigFor(language);
     config.languageChosen = true;
     Engine engine{config};
     BuildTable();
-    EXPECT_EQ(LanguageScript::get_string(0).substr(2), "0") << language;
-    EXPECT_NE(LanguageScript::get_string(0), "Start") << language;
+    EXPECT_EQ(LanguageScript::get_string(0).substr(3), "start") << language;
+    EXPECT_EQ(LanguageScript::languageInUse(), language);
   }
 }
 
@@ -118,21 +119,17 @@ TEST_F(LanguageScriptTest, OversizedFilesAndTextsAreRefusedWithOneLine) {
     EXPECT_EQ(engine.log().Count(LogLevel::Error), 1u);
     EXPECT_TRUE(engine.log().Contains("too large"));
   }
-  // One text too long: that id shows English (or nothing beyond the English table), the rest
-  // is translated.
-  std::string xml = "<r>";
+  // One text too long: that id shows English, the rest is translated.
   const std::string huge(TranslationFile::kMaxTextBytes + 1, 'x');
-  for (int i = 0; i < 60; ++i)
-    xml += "<string>" + (i == 3 || i == 55 ? huge : "fr" + std::to_string(i)) + "</string>";
-  Write("French", xml + "</r>");
+  Write("French", "<r><string id=\"start\">Jouer</string><string id=\"level\">" + huge +
+                      "</string><string id=\"claim\">" + huge + "</string></r>");
   Engine engine{ConfigFor("French")};
   BuildTable();
-  EXPECT_EQ(LanguageScript::get_string(2), "fr2");
+  EXPECT_EQ(LanguageScript::get_string(0), "Jouer");
   EXPECT_EQ(LanguageScript::get_string(3), "Level");
-  EXPECT_EQ(LanguageScript::get_string(55), "");
-  EXPECT_EQ(LanguageScript::get_string(59), "fr59");
+  EXPECT_EQ(LanguageScript::get_string(30), "CLAIM");
   EXPECT_EQ(engine.log().Count(LogLevel::Warning), 1u);
-  EXPECT_TRUE(engine.log().Contains("ids 3, 55"));
+  EXPECT_TRUE(engine.log().Contains("ids level, claim"));
 }
 
 TEST_F(LanguageScriptTest, BrokenOrMissingFileLogsOneErrorAndStaysEnglish) {
@@ -144,50 +141,73 @@ TEST_F(LanguageScriptTest, BrokenOrMissingFileLogsOneErrorAndStaysEnglish) {
     Engine engine{ConfigFor(c.language)};
     BuildTable();
     EXPECT_EQ(LanguageScript::get_string(1), "Privacy Policy") << c.language;
+    EXPECT_EQ(LanguageScript::languageInUse(), "English") << c.language;
     EXPECT_EQ(engine.log().Count(LogLevel::Error), 1u) << c.language;
     EXPECT_TRUE(engine.log().Contains(c.fragment)) << c.language;
   }
 }
 
+TEST_F(LanguageScriptTest, WithoutTheEnglishFileTextsAreEmptyAndOneErrorSaysWhy) {
+  fs::remove(root / "Languages/English.xml");
+  Engine engine{ConfigFor("French")};
+  BuildTable();
+  EXPECT_EQ(LanguageScript::get_string(0), "fr:start");
+  EXPECT_EQ(LanguageScript::get_string(1), "");
+  EXPECT_EQ(engine.log().Count(LogLevel::Error), 1u);
+  EXPECT_TRUE(engine.log().Contains("English texts"));
+}
+
 TEST_F(LanguageScriptTest, SecondLanguageObjectRemovesItselfAndKeepsTheTable) {
   Engine engine{ConfigFor("German")};
   BuildTable();
-  LanguageScript::common_language[0] = "kept";
   Ref<GameObject> copy = GameObject::Create("Language");
   copy->AddComponent<LanguageScript>();
   engine.Step();
   EXPECT_FALSE(copy.valid());
-  EXPECT_EQ(LanguageScript::get_string(0), "kept");
+  EXPECT_EQ(LanguageScript::get_string(0), "de:start");
+  EXPECT_EQ(FindObjectsOfType<LanguageScript>().size(), 1u);
 }
 
-TEST_F(LanguageScriptTest, ShippedTranslationsHaveEveryTextInPlace) {
-  for (const char* language : {"French", "ChineseSimplified", "ChineseTraditional", "German",
-                               "Italian", "Portuguese", "Japanese", "Spanish", "Russian"}) {
-    Engine engine{ConfigFor(language, true)};
-    std::optional<std::string> text = Resources::LoadText(std::string("Languages/") + language);
-    ASSERT_TRUE(text.has_value()) << language;
-    TranslationFile file = TranslationFile::Parse(*text);
-    ASSERT_TRUE(file.ok) << language << ": " << file.error;
-    // One text per id of the English table, however many words it has grown to.
-    const size_t count = LanguageScript::EnglishTexts().size();
-    ASSERT_EQ(file.strings.size(), count) << language;
-    for (size_t id = 0; id < count; ++id) {
-      bool unused = id >= 16 && id <= 20;
-      EXPECT_EQ(file.strings[id].empty(), unused) << language << " id " << id;
+TEST_F(LanguageScriptTest, EachEngineHasItsOwnTable) {
+  {
+    Engine german{ConfigFor("German")};
+    BuildTable();
+    {
+      // A second engine while the first runs: its own table, and its own language object.
+      Engine english{ConfigFor("English")};
+      EXPECT_EQ(LanguageScript::get_string(0), "");
+      BuildTable();
+      EXPECT_EQ(LanguageScript::get_string(0), "Start");
+      EXPECT_EQ(FindObjectsOfType<LanguageScript>().size(), 1u);
     }
-    EXPECT_EQ(file.strings[12].back(), '#') << language;  // the place number follows
+    EXPECT_EQ(LanguageScript::get_string(0), "de:start");
+    EXPECT_EQ(LanguageScript::languageInUse(), "German");
   }
+  // One after the other: nothing is left of the last engine's table.
+  Engine next{ConfigFor("French")};
+  EXPECT_EQ(LanguageScript::get_string(0), "");
+  EXPECT_EQ(LanguageScript::language(), "");
+  BuildTable();
+  EXPECT_EQ(LanguageScript::get_string(0), "fr:start");
+}
+
+TEST_F(LanguageScriptTest, ShippedTextsLowerCaseInTheirScript) {
   Engine engine{ConfigFor("Russian", true)};
   BuildTable();
   EXPECT_EQ(LanguageScript::GetLowerString(24), "ежедневный подарок!");
 }
 
-TEST(TranslationFile, StringElementsAtAnyDepthInDocumentOrderWithAllTheirText) {
+TEST(TranslationFile, NamedStringElementsAtAnyDepthWithAllTheirText) {
   TranslationFile file = TranslationFile::Parse(
-      "<root><string>a</string><group><string>b<b>old</b> c</string><other>x</other></group>"
-      "<string/><string><![CDATA[<d>]]> &amp; e</string></root>");
+      "<root><string id=\"a\">a</string><group><string id=\"b\">b<b>old</b> c</string>"
+      "<other>x</other></group><string/><string id=\"d\"><![CDATA[<d>]]> &amp; e</string>"
+      "<string id=\"a\">again</string></root>");
   ASSERT_TRUE(file.ok);
-  EXPECT_EQ(file.strings, (std::vector<std::string>{"a", "bold c", "", "<d> & e"}));
+  ASSERT_EQ(file.entries.size(), 5u);
+  EXPECT_EQ(file.entries[2].id, "");
+  const auto texts = file.Texts();  // the first of each id; none without one
+  EXPECT_EQ(texts, (std::map<std::string, std::string, std::less<>>{
+                       {"a", "a"}, {"b", "bold c"}, {"d", "<d> & e"}}));
   EXPECT_FALSE(TranslationFile::Parse("").ok);
   EXPECT_FALSE(TranslationFile::Parse("<a><b></a>").ok);
 }

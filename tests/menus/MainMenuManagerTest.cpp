@@ -348,7 +348,7 @@ TEST_F(MainMenuTest, StartButtonsLoadTheGameAndTheCreativeScenes) {
   menu->OnStartButtonClicked();
   engine.Step();
   EXPECT_EQ(built, std::vector<std::string>{"GameScene"});
-  MainMenuManager::Instance = nullptr;
+  SetCurrentInstance<MainMenuManager>(nullptr);
   Build();
   menu->OnSecondStartButtonClicked();
   engine.Step();

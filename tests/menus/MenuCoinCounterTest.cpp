@@ -21,7 +21,7 @@ TEST(MenuCoinCounterTest, StandsInPlaceFromTheStartAndSlidesOnlyOnTheFirstAdditi
   SavedKeys::Coins.Set(120);
   BuildMenuScene();
   engine.Step();
-  MainMenuManager* menu = MainMenuManager::Instance;
+  MainMenuManager* menu = MainMenuManager::Instance();
   ASSERT_TRUE(menu && menu->coinManager);
   CoinPanel& counter = *menu->coinManager;
   auto* rect = counter.gameObject().GetComponent<RectTransform>();

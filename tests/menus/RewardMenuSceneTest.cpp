@@ -34,7 +34,7 @@ class RewardMenuSceneTest : public ::testing::Test {
   void Build() {
     BuildMenuScene();
     engine.Step();
-    menu = MainMenuManager::Instance;
+    menu = MainMenuManager::Instance();
     daily = FindObjectOfType<DailyPanelManager>();
     wheel = FindObjectOfType<WheelPanelManager>();
     ASSERT_TRUE(menu && daily && wheel);
@@ -141,7 +141,7 @@ TEST_F(RewardMenuSceneTest, TheRequestedWheelOpensWhenASpinIsReadyAndClearsItsBa
     engine.scenes().LoadNow(0);
     engine.Step();
     engine.Step();
-    menu = MainMenuManager::Instance;
+    menu = MainMenuManager::Instance();
     ASSERT_TRUE(menu);
     EXPECT_EQ(menu->wheelMenuOpened, visit.opens);
     EXPECT_FALSE(menu->dailyMenuOpened);  // the wheel was asked for: the gift waits

@@ -13,7 +13,6 @@ namespace {
 
 class ObstacleDeathsTest : public RaceTest {
  protected:
-  ~ObstacleDeathsTest() override { GameManager::Instance = nullptr; }
 };
 
 TEST_F(ObstacleDeathsTest, CountInTheRaceAndInTheAutoplayLine) {

@@ -77,8 +77,8 @@ TEST_P(GallerySmokeTest, AMinuteWithThePilotRunsWithoutAnErrorAndThePoolStaysSma
     EXPECT_GT(reloads, 0);
     EXPECT_NE(FindObjectOfType<AutoplayPilot>(), nullptr);
   }
-  ASSERT_NE(Pool::Instance, nullptr);
-  EXPECT_LT(Pool::Instance->pooledObjects.size(), 60u) << "the pool stays small over the minute";
+  ASSERT_NE(Pool::Instance(), nullptr);
+  EXPECT_LT(Pool::Instance()->pooledObjects.size(), 60u) << "the pool stays small over the minute";
 }
 
 // The contact track is the gallery's first; the zone track's sprays hit; the timed and

@@ -15,6 +15,7 @@ namespace {
 TEST(EffectsDrawTest, ParticlesAndTrailsBecomeEffectGeometry) {
   Engine engine{test::QuietConfig()};
   auto& render = engine.GetOrAddSystem<RenderSystem>();
+  render.SetDevice(std::make_unique<NullRenderDevice>(/*gathersFrames=*/true));
   GameObject::Create("Camera")->AddComponent<Camera>();
 
   auto* effect = GameObject::Create("Sparks");

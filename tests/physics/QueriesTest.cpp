@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "PhysicsFixture.h"
 
 namespace sprint {
@@ -13,8 +16,8 @@ class RaycastTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Box("Zone", {0, 0, 2}, {2, 2, 1}, BodyKind::None, true, 3);
-    Box("Near", {0, 0, 5}, {2, 2, 1}, BodyKind::None, false, 3);
-    Box("Far", {0, 0, 10}, {2, 2, 1}, BodyKind::None, false, 4);
+    nearWall = Box("Near", {0, 0, 5}, {2, 2, 1}, BodyKind::None, false, 3);
+    farWall = Box("Far", {0, 0, 10}, {2, 2, 1}, BodyKind::None, false, 4);
     body = GameObject::Create("Body");
     body->transform().SetPosition({0, 0, 15});
     body->AddComponent<Rigidbody>()->SetKinematic(true);
@@ -23,6 +26,8 @@ class RaycastTest : public ::testing::Test {
   Engine engine{QuietConfig()};
   GameObject* body = nullptr;
   GameObject* part = nullptr;
+  GameObject* nearWall = nullptr;
+  GameObject* farWall = nullptr;
 };
 
 struct RayCase {
@@ -97,6 +102,57 @@ TEST_F(RaycastTest, BodiesAndTheirPartsMovedSinceTheStepAreSeenWhereTheyAreNow) 
   EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, 100, LayerMask::GetMask(6)));
   ASSERT_EQ(Physics::OverlapSphere({3, 0, 8}, 0.5f, LayerMask::GetMask(6)).size(), 1u);
   EXPECT_NEAR(part->GetComponent<Collider>()->bounds().min.x, 2, 0.01f);
+}
+
+// Once a step has synced the world, only what changes after it is looked at again: each change
+// is seen by the next query and the next step, and a world where nothing moved lists nothing.
+TEST_F(RaycastTest, ChangesAfterAStepAreSeenAndNothingElseIsLookedAt) {
+  struct Change {
+    const char* what;
+    std::function<void()> apply;
+    int mask;
+    const char* hit;
+    float distance;
+  };
+  const std::vector<Change> changes = {
+      {"nothing", [] {}, LayerMask::GetMask(3), "Near", 4.5f},
+      {"a wall moved",
+       [&] {
+         nearWall->transform().SetPosition({0, 0, 7});
+       },
+       LayerMask::GetMask(3), "Near", 6.5f},
+      {"a body moved, its part with it",
+       [&] {
+         body->transform().SetPosition({0, 0, 3});
+       },
+       LayerMask::GetMask(6), "Part", 2.5f},
+      {"a layer changed", [&] { farWall->SetLayer(6); }, LayerMask::GetMask(4), nullptr, 0},
+      {"a part moved aside",
+       [&] {
+         part->transform().SetLocalPosition({3, 0, 0});
+       },
+       LayerMask::GetMask(6), "Far", 9.5f},
+      {"a wall switched off", [&] { nearWall->SetActive(false); }, LayerMask::GetMask(3), nullptr,
+       0},
+  };
+  auto& world = *PhysicsWorld::Current();
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.what);
+    world.OnFixedStep(0.02f);
+    EXPECT_EQ(world.changedCount(), 0u) << "nothing moved since the step";
+    change.apply();
+    EXPECT_LE(world.changedCount(), 2u);
+    for (int pass = 0; pass < 2; ++pass) {  // before the next step, then after it
+      RaycastHit hit;
+      bool any = Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 100, change.mask);
+      ASSERT_EQ(any, change.hit != nullptr);
+      if (any) {
+        EXPECT_EQ(hit.collider->name(), change.hit);
+        EXPECT_NEAR(hit.distance, change.distance, 1e-3f);
+      }
+      world.OnFixedStep(0.02f);
+    }
+  }
 }
 
 // A look at the world between steps must not change what the steps do: the same pile of crates,

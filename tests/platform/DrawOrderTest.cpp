@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <utility>
 
 #include "TestEngine.h"
@@ -20,6 +21,7 @@ TEST(DrawOrderTest, EquallyNearRenderersDrawInTheOrderTheyWereMade) {
   for (bool firstHasHigherAddress : {true, false}) {
     Engine engine{test::QuietConfig()};
     auto& render = engine.GetOrAddSystem<RenderSystem>();
+    render.SetDevice(std::make_unique<NullRenderDevice>(/*gathersFrames=*/true));
     GameObject::Create("Camera")->AddComponent<Camera>();
     MaterialPtr first = Material::Create(Color::red()), second = Material::Create(Color::blue());
     if (std::less<>()(first.get(), second.get()) == firstHasHigherAddress) std::swap(first, second);

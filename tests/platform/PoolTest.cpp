@@ -29,7 +29,7 @@ class PoolTest : public ::testing::Test {
 };
 
 TEST_F(PoolTest, CreationMakesTheStartingAmountsSwitchedOffAndNamedByKind) {
-  EXPECT_EQ(Pool::Instance, pool);
+  EXPECT_EQ(Pool::Instance(), pool);
   ASSERT_EQ(pool->pooledObjects.size(), 3u);
   const char* names[] = {"CoinPickUp", "CoinPickUp", "CanonBall"};
   for (size_t i = 0; i < 3; ++i) {

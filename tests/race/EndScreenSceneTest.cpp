@@ -35,14 +35,13 @@ class EndScreenSceneTest : public ::testing::TestWithParam<CohortCase> {
         GetParam().cohort;
     RegisterGameContent(engine);
   }
-  ~EndScreenSceneTest() override { GameManager::Instance = nullptr; }
   Engine engine;
 };
 
 TEST_P(EndScreenSceneTest, ShowsItsGroupsRankingAndCoversTheNameTags) {
   SavedKeys::Level.Set(2);
   ASSERT_TRUE(engine.scenes().LoadNow("GameScene"));
-  GameManager* gm = GameManager::Instance;
+  GameManager* gm = GameManager::Instance();
   engine.Step();
   gm->characterScripts[0]->hasWon = true;
   EventManager::Instance()->QueueEvent(PlayerHasWonEvent(0));
@@ -93,7 +92,7 @@ TEST(ReplayWindowSceneTest, TheBandNamesTheReplayAndTheEndScreenOffersOnlyClose)
   session.recordedAt = "2027-01-05 14:03 UTC";
   session.PlayBack(race);
   ASSERT_TRUE(engine.scenes().LoadNow("GameScene"));
-  GameManager* gm = GameManager::Instance;
+  GameManager* gm = GameManager::Instance();
   engine.Step();
   Transform* canvas = gm->gamePanel->transform().parent();
   ASSERT_TRUE(canvas);
@@ -116,7 +115,6 @@ TEST(ReplayWindowSceneTest, TheBandNamesTheReplayAndTheEndScreenOffersOnlyClose)
   GameObject* close = &closeAt->gameObject();
   EXPECT_TRUE(close->activeInHierarchy());
   EXPECT_EQ(close->GetComponentInChildren<Text>()->text(), "Close");
-  GameManager::Instance = nullptr;
 }
 
 }  // namespace

@@ -38,12 +38,11 @@ class GameSceneTest : public ::testing::Test {
     input->SetScreenSize(540, 960);
     RegisterGameContent(engine);
   }
-  ~GameSceneTest() override { GameManager::Instance = nullptr; }
 
   GameManager* Load(int level) {
     SavedKeys::Level.Set(level);
     EXPECT_TRUE(engine.scenes().LoadNow("GameScene"));
-    return GameManager::Instance;
+    return GameManager::Instance();
   }
 
   void RunUntilTheRaceBegins(GameManager* gm) {
@@ -227,7 +226,7 @@ TEST_F(GameSceneTest, PlayButtonOfTheMenuStartsTheRace) {
     engine.RunFrames(3);
   }
   EXPECT_EQ(engine.scenes().activeScene().name, "GameScene");
-  EXPECT_NE(GameManager::Instance, nullptr);
+  EXPECT_NE(GameManager::Instance(), nullptr);
 }
 
 // Racers drop onto their marks as the scene starts, which counts as moving; yet no feet run

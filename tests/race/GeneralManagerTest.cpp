@@ -65,7 +65,7 @@ TEST_F(GeneralManagerTest, AsksForConsentOnceAndACopyFromALaterSceneGoes) {
   engine.scenes().LoadNow(0);
   engine.Step();
   engine.Step();
-  GeneralManager* first = GeneralManager::Instance;
+  GeneralManager* first = GeneralManager::Instance();
   ASSERT_NE(first, nullptr);
   EXPECT_TRUE(first->HasGDPRBeenVerified());
   EXPECT_TRUE(first->GetGDPRApplicability());
@@ -73,7 +73,7 @@ TEST_F(GeneralManagerTest, AsksForConsentOnceAndACopyFromALaterSceneGoes) {
   SceneManager::LoadScene(0);
   engine.Step();
   engine.Step();
-  EXPECT_EQ(GeneralManager::Instance, first);
+  EXPECT_EQ(GeneralManager::Instance(), first);
   EXPECT_EQ(FindObjectsOfType<GeneralManager>().size(), 1u);
   EXPECT_EQ(publisher->Count("IsConsentApplicable"), 1u);
 }

@@ -139,7 +139,7 @@ TEST_F(RacerContentTest, TestSceneFliesInStartsTheRaceAndAiRacersFinish) {
   int finished = 0;
   for (auto* racer : racers) finished += racer->HasWon() ? 1 : 0;
   EXPECT_EQ(finished, 4);  // the player stood still: nobody held the screen
-  EXPECT_TRUE(CameraManager::Instance->isFollowingPlayer);
+  EXPECT_TRUE(CameraManager::Instance()->isFollowingPlayer);
 }
 
 TEST_F(RacerContentTest, HoldingTheMouseRunsThePlayerAndDraggingSteers) {

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <optional>
 
 #include "TestEngine.h"
 #include "platform/render/Camera.h"
@@ -125,7 +127,7 @@ class GatherTest : public ::testing::Test {
  protected:
   GatherTest() {
     MakeCamera({0, 0, -10}, {0, 0, 0});
-    render.SetDevice(std::make_unique<NullRenderDevice>());
+    render.SetDevice(std::make_unique<NullRenderDevice>(/*gathersFrames=*/true));
   }
   MeshRenderer* Renderer(Vector3 at, MaterialPtr material) {
     GameObject* go = GameObject::Create("Shape");
@@ -153,6 +155,28 @@ TEST_F(GatherTest, CullsSortsAndSkipsWhatIsNotDrawn) {
   EXPECT_GT(f.items[f.views[0].transparent[0]].model[3][2],
             f.items[f.views[0].transparent[1]].model[3][2])
       << "blended parts draw back to front";
+}
+
+// The sun's casters go grouped by mesh and material in the order those were made, even when the
+// allocator put the first-made material at the higher address (a frame must not depend on
+// addresses).
+TEST_F(GatherTest, CastersGoInTheOrderTheirMaterialsWereMade) {
+  GameObject::Create("Sun")->AddComponent<Light>()->transform().SetEulerAngles({90, 0, 0});
+  std::array<std::optional<Material>, 2> store;
+  store[1].emplace(Color::red());  // made first, at the higher address
+  store[0].emplace(Color::blue());
+  auto keep = [](Material* m) { return MaterialPtr(m, [](Material*) {}); };
+  std::shared_ptr<Mesh> box = Mesh::Box();
+  for (auto [x, material] : {std::pair{1.f, &*store[0]}, std::pair{-1.f, &*store[1]}}) {
+    GameObject* go = GameObject::Create("Shape");
+    go->transform().SetPosition({x, 0, 0});
+    go->AddComponent<MeshRenderer>(box, keep(material));
+  }
+  engine.Step();
+  const RenderFrame& f = render.lastFrame();
+  ASSERT_EQ(f.shadowCasters.size(), 2u);
+  EXPECT_EQ(f.items[f.shadowCasters[0]].material, &*store[1]);
+  EXPECT_EQ(f.items[f.shadowCasters[1]].material, &*store[0]);
 }
 
 TEST_F(GatherTest, ShadowCastersAreTheSolidPartsInsideTheSunsVolume) {

@@ -70,7 +70,7 @@ Outcome RecklessRace(bool replays, int skipAfterHeldFrames = -1) {
   const uint64_t start = engine.time().frameCount;
   auto& input = engine.GetOrAddSystem<InputSystem>();
   for (int step = 0; step < 20000; ++step) {
-    if (GameManager::Instance && GameManager::Instance->endScreenIsReady) break;
+    if (GameManager::Instance() && GameManager::Instance()->endScreenIsReady) break;
     if (engine.sceneHeld() && ++outcome.heldFrames == skipAfterHeldFrames) {
       input.Feed(InputEvent::Key(InputEvent::Type::KeyDown, KeyCode::Return));
       input.Feed(InputEvent::Key(InputEvent::Type::KeyUp, KeyCode::Return));
@@ -80,7 +80,6 @@ Outcome RecklessRace(bool replays, int skipAfterHeldFrames = -1) {
   const long frames = static_cast<long>(engine.time().frameCount - start);
   outcome.result = AutoplayResultJson(ReadRaceResult(engine, frames, 0));
   outcome.random = engine.random().state();
-  GameManager::Instance = nullptr;
   return outcome;
 }
 
@@ -109,7 +108,7 @@ TEST(KnockoutReplayTest, TakesAViewWithNothingInFrontOfTheRacer) {
   GameObject* controller = GameObject::Create("GameManager");
   controller->SetActive(false);  // it only holds the racer list here
   GameManager* gm = controller->AddComponent<GameManager>();
-  GameManager::Instance = gm;
+  SetCurrentInstance<GameManager>(gm);
   GameObject* racer = GameObject::Create("Racer");
   gm->characterScripts = {racer->AddComponent<Character>()};
   GameObject* watcher = GameObject::Create("Watcher");
@@ -127,7 +126,6 @@ TEST(KnockoutReplayTest, TakesAViewWithNothingInFrontOfTheRacer) {
   EXPECT_GT(camera->transform().position().x, 0);  // the other side of the line from the watcher
   EXPECT_EQ(ViewClearance::PartsInTheWay(*camera, racer->transform().position()), 0);
   replay->Finish();
-  GameManager::Instance = nullptr;
 }
 
 }  // namespace

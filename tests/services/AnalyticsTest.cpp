@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <string>
 
 #include <unistd.h>
 
@@ -23,6 +26,7 @@ TEST(AnalyticsTest, LinesParseBackToTheEventsSent) {
   fs::remove_all(dir);
   EngineConfig config = test::QuietConfig();
   config.dataDir = dir.string();
+  config.usePrefsFile = true;  // a run with a profile keeps its events beside it
   {
     Engine engine{config};
     auto& analytics = Analytics::Get();
@@ -76,6 +80,37 @@ TEST(AnalyticsTest, TheFileRotatesAtItsSizeKeepingTheLastEvents) {
   for (size_t i = 1; i < events.size(); ++i)
     EXPECT_EQ(events[i].fields.at("i"), events[i - 1].fields.at("i") + 1);
   fs::remove_all(dir);
+}
+
+// Tests and benchmarks run without a profile file: the player's data folder (the default one,
+// from the environment) stays untouched and the events stay in memory.
+TEST(AnalyticsTest, ARunWithoutAProfileFileWritesNothingOutsideItsScratchFolder) {
+  fs::path scratch =
+      fs::temp_directory_path() / ("sprint-no-profile-" + std::to_string(::getpid()));
+  fs::remove_all(scratch);
+  fs::create_directories(scratch / "home");
+  auto saved = [](const char* name) {
+    const char* value = std::getenv(name);
+    return value ? std::optional<std::string>(value) : std::nullopt;
+  };
+  const std::optional<std::string> xdg = saved("XDG_DATA_HOME"), home = saved("HOME");
+  ::setenv("XDG_DATA_HOME", (scratch / "data").c_str(), 1);
+  ::setenv("HOME", (scratch / "home").c_str(), 1);
+  size_t recorded = 0;
+  {
+    Engine engine{test::QuietConfig()};
+    Analytics::Get().LevelStart("00003");
+    Analytics::Get().ProgressionEvent(ProgressionStatus::Complete, "00003", 2);
+    auto* memory = dynamic_cast<RecordingAnalytics*>(&Analytics::Get());
+    ASSERT_NE(memory, nullptr);
+    recorded = memory->events.size();
+  }
+  for (auto [name, value] : {std::pair{"XDG_DATA_HOME", xdg}, std::pair{"HOME", home}})
+    value ? ::setenv(name, value->c_str(), 1) : ::unsetenv(name);
+  EXPECT_EQ(recorded, 2u);
+  EXPECT_FALSE(fs::exists(scratch / "data"));
+  EXPECT_TRUE(fs::is_empty(scratch / "home"));
+  fs::remove_all(scratch);
 }
 
 TEST(AnalyticsTest, FakesRecordInMemory) {

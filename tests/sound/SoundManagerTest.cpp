@@ -59,7 +59,7 @@ class SoundManagerTest : public ::testing::Test {
   SoundManager* Load(const char* scene) {
     EXPECT_TRUE(engine.scenes().LoadNow(scene));
     engine.Step();
-    return SoundManager::Instance;
+    return SoundManager::Instance();
   }
   EventManager& bus() { return *FindObjectOfType<EventManager>(); }
   NullAudioBackend& played() {
@@ -169,7 +169,7 @@ TEST_F(SoundManagerTest, EffectsSwitchTakesTheListenersOffTheBusAndBack) {
   Load("MenuScene");
   EXPECT_EQ(ListenerCounts(), (std::vector<size_t>{1, 0, 0, 0, 0, 0, 0, 0, 0}));
   SavedKeys::Effects.Set(0);
-  Destroy(&SoundManager::Instance->gameObject());
+  Destroy(&SoundManager::Instance()->gameObject());
   engine.Step();
   Load("MenuScene");
   EXPECT_EQ(ListenerCounts(), none);
@@ -303,8 +303,8 @@ TEST(SoundInTheGameSceneTest, PauseSwitchesReachTheManagerAndTheMusicDipsForTheW
   SavedKeys::Level.Set(2);
   ASSERT_TRUE(engine.scenes().LoadNow("GameScene"));
   engine.Step();
-  SoundManager* manager = SoundManager::Instance;
-  GameManager* gm = GameManager::Instance;
+  SoundManager* manager = SoundManager::Instance();
+  GameManager* gm = GameManager::Instance();
   ASSERT_TRUE(manager && gm && gm->effectToggle);
   auto* bus = FindObjectOfType<EventManager>();
   engine.RunFrames(60);

@@ -1,4 +1,10 @@
+#include <memory>
+#include <vector>
+
 #include "UiTestFixture.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/VerticalLayoutGroup.h"
 
 namespace sprint::test {
 namespace {
@@ -311,6 +317,44 @@ TEST_F(LayoutOnChangeTest, LaysOutAgainOnlyAfterAChangeItReads) {
     engine.Step();
     EXPECT_LE(ui.layoutPasses(), passes + 1) << "the layout settles";
   }
+}
+
+}  // namespace
+}  // namespace sprint::test
+
+namespace sprint::test {
+namespace {
+
+// A headless run draws nothing: its frames lay out and build nothing, and whatever reads the
+// interface (a press, the inspector) still finds every rectangle where a drawn frame puts it.
+TEST_F(LayoutTest, FramesNobodyDrawsLeaveLayoutAndMeshesToWhatReadsThem) {
+  auto& render = engine.AddSystem(std::make_unique<RenderSystem>());  // the null device
+  GameObject* column = ui::Object("Ranking", canvas, ui::Anchors::Top(0, 100));
+  auto* stack = column->AddComponent<VerticalLayoutGroup>();
+  stack->spacing = 10;
+  stack->fitHeight = true;
+  std::vector<int> pressed;
+  std::vector<Button*> rows;
+  for (int i = 0; i < 3; ++i)
+    rows.push_back(ui::MakeButton(
+        column, "Row", [&pressed, i] { pressed.push_back(i); },
+        ui::Anchors::Centre({400, 100.f + 20.f * i})));
+  engine.RunFrames(3);
+  EXPECT_EQ(ui.layoutPasses(), 0u);
+  EXPECT_TRUE(ui.drawLists().empty());
+  for (Graphic* g : engine.FindObjectsOfType<Graphic>()) EXPECT_EQ(g->meshBuildCount(), 0u);
+
+  Click(CentreOf(rows[2]));  // stacked below the other two only by the layout
+  EXPECT_EQ(pressed, (std::vector<int>{2}));
+  EXPECT_EQ(RectOf(rows[2])->anchoredPosition(), (Vector2{0, -240}));
+  EXPECT_FLOAT_EQ(RectOf(column)->rect().height, 380);
+
+  // Drawn frames lay out and build as ever, from where the owed layout left things.
+  render.SetDevice(std::make_unique<NullRenderDevice>(/*gathersFrames=*/true));
+  engine.Step();
+  ASSERT_EQ(ui.drawLists().size(), 1u);
+  EXPECT_FALSE(ui.drawLists()[0]->vertices.empty());
+  EXPECT_EQ(RectOf(rows[2])->anchoredPosition(), (Vector2{0, -240}));
 }
 
 }  // namespace

@@ -35,7 +35,14 @@ TEST(Utf8Test, DecodesCyrillicCjkAndBrokenBytes) {
   EXPECT_EQ(utf8::Length("日本語"), 3u);
 }
 
-TEST(FontTest, EveryScriptHasGlyphsAndUnknownCharactersShowABox) {
+// Fonts belong to an engine, which draws with the faces the game gives it.
+class FontTest : public ::testing::Test {
+ protected:
+  Engine engine{QuietConfig()};
+};
+using TextLayoutTest = FontTest;
+
+TEST_F(FontTest, EveryScriptHasGlyphsAndUnknownCharactersShowABox) {
   Font& font = Font::Regular();
   ASSERT_TRUE(font.loaded());
   for (char32_t c : std::u32string(U"AzЖя日本한국語ひカ中")) {
@@ -51,7 +58,32 @@ TEST(FontTest, EveryScriptHasGlyphsAndUnknownCharactersShowABox) {
   EXPECT_FALSE(Font::Bold().Glyph(U'W', 48).missing);
 }
 
-TEST(TextLayoutTest, WrapsAtSpacesAndBetweenCjkCharacters) {
+// The engine draws with the list it was given: a slot falls back to its next file, and no list
+// draws boxes with a line in the log.
+TEST(FontListTest, TheEngineDrawsWithTheFacesItIsGiven) {
+  const std::string dejaVu = GameFonts().regular.at(0).at(0);
+  struct Case {
+    const char* what;
+    FontList fonts;
+    bool drawsLetters;
+  };
+  const Case cases[] = {
+      {"the game's list", GameFonts(), true},
+      {"a slot's second file", {{{"/nonexistent/Missing.ttf", dejaVu}}, {}, {}}, true},
+      {"no faces", {{{"/nonexistent/Missing.ttf"}}, {}, "install the faces"}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EngineConfig config = QuietConfig();
+    config.fonts = c.fonts;
+    Engine engine(config);
+    EXPECT_EQ(Font::Regular().loaded(), c.drawsLetters);
+    EXPECT_EQ(Font::Regular().Glyph(U'A', 20).missing, !c.drawsLetters);
+    EXPECT_EQ(engine.log().Contains("install the faces"), !c.drawsLetters);
+  }
+}
+
+TEST_F(TextLayoutTest, WrapsAtSpacesAndBetweenCjkCharacters) {
   Font& font = Font::Regular();
   float space = font.Glyph(U'M', 20).advance;
   auto latin = LayoutText(font, U"MM MM MM", 20, space * 5.5f, true);
@@ -67,7 +99,7 @@ TEST(TextLayoutTest, WrapsAtSpacesAndBetweenCjkCharacters) {
 
 // Chinese and Japanese lines keep their closing marks, small kana and prolonged sound marks off a
 // line's start and their opening marks off its end, and leave no one or two characters alone.
-TEST(TextLayoutTest, CjkLinesFollowTheLineBreakingRulesOfTheirScripts) {
+TEST_F(TextLayoutTest, CjkLinesFollowTheLineBreakingRulesOfTheirScripts) {
   Font& font = Font::Regular();
   struct Case {
     std::u32string text;

@@ -1,6 +1,7 @@
-// Graphics keep their meshes while what they show stays the same, and rebuild after any change
-// that shows: each case changes one thing and says whether the label must rebuild; either way
-// the canvas's list must equal one built from scratch.
+// Graphics keep their meshes while what they show stays the same (moving them only places the
+// mesh again), and rebuild after any change to how they look: each case changes one thing and
+// says whether the label must rebuild; either way the canvas's list must equal one built from
+// scratch, to the bit.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -66,11 +67,17 @@ TEST_F(UiRebuildTest, LabelsRebuildOnlyWhenWhatTheyShowChanges) {
          RectOf(label)->SetSizeDelta({-40, -40});
        },
        true},
+      // A move alone keeps the mesh: it is put where the graphic is now as the list is made.
       {"its parent's place",
        [&] {
          RectOf(panel)->SetAnchoredPosition({30, 12});
        },
-       true},
+       false},
+      {"its own place, by a fraction of a pixel",
+       [&] {
+         RectOf(label)->SetAnchoredPosition({3.37f, -1.21f});
+       },
+       false},
       {"its parent's size",
        [&] {
          RectOf(panel)->SetSizeDelta({500, 260});

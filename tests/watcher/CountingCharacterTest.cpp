@@ -19,7 +19,7 @@ class WatcherTest : public RaceTest {
     GameObject* controller = GameObject::Create("GameManager");
     controller->SetActive(false);
     gm = controller->AddComponent<GameManager>();
-    GameManager::Instance = gm;
+    SetCurrentInstance<GameManager>(gm);
 
     GameObject* root = GameObject::Create("Watcher");
     root->transform().SetPosition({0, 0, 100});
@@ -44,7 +44,6 @@ class WatcherTest : public RaceTest {
                                    {.object = &bubble->gameObject(), .image = bubble, .text = text},
                                    {});
   }
-  ~WatcherTest() override { GameManager::Instance = nullptr; }
 
   std::string BubbleText() const { return watcher->bubble.text->text(); }
 

@@ -51,7 +51,7 @@ class EndScreenCover : public Behaviour {
  public:
   Ref<GameObject> finishWord;
   void OnEnable() override {
-    if (!GameManager::Instance || !GameManager::Instance->gameIsOver) return;
+    if (!GameManager::Instance() || !GameManager::Instance()->gameIsOver) return;
     for (Canvas* canvas : FindObjectsOfType<Canvas>())
       if (canvas->renderMode == Canvas::RenderMode::WorldSpace)
         canvas->gameObject().SetActive(false);

@@ -202,7 +202,7 @@ void BuildPauseButton(GameObject* panel, GameManager& gm) {
   Button* pause = ui::MakeButton(
       panel, "II",
       [&gm] {
-        if (SoundManager::Instance) SoundManager::Instance->OnPopupOpened();
+        if (SoundManager::Instance()) SoundManager::Instance()->OnPopupOpened();
         gm.PauseGame(true);
       },
       Anchors::At({1, 1}, {130, 130}, {-100, -110}), Palette::Primary);
@@ -242,13 +242,13 @@ void BuildMusicSettings(GameObject* card) {
   music->gameObject().SetName("MusicToggle");
   Localise(music->GetComponentInChildren<Text>(), 49);
   music->onValueChanged.AddListener([](bool on) {
-    if (SoundManager::Instance) SoundManager::Instance->UpdateMusicPreferences(on);
+    if (SoundManager::Instance()) SoundManager::Instance()->UpdateMusicPreferences(on);
   });
   Slider* volume = ui::MakeSlider(card, Anchors::At({0.5f, 0}, {620, 70}, {0, 170}));
   volume->gameObject().SetName("MusicVolume");
   volume->SetValueWithoutNotify(std::clamp(SavedKeys::MusicVolume.Get(), 0, 100) / 100.f);
   volume->onValueChanged.AddListener([](float value) {
-    if (SoundManager::Instance) SoundManager::Instance->SetMusicVolume(value);
+    if (SoundManager::Instance()) SoundManager::Instance()->SetMusicVolume(value);
   });
 }
 
@@ -263,7 +263,7 @@ void BuildPausePanel(GameObject* canvas, GameManager& gm) {
   Button* resume = ui::MakeButton(
       card, "Resume",
       [&gm] {
-        if (SoundManager::Instance) SoundManager::Instance->OnPopupClosed();
+        if (SoundManager::Instance()) SoundManager::Instance()->OnPopupClosed();
         gm.PauseGame(false);
       },
       Anchors::At({0.5f, 1}, {620, 140}, {0, -300}), Palette::Go);
@@ -331,7 +331,11 @@ WatcherBubble BuildGameHud(GameManager& gm) {
   hint->gameObject().AddComponent<Animator>(PulseController("Blink", 1.1f, {0.9f, 0.9f, 1}));
   gm.explanationText = hint;
   gm.explanationTextAnimator = hint->GetComponent<Animator>();
-  BuildPadPrompt(panel, hint, LanguageScript::get_string(GameManager::kMoveSidewaysText));
+  // The hint's words come from the string table, built when the scene wakes.
+  Ref<PadPrompt> prompt(BuildPadPrompt(panel, hint, ""));
+  OnMenuWake(&hint->gameObject(), [prompt] {
+    if (prompt) prompt->notFor = LanguageScript::get_string(GameManager::kMoveSidewaysText);
+  });
 
   Image* countdown = ui::Panel(panel, Anchors::Centre({380, 380}, {0, 120}), Palette::Accent, 190);
   countdown->gradient = true;

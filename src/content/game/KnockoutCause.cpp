@@ -1,9 +1,7 @@
 #include "content/game/KnockoutCause.h"
 
-#include <array>
-#include <map>
-
 #include "language/LanguageScript.h"
+#include "language/TextIds.h"
 #include "obstacles/Bomb.h"
 #include "obstacles/BombBlast.h"
 #include "obstacles/Canon.h"
@@ -26,60 +24,11 @@ namespace sprint {
 
 namespace {
 
-constexpr size_t kWords = static_cast<size_t>(KnockoutCause::Count) + 1;  // and the line above
-using Words = std::array<const char*, kWords>;
-
-// In the order of KnockoutCause, then "Knocked out!".
-const std::map<std::string, Words>& Table() {
-  static const std::map<std::string, Words> table = {
-      {"English",
-       {"Obstacle", "Hammer", "Falling rock", "Fire", "Bomb", "Cannonball", "Rolling trunk", "Dice",
-        "Beach ball", "Wrecking ball", "Boxing glove", "Spinner", "Moving block", "Flying pyramid",
-        "Water jet", "Wind", "Fell off the course", "Knocked out!"}},
-      {"French",
-       {"Obstacle", "Marteau", "Chute de rocher", "Feu", "Bombe", "Boulet de canon", "Tronc", "Dé",
-        "Ballon de plage", "Boule de démolition", "Gant de boxe", "Tourniquet", "Bloc mobile",
-        "Pyramide volante", "Jet d'eau", "Vent", "Tombé de la piste", "Éliminé !"}},
-      {"German",
-       {"Hindernis", "Hammer", "Steinschlag", "Feuer", "Bombe", "Kanonenkugel", "Baumstamm",
-        "Würfel", "Wasserball", "Abrissbirne", "Boxhandschuh", "Drehkreuz", "Bewegter Block",
-        "Fliegende Pyramide", "Wasserstrahl", "Wind", "Von der Strecke gefallen", "Erwischt!"}},
-      {"Russian",
-       {"Препятствие", "Молот", "Камнепад", "Огонь", "Бомба", "Ядро", "Бревно", "Кубик",
-        "Пляжный мяч", "Шар-таран", "Боксёрская перчатка", "Вертушка", "Движущийся блок",
-        "Летающая пирамида", "Струя воды", "Ветер", "Падение с трассы", "Нокаут!"}},
-      {"Spanish",
-       {"Obstáculo", "Martillo", "Caída de rocas", "Fuego", "Bomba", "Bala de cañón", "Tronco",
-        "Dado", "Pelota de playa", "Bola de demolición", "Guante de boxeo", "Molinete",
-        "Bloque móvil", "Pirámide voladora", "Chorro de agua", "Viento", "Caída de la pista",
-        "¡Eliminado!"}},
-      {"Japanese",
-       {"障害物", "ハンマー", "落石", "炎", "爆弾", "砲弾", "丸太", "サイコロ", "ビーチボール",
-        "鉄球", "ボクシンググローブ", "回転バー", "動くブロック", "空飛ぶピラミッド", "水鉄砲",
-        "風", "コースから落下", "ノックアウト！"}},
-      {"ChineseSimplified",
-       {"障碍物", "锤子", "落石", "火焰", "炸弹", "炮弹", "滚木", "骰子", "沙滩球", "破坏球",
-        "拳击手套", "旋转杆", "移动方块", "飞行金字塔", "水柱", "风", "掉出赛道", "被击倒！"}},
-      {"ChineseTraditional",
-       {"障礙物", "錘子", "落石", "火焰", "炸彈", "砲彈", "滾木", "骰子", "沙灘球", "破壞球",
-        "拳擊手套", "旋轉桿", "移動方塊", "飛行金字塔", "水柱", "風", "掉出賽道", "被擊倒！"}},
-      {"Italian",
-       {"Ostacolo", "Martello", "Caduta massi", "Fuoco", "Bomba", "Palla di cannone", "Tronco",
-        "Dado", "Pallone da spiaggia", "Palla da demolizione", "Guantone", "Girandola",
-        "Blocco mobile", "Piramide volante", "Getto d'acqua", "Vento", "Caduto dal percorso",
-        "Eliminato!"}},
-      {"Portuguese",
-       {"Obstáculo", "Martelo", "Queda de pedras", "Fogo", "Bomba", "Bala de canhão", "Tronco",
-        "Dado", "Bola de praia", "Bola de demolição", "Luva de boxe", "Molinete", "Bloco móvel",
-        "Pirâmide voadora", "Jato de água", "Vento", "Caiu da pista", "Eliminado!"}},
-  };
-  return table;
-}
+static_assert(kKnockoutWordIds.size() == static_cast<size_t>(KnockoutCause::Count) + 1,
+              "a word per cause, then the banner's line");
 
 std::string Word(size_t index) {
-  auto it = Table().find(LanguageScript::language);
-  if (it == Table().end()) it = Table().find("English");
-  return it->second[index];
+  return LanguageScript::Text(kKnockoutWordIds[index]);
 }
 
 template <class... T>

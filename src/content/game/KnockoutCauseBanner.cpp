@@ -32,7 +32,7 @@ void KnockoutCauseBanner::OnDestroy() {
 }
 
 void KnockoutCauseBanner::OnGameStarting(const GameStartedEvent&) {
-  GameManager* gm = GameManager::Instance;
+  GameManager* gm = GameManager::Instance();
   if (!gm || !gm->playerTransform || recorder_) return;
   GameObject& racer = gm->playerTransform->gameObject();
   recorder_ = racer.GetComponent<KnockoutCauseRecorder>();
@@ -41,7 +41,7 @@ void KnockoutCauseBanner::OnGameStarting(const GameStartedEvent&) {
 
 void KnockoutCauseBanner::OnPlayerLosing(const PlayerLostEvent& e) {
   if (e.playerId != 0 || e.isByCounter) return;
-  if (GameManager::Instance && GameManager::Instance->gameIsOver) return;
+  if (GameManager::Instance() && GameManager::Instance()->gameIsOver) return;
   KnockoutCause cause = recorder_ ? recorder_->Take() : KnockoutCause::Obstacle;
   if (title) title->SetText(KnockedOutWord());
   if (causeText) causeText->SetText(KnockoutCauseWord(cause));

@@ -9,6 +9,7 @@
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/SharedAssets.h"
 #include "platform/scene/Templates.h"
 #include "platform/scene/Transform.h"
 #include "platform/ui/UiBuilder.h"
@@ -22,7 +23,7 @@ namespace {
 
 // The body's poses: its back turned, breathing, and arms spread wide while it looks.
 AnimatorControllerPtr WatcherAnimatorController() {
-  static AnimatorControllerPtr controller = [] {
+  return SharedAsset<AnimatorController>("WatcherAnimatorController", [] {
     using namespace racer_paths;
     auto ctl = std::make_shared<AnimatorController>();
     ctl->AddBool("Grounded", true);
@@ -49,13 +50,12 @@ AnimatorControllerPtr WatcherAnimatorController() {
     back.AddTransition("Look").When("Looking", AnimatorCondition::True).Duration(0.2f);
     looking.AddTransition("Idle").When("Looking", AnimatorCondition::False).Duration(0.3f);
     return ctl;
-  }();
-  return controller;
+  });
 }
 
 // A flat fan of light on the ground: tip at local y = -1, far edge at y = +1, one unit wide.
 MeshPtr SpotlightConeMesh() {
-  static MeshPtr mesh = [] {
+  return SharedAsset<Mesh>("SpotlightConeMesh", [] {
     auto m = std::make_shared<Mesh>();
     const int fan = 12;
     m->vertices.push_back({0, -1, 0});
@@ -72,8 +72,7 @@ MeshPtr SpotlightConeMesh() {
     m->RecalculateNormals();
     m->Apply();
     return m;
-  }();
-  return mesh;
+  });
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "content/game/HudStyle.h"
 #include "content/menu/MenuBuild.h"
 #include "language/LanguageScript.h"
+#include "language/TextIds.h"
 #include "menus/DailyButton.h"
 #include "menus/DailyPanelManager.h"
 #include "menus/MainMenuManager.h"
@@ -25,15 +26,13 @@ const Color kTileSeventh = Color::Hex(0xFFE9A8);
 const Color kReadyGlow = Color::Hex(0xFFC107);
 const Color kTick = Color::Hex(0x34C759);
 
-// "DAY 3" in the string table's word; Japanese and Chinese put the number first ("3日目",
-// "第3天").
+// "DAY 3" as the language in use writes it ("3日目", "第3天"): {n} stands for the number.
 std::string DayLabel(int day) {
-  const std::string& language = LanguageScript::language;
-  std::string n = std::to_string(day);
-  if (language == "Japanese") return n + LanguageScript::get_string(DailyButton::kDayText);
-  if (language == "ChineseSimplified" || language == "ChineseTraditional")
-    return "\xE7\xAC\xAC" + n + LanguageScript::get_string(DailyButton::kDayText);
-  return LanguageScript::get_string(DailyButton::kDayText) + " " + n;
+  std::string label = LanguageScript::Text(kDayLabelId);
+  const size_t at = label.find("{n}");
+  if (at == std::string::npos)
+    return LanguageScript::get_string(DailyButton::kDayText) + " " + std::to_string(day);
+  return label.replace(at, 3, std::to_string(day));
 }
 
 // A green disc with a white tick, over a claimed day's prize.

@@ -6,6 +6,7 @@
 #include "content/ReplayWords.h"
 #include "content/game/HudStyle.h"
 #include "content/menu/MenuBuild.h"
+#include "content/menu/MenuLanguage.h"
 #include "menus/MainMenuManager.h"
 #include "platform/scene/GameObject.h"
 #include "replay/PlayerRecord.h"
@@ -89,10 +90,19 @@ class RecordScreen : public Behaviour {
   std::vector<std::filesystem::path> files_;
 };
 
+// The word is the language's once the scene wakes (the string table is built then).
+Text* Worded(Text* label, ReplayWordId word) {
+  Ref<Text> ref(label);
+  OnMenuWake(&label->gameObject(), [ref, word] {
+    if (ref) ref->SetText(ReplayWord(word));
+  });
+  return label;
+}
+
 // A line of the card: the word on the left, the figure (this wide) on the right.
 Text* FigureLine(GameObject* card, ReplayWordId word, float y, float valueWidth = 220) {
   GameObject* line = ui::Object("Figure", card, Anchors::At({0.5f, 1}, {760, 80}, {0, y}));
-  Text* label = ui::Label(line, ReplayWord(word), 44, Anchors::Fill(), Palette::Ink);
+  Text* label = Worded(ui::Label(line, "", 44, Anchors::Fill(), Palette::Ink), word);
   label->alignment = TextAnchor::MiddleLeft;
   label->bestFit = true;
   RectOf(label)->SetOffsets({0, 0}, {-valueWidth - 20, 0});
@@ -115,8 +125,9 @@ void BuildMenuRecordPanel(GameObject* canvas, MainMenuManager& menu) {
                       if (menu.recordMenu) menu.recordMenu->SetActive(true);
                     });
     Headline(&button->gameObject(), "\xE2\x98\x85", 84, Anchors::Fill())->raycastTarget = false;
-    Text* word = Headline(&button->gameObject(), ReplayWord(ReplayWordId::Record), 32,
-                          Anchors::At({0.5f, 0}, {204, 60}, {0, -32}));
+    Text* word =
+        Worded(Headline(&button->gameObject(), "", 32, Anchors::At({0.5f, 0}, {204, 60}, {0, -32})),
+               ReplayWordId::Record);
     word->bestFit = true;
     word->raycastTarget = false;
   }
@@ -128,8 +139,8 @@ void BuildMenuRecordPanel(GameObject* canvas, MainMenuManager& menu) {
       },
       "RecordCloseButton");
   GameObject* cardObject = &card->gameObject();
-  Text* title = Headline(cardObject, ReplayWord(ReplayWordId::Record), 80, Anchors::Top(150, 40),
-                         Palette::Primary);
+  Text* title = Worded(Headline(cardObject, "", 80, Anchors::Top(150, 40), Palette::Primary),
+                       ReplayWordId::Record);
   title->bestFit = true;
   auto* screen = cardObject->AddComponent<RecordScreen>();
   screen->races = FigureLine(cardObject, ReplayWordId::RacesRun, -230);
@@ -140,14 +151,17 @@ void BuildMenuRecordPanel(GameObject* canvas, MainMenuManager& menu) {
   // The levels: a heading, then one row per level, the highest first.
   GameObject* heading =
       ui::Object("LevelHeading", cardObject, Anchors::At({0.5f, 1}, {760, 70}, {0, -670}));
-  Text* bestPlace = ui::Label(heading, ReplayWord(ReplayWordId::BestPlace), 30,
-                              Anchors::At({0.36f, 0.5f}, {170, 70}), Palette::Ink, true);
+  Text* bestPlace =
+      Worded(ui::Label(heading, "", 30, Anchors::At({0.36f, 0.5f}, {170, 70}), Palette::Ink, true),
+             ReplayWordId::BestPlace);
   bestPlace->bestFit = true;
-  Text* bestTime = ui::Label(heading, ReplayWord(ReplayWordId::BestTime), 30,
-                             Anchors::At({0.62f, 0.5f}, {170, 70}), Palette::Ink, true);
+  Text* bestTime =
+      Worded(ui::Label(heading, "", 30, Anchors::At({0.62f, 0.5f}, {170, 70}), Palette::Ink, true),
+             ReplayWordId::BestTime);
   bestTime->bestFit = true;
-  Text* none = ui::Label(cardObject, ReplayWord(ReplayWordId::NoRacesYet), 44,
-                         Anchors::At({0.5f, 1}, {760, 120}, {0, -800}), Palette::Ink);
+  Text* none = Worded(
+      ui::Label(cardObject, "", 44, Anchors::At({0.5f, 1}, {760, 120}, {0, -800}), Palette::Ink),
+      ReplayWordId::NoRacesYet);
   none->bestFit = true;
   screen->none = none;
   for (size_t i = 0; i < kLevelRows; ++i) {
@@ -164,13 +178,16 @@ void BuildMenuRecordPanel(GameObject* canvas, MainMenuManager& menu) {
     line.time = ui::Label(row, "", 40, Anchors::At({0.62f, 0.5f}, {200, 70}), Palette::Ink);
     Ref<RecordScreen> owner(screen);
     Button* watch = ui::MakeButton(
-        row, ReplayWord(ReplayWordId::Watch),
+        row, "",
         [owner, i] {
           if (owner) owner->Watch(i);
         },
         Anchors::At({0.87f, 0.5f}, {180, 78}), Palette::Go);
     watch->gameObject().SetName("WatchButton");
-    if (Text* word = watch->GetComponentInChildren<Text>()) word->bestFit = true;
+    if (Text* word = watch->GetComponentInChildren<Text>()) {
+      word->bestFit = true;
+      Worded(word, ReplayWordId::Watch);
+    }
     line.watch = &watch->gameObject();
     screen->rows.push_back(line);
   }

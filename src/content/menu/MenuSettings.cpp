@@ -72,7 +72,7 @@ void BuildMusic(GameObject* card, MainMenuManager& menu, float y) {
   Toggle* music = RowToggle(row, "MusicToggle", SavedKeys::Music.Get() == 1);
   music->onValueChanged.AddListener([&menu](bool on) {
     menu.OnButtonPushed();
-    if (SoundManager::Instance) SoundManager::Instance->UpdateMusicPreferences(on);
+    if (SoundManager::Instance()) SoundManager::Instance()->UpdateMusicPreferences(on);
   });
   GameObject* volumeRow = Row(card, "MusicVolumeRow", y - 100);
   Text* volumeLabel = RowLabel(volumeRow, "");
@@ -82,7 +82,7 @@ void BuildMusic(GameObject* card, MainMenuManager& menu, float y) {
   volume->gameObject().SetName("MusicVolume");
   volume->SetValueWithoutNotify(std::clamp(SavedKeys::MusicVolume.Get(), 0, 100) / 100.f);
   volume->onValueChanged.AddListener([](float value) {
-    if (SoundManager::Instance) SoundManager::Instance->SetMusicVolume(value);
+    if (SoundManager::Instance()) SoundManager::Instance()->SetMusicVolume(value);
   });
 }
 
@@ -100,7 +100,7 @@ void BuildTapToRun(GameObject* card, MainMenuManager& menu, float y) {
 void BuildLanguage(GameObject* card, MainMenuManager& menu, float y) {
   GameObject* row = Row(card, "LanguageRow", y);
   LocaliseMenuWord(RowLabel(row, ""), MenuTextId::Language);
-  const std::vector<std::string>& names = MenuLanguageNames();
+  const std::vector<std::string> names = MenuLanguageNames();
   Dropdown* choice = ui::MakeDropdown(row, names, Anchors::At({1, 0.5f}, {380, 100}, {-190, 0}));
   choice->gameObject().SetName("LanguageDropdown");
   Ref<Dropdown> ref(choice);

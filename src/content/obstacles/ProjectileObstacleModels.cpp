@@ -24,6 +24,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/SharedAssets.h"
 #include "platform/scene/Transform.h"
 
 namespace sprint::projectile_models {
@@ -44,7 +45,7 @@ constexpr float kBeachBallRadius = 0.8f;
 
 // ---- canon ----
 AnimatorControllerPtr CanonController() {
-  static const AnimatorControllerPtr controller = [] {
+  return SharedAsset<AnimatorController>("CanonController", [] {
     auto idle = std::make_shared<AnimationClip>("Idle", 0.1f);
     idle->ActiveKey("Barrel/Smoke", 0, false);
     auto shoot = std::make_shared<AnimationClip>("Shoot", 0.6f);
@@ -59,8 +60,7 @@ AnimatorControllerPtr CanonController() {
     ctl->AddState("Idle", idle);
     ctl->AddState("Shoot", shoot).loop = false;
     return ctl;
-  }();
-  return controller;
+  });
 }
 
 // ---- dice ----
@@ -86,14 +86,13 @@ AnimationClipPtr DiceRoll(const char* name, float side) {
 }
 
 AnimatorControllerPtr DiceController() {
-  static const AnimatorControllerPtr controller = [] {
+  return SharedAsset<AnimatorController>("DiceController", [] {
     auto ctl = std::make_shared<AnimatorController>();
     ctl->AddState("Idle", nullptr);
     ctl->AddState("RollLeft", DiceRoll("RollLeft", -1)).loop = false;
     ctl->AddState("RollRight", DiceRoll("RollRight", 1)).loop = false;
     return ctl;
-  }();
-  return controller;
+  });
 }
 
 // The pips of the dice's six faces.

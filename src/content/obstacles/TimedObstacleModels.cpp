@@ -23,6 +23,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/SharedAssets.h"
 #include "platform/scene/Transform.h"
 
 namespace sprint::timed_models {
@@ -87,7 +88,7 @@ constexpr float kHammerPivotY = 0.65f;
 constexpr float kHammerRaised = -80;  // degrees about z: the head high above the course
 
 AnimatorControllerPtr HammerController() {
-  static const AnimatorControllerPtr controller = [] {
+  return SharedAsset<AnimatorController>("HammerController", [] {
     auto smash = std::make_shared<AnimationClip>("Smash", 4.5f);
     const std::pair<float, float> keys[] = {{0, kHammerRaised},
                                             {1.45f, kHammerRaised},
@@ -103,8 +104,7 @@ AnimatorControllerPtr HammerController() {
     auto ctl = std::make_shared<AnimatorController>();
     ctl->AddState("Smash", smash);
     return ctl;
-  }();
-  return controller;
+  });
 }
 
 // ---- falling rock ----
@@ -112,7 +112,7 @@ constexpr float kRockHigh = 11;
 constexpr float kRockRest = 0.7f;
 
 AnimatorControllerPtr RockController() {
-  static const AnimatorControllerPtr controller = [] {
+  return SharedAsset<AnimatorController>("RockController", [] {
     auto fall = std::make_shared<AnimationClip>("Fall", 3.0f);
     // Falls with gravity's growing speed, lands 0.33 s into the cycle, bounces, crumbles away and
     // waits high above for the next fall.
@@ -129,8 +129,7 @@ AnimatorControllerPtr RockController() {
     auto ctl = std::make_shared<AnimatorController>();
     ctl->AddState("Fall", fall);
     return ctl;
-  }();
-  return controller;
+  });
 }
 
 MeshPtr RockMesh() {

@@ -1,6 +1,7 @@
 #include "content/racers/RacerAnimations.h"
 
 #include "content/racers/RacerModel.h"
+#include "platform/scene/SharedAssets.h"
 
 namespace sprint {
 
@@ -152,8 +153,7 @@ std::shared_ptr<AnimatorController> Build() {
 }  // namespace
 
 AnimatorControllerPtr RacerAnimatorController() {
-  static AnimatorControllerPtr controller = Build();
-  return controller;
+  return SharedAsset<AnimatorController>("RacerAnimatorController", Build);
 }
 
 }  // namespace sprint

@@ -8,6 +8,7 @@
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/SharedAssets.h"
 #include "platform/scene/Transform.h"
 
 namespace sprint {
@@ -18,8 +19,8 @@ constexpr float kHeadRadius = 0.26f;
 const Color kEyes = Color::Hex(0x1b1b1b);
 
 MaterialPtr VertexColoured() {
-  static MaterialPtr material = Material::Create(Color::white());
-  return material;
+  return SharedAsset<Material>("RacerVertexColoured",
+                               [] { return Material::Create(Color::white()); });
 }
 
 // Two cuts of every model: the near one for the race camera and the menu's close-ups, and a far
@@ -48,16 +49,19 @@ int RingsFor(int segments) {
   return std::max(4, (segments * 2 / 3 + 1) & ~1);  // an even count keeps a ring at the equator
 }
 
-// The unit primitives, once per cut.
-const Mesh& UnitPrimitive(char kind, int segments) {
-  static std::map<std::pair<char, int>, MeshPtr> cache;
-  MeshPtr& mesh = cache[{kind, segments}];
+// The unit primitives, once per cut and engine.
+using UnitPrimitives = std::map<std::pair<char, int>, MeshPtr>;
+
+MeshPtr UnitPrimitive(char kind, int segments) {
+  std::shared_ptr<UnitPrimitives> cache = SharedAsset<UnitPrimitives>(
+      "RacerUnitPrimitives", [] { return std::make_shared<UnitPrimitives>(); });
+  MeshPtr& mesh = (*cache)[{kind, segments}];
   if (!mesh) {
     if (kind == 's') mesh = Mesh::Sphere(0.5f, segments, RingsFor(segments));
     if (kind == 'c') mesh = Mesh::Cylinder(0.5f, 1, segments);
     if (kind == 'k') mesh = Mesh::Cone(0.5f, 1, segments);
   }
-  return *mesh;
+  return mesh;
 }
 
 Quaternion Euler(float x, float y, float z) {
@@ -70,14 +74,15 @@ float Largest(Vector3 v) {
 
 // A unit primitive scaled to a size (sphere and cylinder diameters, capsule height).
 void Sphere(ModelBuilder& b, Vector3 at, Vector3 diameter, Color c, Quaternion r = {}) {
-  b.Add(UnitPrimitive('s', b.Segments(Largest(diameter), 18)), at, r, diameter, c);
+  b.Add(*UnitPrimitive('s', b.Segments(Largest(diameter), 18)), at, r, diameter, c);
 }
 void Cylinder(ModelBuilder& b, Vector3 at, float radius, float height, Color c, Quaternion r = {}) {
-  b.Add(UnitPrimitive('c', b.Segments(radius * 2, 18)), at, r, {radius * 2, height, radius * 2}, c);
+  b.Add(*UnitPrimitive('c', b.Segments(radius * 2, 18)), at, r, {radius * 2, height, radius * 2},
+        c);
 }
 void Cone(ModelBuilder& b, Vector3 at, float radius, float height, Color c, Quaternion r = {},
           float depthScale = 1) {
-  b.Add(UnitPrimitive('k', b.Segments(radius * 2 * std::max(depthScale, 1.f), 14)), at, r,
+  b.Add(*UnitPrimitive('k', b.Segments(radius * 2 * std::max(depthScale, 1.f), 14)), at, r,
         {radius * 2, height, radius * 2 * depthScale}, c);
 }
 void Box(ModelBuilder& b, Vector3 at, Vector3 size, Color c, Quaternion r = {}) {
@@ -320,15 +325,12 @@ struct SkinCuts {
   SkinMeshes near, far;
 };
 
-const SkinCuts& MeshesFor(const RacerSkin& skin) {
-  static std::map<std::string, SkinCuts> cache;
-  auto it = cache.find(skin.name);
-  if (it == cache.end())
-    it = cache
-             .emplace(skin.name, SkinCuts{BuildSkinMeshes(skin, Detail::Near),
-                                          BuildSkinMeshes(skin, Detail::Far)})
-             .first;
-  return it->second;
+// Each skin's cuts, built once per engine.
+SkinCuts MeshesFor(const RacerSkin& skin) {
+  return *SharedAsset<SkinCuts>("RacerSkin " + skin.name, [&skin] {
+    return std::make_shared<SkinCuts>(
+        SkinCuts{BuildSkinMeshes(skin, Detail::Near), BuildSkinMeshes(skin, Detail::Far)});
+  });
 }
 
 // A part drawn in its near cut, and in its far one from farDistance metres on.
@@ -347,7 +349,7 @@ GameObject* Part(const char* name, Transform* parent, Vector3 at, const MeshPtr&
 }  // namespace
 
 GameObject* BuildRacerModel(Transform* parent, const RacerSkin& skin, float scale) {
-  const SkinCuts& cuts = MeshesFor(skin);
+  const SkinCuts cuts = MeshesFor(skin);
   const SkinMeshes &n = cuts.near, &f = cuts.far;
   const float far = kFarCutDistance * scale;
   GameObject* model = GameObject::Create("Model", parent);
@@ -382,8 +384,13 @@ GameObject* BuildCrown(Transform* parent) {
     mesh->releaseArraysOnUpload = true;
     return mesh;
   };
-  static const MeshPtr near = build(Detail::Near), far = build(Detail::Far);
-  return Part("Crown", parent, {}, near, far, kFarCutDistance);
+  struct CrownCuts {
+    MeshPtr near, far;
+  };
+  const CrownCuts crown = *SharedAsset<CrownCuts>("RacerCrown", [&build] {
+    return std::make_shared<CrownCuts>(CrownCuts{build(Detail::Near), build(Detail::Far)});
+  });
+  return Part("Crown", parent, {}, crown.near, crown.far, kFarCutDistance);
 }
 
 }  // namespace sprint

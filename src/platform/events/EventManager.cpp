@@ -12,20 +12,18 @@
 
 namespace sprint {
 
-Ref<EventManager> EventManager::s_Instance;
-
 EventManager::~EventManager() = default;
 
 EventManager* EventManager::Instance() {
-  if (!s_Instance) {
-    EventManager* found = FindObjectOfType<EventManager>();
-    if (!found) {
-      Log::Error("There needs to be one active EventManager in the scene.");
-      return nullptr;
-    }
-    s_Instance = found;
+  InstanceRegistry* registry = CurrentInstances();
+  if (EventManager* held = registry ? registry->GetAlive<EventManager>() : nullptr) return held;
+  EventManager* found = FindObjectOfType<EventManager>();
+  if (!found) {
+    Log::Error("There needs to be one active EventManager in the scene.");
+    return nullptr;
   }
-  return s_Instance.get();
+  if (registry) registry->Set(found);
+  return found;
 }
 
 ErasedEventDelegate* EventManager::AddBinding(const std::type_info& type,
@@ -121,11 +119,11 @@ void EventManager::Update() {
 void EventManager::OnApplicationQuit() {
   RemoveAll();
   m_eventQueue.clear();
-  s_Instance = nullptr;
+  SetCurrentInstance<EventManager>(nullptr);
 }
 
 void EventManager::OnDestroy() {
-  if (s_Instance.raw() == this) s_Instance = nullptr;
+  ReleaseCurrentInstance(this);
 }
 
 std::string EventManager::TypeName(const std::type_info& type) {

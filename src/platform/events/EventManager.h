@@ -19,6 +19,7 @@
 #include "platform/events/GameEvent.h"
 #include "platform/events/RecordTypeTable.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/InstanceRegistry.h"
 
 namespace sprint {
 
@@ -30,8 +31,8 @@ class EventManager : public Behaviour {
 
   ~EventManager() override;
 
-  // The scene's bus: the stored one while it lives, else the active one found in the scene
-  // (none, with an error line, when the scene has no active bus).
+  // The scene's bus: the one the running engine holds while it lives, else the active one found
+  // in the scene (none, with an error line, when the scene has no active bus).
   static EventManager* Instance();
 
   template <class T>
@@ -132,8 +133,6 @@ class EventManager : public Behaviour {
   int deliveryDepth_ = 0;
   std::vector<std::unique_ptr<ErasedEventDelegate>> retired_;
   std::unordered_map<std::type_index, std::string> typeNames_;
-
-  static Ref<EventManager> s_Instance;
 };
 
 }  // namespace sprint

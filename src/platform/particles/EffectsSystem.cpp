@@ -61,7 +61,7 @@ void EffectsSystem::OnAnimate(float deltaTime) {
 void EffectsSystem::OnAfterLateUpdate() {
   Engine* engine = Engine::Current();
   RenderSystem* rs = engine ? engine->GetSystem<RenderSystem>() : nullptr;
-  if (!rs) return;
+  if (!rs || !rs->device().WantsFrame()) return;  // a frame nobody draws needs no geometry
   billboards_.clear();
   for (auto& ref : systems_) {
     ParticleSystem* s = ref.get();

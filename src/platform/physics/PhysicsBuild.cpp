@@ -130,15 +130,74 @@ bool PhysicsWorld::Impl::needBroadphaseCollision(btBroadphaseProxy* proxy0,
 // --- Impl: building ---
 
 void PhysicsWorld::Impl::ResolveOwners() {
-  for (auto& c : colliders) {
-    if (!resolveAll && !c->needsResolve) continue;
-    c->needsResolve = false;
-    Rigidbody* owner = PhysicsWorld::OwningBody(c->component->transform());
-    if (owner == c->attached) continue;
-    Unbuild(*c);
-    c->attached = owner;
+  auto resolve = [this](ColliderBinding& c) {
+    if (!resolveAll && !c.needsResolve) return;
+    c.needsResolve = false;
+    Rigidbody* owner = PhysicsWorld::OwningBody(c.component->transform());
+    if (owner == c.attached) return;
+    Unbuild(c);
+    c.attached = owner;
+  };
+  if (resolveAll) {
+    for (auto& c : colliders) resolve(*c);
+  } else {
+    // Only a listed collider can need it; Unbuild lists nothing new (they are listed already).
+    std::sort(
+        dirtyColliders.begin(), dirtyColliders.end(),
+        [](const ColliderBinding* a, const ColliderBinding* b) { return a->index < b->index; });
+    for (ColliderBinding* c : dirtyColliders) resolve(*c);
   }
   resolveAll = false;
+}
+
+void PhysicsWorld::Impl::MarkDirty(ColliderBinding& c) {
+  ++changes;
+  if (c.listed) return;
+  c.listed = true;
+  dirtyColliders.push_back(&c);
+}
+
+void PhysicsWorld::Impl::MarkDirty(BodyBinding& b) {
+  ++changes;
+  if (b.listed) return;
+  b.listed = true;
+  dirtyBodies.push_back(&b);
+}
+
+void PhysicsWorld::Impl::Unlist(ColliderBinding& c) {
+  ++changes;
+  if (c.listed) std::erase(dirtyColliders, &c);
+  c.listed = false;
+}
+
+void PhysicsWorld::Impl::Unlist(BodyBinding& b) {
+  ++changes;
+  if (b.listed) std::erase(dirtyBodies, &b);
+  b.listed = false;
+}
+
+std::vector<ColliderBinding*> PhysicsWorld::Impl::TakeDirtyColliders() {
+  std::vector<ColliderBinding*> taken;
+  taken.swap(dirtyColliders);
+  std::sort(taken.begin(), taken.end(),
+            [](const ColliderBinding* a, const ColliderBinding* b) { return a->index < b->index; });
+  for (ColliderBinding* c : taken) {
+    c->listed = false;
+    c->info.queryStale = false;
+  }
+  return taken;
+}
+
+std::vector<BodyBinding*> PhysicsWorld::Impl::TakeDirtyBodies() {
+  std::vector<BodyBinding*> taken;
+  taken.swap(dirtyBodies);
+  std::sort(taken.begin(), taken.end(),
+            [](const BodyBinding* a, const BodyBinding* b) { return a->index < b->index; });
+  for (BodyBinding* b : taken) {
+    b->listed = false;
+    b->info.queryStale = false;
+  }
+  return taken;
 }
 
 void PhysicsWorld::Impl::EnsureBody(BodyBinding& b) {
@@ -153,6 +212,7 @@ void PhysicsWorld::Impl::EnsureBody(BodyBinding& b) {
   b.body->setLinearVelocity(ToBt(rb.velocity_));
   b.body->setAngularVelocity(ToBt(rb.angularVelocity_));
   b.changed = true;
+  MarkDirty(b);
 }
 
 void PhysicsWorld::Impl::ApplyBodySettings(BodyBinding& b) {
@@ -227,6 +287,7 @@ void PhysicsWorld::Impl::Build(ColliderBinding& c) {
     owner->compound.addChildShape(local, c.shape.get());
     c.inBody = owner;
     owner->changed = true;
+    MarkDirty(*owner);
     return;
   }
   c.info.kind = owner ? ProxyKind::Trigger : ProxyKind::Static;
@@ -254,10 +315,12 @@ void PhysicsWorld::Impl::Unbuild(ColliderBinding& c) {
   } else if (c.inBody && c.shape) {
     c.inBody->compound.removeChildShape(c.shape.get());
     c.inBody->changed = true;
+    MarkDirty(*c.inBody);
   }
   c.inBody = nullptr;
   c.shape.reset();
   c.needsBuild = true;
+  MarkDirty(c);
 }
 
 // --- Impl: poses ---

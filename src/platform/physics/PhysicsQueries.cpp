@@ -186,9 +186,12 @@ bool PhysicsWorld::Impl::PendingOf(ColliderBinding& c, PendingShape& out) {
 }
 
 const std::vector<PendingShape>& PhysicsWorld::Impl::MarkPending() {
+  // Reading the listed transforms leaves them fresh, so any change after this one reports.
+  if (pendingFor == changes) return pending;
+  pendingFor = changes;
   pending.clear();
-  for (auto& b : bodies) b->info.queryStale = BodyMoved(*b);
-  for (auto& c : colliders) {
+  for (BodyBinding* b : dirtyBodies) b->info.queryStale = BodyMoved(*b);
+  for (ColliderBinding* c : dirtyColliders) {
     PendingShape p;
     c->info.queryStale = PendingOf(*c, p);
     if (c->info.queryStale) pending.push_back(p);

@@ -7,6 +7,8 @@
 // otherwise than the same race in a new world, which is how its replay starts.
 #include "platform/physics/PhysicsWorld.h"
 
+#include <algorithm>
+
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/internal/PhysicsWorldImpl.h"
 #include "platform/scene/Engine.h"
@@ -34,7 +36,10 @@ void SwapRemove(std::vector<std::unique_ptr<T>>& list, size_t index) {
 // --- PhysicsWorld ---
 
 PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {}
-PhysicsWorld::~PhysicsWorld() = default;
+PhysicsWorld::~PhysicsWorld() {
+  for (auto& c : impl_->colliders) c->component->transform().SetWatcher(nullptr);
+  for (auto& b : impl_->bodies) b->component->transform().SetWatcher(nullptr);
+}
 
 PhysicsWorld* PhysicsWorld::Current(bool create) {
   Engine* engine = Engine::Current();
@@ -65,18 +70,48 @@ void PhysicsWorld::Sync() {
   Impl& m = *impl_;
   m.fixedDeltaTime = Time::fixedDeltaTime();
   if (!m.bodies.empty() || !m.colliders.empty()) m.used = true;
+  // Only what is on the changed lists can differ from Bullet; it is handled in the order of the
+  // world's lists, as a walk over everything would meet it.
   m.ResolveOwners();
-  for (auto& b : m.bodies) m.EnsureBody(*b);
-  for (auto& c : m.colliders) {
+  std::sort(m.dirtyBodies.begin(), m.dirtyBodies.end(),
+            [](const BodyBinding* a, const BodyBinding* b) { return a->index < b->index; });
+  for (BodyBinding* b : m.dirtyBodies) m.EnsureBody(*b);
+  for (ColliderBinding* c : m.TakeDirtyColliders()) {
     if (c->needsBuild)
       m.Build(*c);
     else
       m.SyncColliderPose(*c);
   }
-  for (auto& b : m.bodies) {
+  for (BodyBinding* b : m.TakeDirtyBodies()) {
     if (b->changed) m.ApplyBodySettings(*b);
     m.SyncBodyPose(*b);
   }
+  ++m.changes;
+}
+
+void PhysicsWorld::OnTransformChanged(Transform& transform) {
+  Impl& m = *impl_;
+  ++m.changes;
+  for (auto& component : transform.gameObject().components()) {
+    if (auto* collider = ComponentCast<Collider>(component.get())) {
+      if (collider->binding_) m.MarkDirty(*collider->binding_);
+    } else if (auto* body = ComponentCast<Rigidbody>(component.get())) {
+      if (body->binding_) m.MarkDirty(*body->binding_);
+    }
+  }
+}
+
+void PhysicsWorld::Watch(Transform& transform) {
+  transform.SetWatcher(this);
+}
+
+void PhysicsWorld::Unwatch(Transform& transform) {
+  for (auto& component : transform.gameObject().components()) {
+    auto* collider = ComponentCast<Collider>(component.get());
+    auto* body = collider ? nullptr : ComponentCast<Rigidbody>(component.get());
+    if ((collider && collider->binding_) || (body && body->binding_)) return;
+  }
+  if (transform.watcher() == this) transform.SetWatcher(nullptr);
 }
 
 void PhysicsWorld::OnFixedStep(float fixedDeltaTime) {
@@ -110,6 +145,9 @@ size_t PhysicsWorld::bodyCount() const {
 size_t PhysicsWorld::colliderCount() const {
   return impl_->colliders.size();
 }
+size_t PhysicsWorld::changedCount() const {
+  return impl_->dirtyBodies.size() + impl_->dirtyColliders.size();
+}
 
 void PhysicsWorld::Register(Rigidbody* body) {
   if (body->binding_) return;
@@ -119,8 +157,10 @@ void PhysicsWorld::Register(Rigidbody* body) {
   binding->index = impl_->bodies.size();
   body->binding_ = binding.get();
   body->world_ = this;
+  impl_->MarkDirty(*binding);
   impl_->bodies.push_back(std::move(binding));
   impl_->resolveAll = true;
+  Watch(body->transform());
 }
 
 void PhysicsWorld::Unregister(Rigidbody* body) {
@@ -140,12 +180,17 @@ void PhysicsWorld::Unregister(Rigidbody* body) {
     body->angularVelocity_ = FromBt(b->body->getAngularVelocity());
   }
   body->binding_ = nullptr;
+  m.Unlist(*b);
   SwapRemove(m.bodies, b->index);
   m.resolveAll = true;
+  Unwatch(body->transform());
 }
 
 void PhysicsWorld::MarkChanged(Rigidbody* body) {
-  if (body->binding_) body->binding_->changed = true;
+  if (BodyBinding* b = body->binding_) {
+    b->changed = true;
+    impl_->MarkDirty(*b);
+  }
 }
 
 void PhysicsWorld::Register(Collider* collider) {
@@ -156,7 +201,9 @@ void PhysicsWorld::Register(Collider* collider) {
   binding->index = impl_->colliders.size();
   collider->binding_ = binding.get();
   collider->world_ = this;
+  impl_->MarkDirty(*binding);
   impl_->colliders.push_back(std::move(binding));
+  Watch(collider->transform());
 }
 
 void PhysicsWorld::Unregister(Collider* collider) {
@@ -165,7 +212,9 @@ void PhysicsWorld::Unregister(Collider* collider) {
   impl_->Unbuild(*c);
   impl_->DropPairsOf(collider);  // leaving this way tells nobody
   collider->binding_ = nullptr;
+  impl_->Unlist(*c);
   SwapRemove(impl_->colliders, c->index);
+  Unwatch(collider->transform());
 }
 
 void PhysicsWorld::MarkChanged(Collider* collider) {

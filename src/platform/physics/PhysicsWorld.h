@@ -8,12 +8,11 @@
 
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/scene/EngineSystem.h"
+#include "platform/scene/Transform.h"
 
 namespace sprint {
 
-class Transform;
-
-class PhysicsWorld : public EngineSystem {
+class PhysicsWorld : public EngineSystem, public TransformWatcher {
  public:
   PhysicsWorld();
   ~PhysicsWorld() override;
@@ -48,6 +47,8 @@ class PhysicsWorld : public EngineSystem {
   std::vector<ContactTouch> TouchesOf(const Rigidbody& body);
   size_t bodyCount() const;
   size_t colliderCount() const;
+  // Bodies and colliders changed since the last sync: all that the next sync and query look at.
+  size_t changedCount() const;
 
   // Component side.
   void Register(Rigidbody* body);
@@ -63,7 +64,13 @@ class PhysicsWorld : public EngineSystem {
   // The Bullet side; defined in internal/, seen only by the physics sources.
   struct Impl;
 
+  // The transforms of registered components are watched: what moves joins the changed lists
+  // that the next sync and query read, so neither walks the whole world.
+  void OnTransformChanged(Transform& transform) override;
+
  private:
+  void Watch(Transform& transform);
+  void Unwatch(Transform& transform);
   void StartAfreshIfEmpty();
   std::unique_ptr<Impl> impl_;
   bool queriesHitTriggers_ = false;

@@ -1,5 +1,7 @@
 #include "platform/render/Camera.h"
 
+#include <cstring>
+
 #include "platform/render/RenderMath.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/scene/Engine.h"
@@ -7,6 +9,15 @@
 #include "platform/scene/Transform.h"
 
 namespace sprint {
+
+namespace {
+// Bit for bit (so -0 and 0 differ, and a cached NaN never matches): the cache must give the
+// very floats a fresh computation would.
+template <class T>
+bool SameBits(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+}  // namespace
 
 Camera* Camera::FindMain(const Engine& engine) {
   Camera* found = nullptr;
@@ -32,11 +43,26 @@ int Camera::pixelHeight() const {
 }
 
 glm::mat4 Camera::viewMatrix() const {
-  return ViewMatrix(transform().position(), transform().rotation());
+  const Vector3 position = transform().position();
+  const Quaternion rotation = transform().rotation();
+  if (!view_.valid || !SameBits(view_.position, position) || !SameBits(view_.rotation, rotation)) {
+    view_.matrix = ViewMatrix(position, rotation);
+    view_.position = position;
+    view_.rotation = rotation;
+    view_.valid = true;
+  }
+  return view_.matrix;
 }
 
 glm::mat4 Camera::projectionMatrix() const {
-  return PerspectiveLeftHanded(fieldOfView, aspect(), nearClipPlane, farClipPlane);
+  const float ratio = aspect();
+  if (!lens_.valid || !SameBits(lens_.fieldOfView, fieldOfView) || !SameBits(lens_.aspect, ratio) ||
+      !SameBits(lens_.nearClipPlane, nearClipPlane) ||
+      !SameBits(lens_.farClipPlane, farClipPlane)) {
+    lens_.matrix = PerspectiveLeftHanded(fieldOfView, ratio, nearClipPlane, farClipPlane);
+    lens_ = {fieldOfView, ratio, nearClipPlane, farClipPlane, lens_.matrix, true};
+  }
+  return lens_.matrix;
 }
 
 Vector3 Camera::WorldToViewportPoint(Vector3 world) const {

@@ -5,6 +5,8 @@
 #include <glm/glm.hpp>
 
 #include "platform/math/Color.h"
+#include "platform/math/Quaternion.h"
+#include "platform/math/Vector3.h"
 #include "platform/render/Ray.h"
 #include "platform/scene/Component.h"
 
@@ -44,6 +46,23 @@ class Camera : public Behaviour {
 
   glm::mat4 viewMatrix() const;
   glm::mat4 projectionMatrix() const;
+
+ private:
+  // The matrices of the last placement and lens asked about: name tags and the view clearance
+  // ask many times a frame for a camera that moves once. The same inputs give the same floats.
+  struct ViewCache {
+    Vector3 position;
+    Quaternion rotation;
+    glm::mat4 matrix{1.f};
+    bool valid = false;
+  };
+  struct LensCache {
+    float fieldOfView = 0, aspect = 0, nearClipPlane = 0, farClipPlane = 0;
+    glm::mat4 matrix{1.f};
+    bool valid = false;
+  };
+  mutable ViewCache view_;
+  mutable LensCache lens_;
 };
 
 }  // namespace sprint

@@ -32,8 +32,13 @@ class RenderDevice {
   }
 };
 
+// Headless runs draw nothing, so by default the renderer gathers nothing for it either (nor do the
+// interface and the effects build their meshes). A device made with gathersFrames is handed every
+// frame, for tests that read what would have been drawn.
 class NullRenderDevice : public RenderDevice {
  public:
+  explicit NullRenderDevice(bool gathersFrames = false) : gathersFrames_(gathersFrames) {}
+  bool WantsFrame() const override { return gathersFrames_; }
   void Render(const RenderFrame& frame) override {
     ++framesRendered;
     lastItemCount = frame.items.size();
@@ -45,6 +50,9 @@ class NullRenderDevice : public RenderDevice {
 
   uint64_t framesRendered = 0;
   size_t lastItemCount = 0, lastViewCount = 0, lastUiListCount = 0;
+
+ private:
+  bool gathersFrames_ = false;
 };
 
 }  // namespace sprint

@@ -2,6 +2,7 @@
 // Everything one frame draws, gathered by the RenderSystem from the scene and handed to the
 // device: no objects, only plain data, so a device never reaches back into the engine.
 #include <cstdint>
+#include <functional>
 #include <glm/glm.hpp>
 #include <vector>
 
@@ -22,6 +23,15 @@ struct DrawItem {
   float viewDepth = 0;      // for sorting transparent items back to front
   bool shadowOnly = false;  // a renderer's cheaper cut, drawn into the shadow map and no view
 };
+
+// A fixed order of meshes and materials for grouping draws: the order they were made in, never
+// their addresses, so which of two parts at one depth wins does not change from run to run.
+inline bool MadeBefore(const Mesh* a, const Mesh* b) {
+  return a->id() != b->id() ? a->id() < b->id() : std::less<>()(a, b);
+}
+inline bool MadeBefore(const Material* a, const Material* b) {
+  return a->drawOrder() != b->drawOrder() ? a->drawOrder() < b->drawOrder() : std::less<>()(a, b);
+}
 
 struct LightItem {
   int type = 0;  // 0 directional, 1 spot, 2 point

@@ -191,8 +191,8 @@ void RenderSystem::BuildView(const Camera& camera, ViewItem& view) {
   // inside a group so that hidden surfaces fail the depth test before they are shaded.
   std::stable_sort(solid.begin(), solid.end(), [&](const auto& a, const auto& b) {
     const DrawItem &x = frame_.items[a.second], &y = frame_.items[b.second];
-    if (x.material != y.material) return std::less<>()(x.material, y.material);
-    if (x.mesh != y.mesh) return std::less<>()(x.mesh, y.mesh);
+    if (x.material != y.material) return MadeBefore(x.material, y.material);
+    if (x.mesh != y.mesh) return MadeBefore(x.mesh, y.mesh);
     if (x.part.firstIndex != y.part.firstIndex) return x.part.firstIndex < y.part.firstIndex;
     return a.first < b.first;
   });
@@ -361,8 +361,8 @@ void RenderSystem::GatherShadowCasters() {
   }
   std::stable_sort(casters.begin(), casters.end(), [&](uint32_t a, uint32_t b) {
     const DrawItem &x = frame_.items[a], &y = frame_.items[b];
-    if (x.mesh != y.mesh) return std::less<>()(x.mesh, y.mesh);
-    if (x.material != y.material) return std::less<>()(x.material, y.material);
+    if (x.mesh != y.mesh) return MadeBefore(x.mesh, y.mesh);
+    if (x.material != y.material) return MadeBefore(x.material, y.material);
     return x.part.firstIndex < y.part.firstIndex;
   });
 }

@@ -66,8 +66,8 @@ RenderFrame BuildSnapshotFrame(const Snapshot& snapshot, int width, int height,
   // Equal parts next to each other share one draw; blended ones back to front.
   std::stable_sort(view.opaque.begin(), view.opaque.end(), [&](uint32_t a, uint32_t b) {
     const DrawItem &x = frame.items[a], &y = frame.items[b];
-    if (x.material != y.material) return std::less<>()(x.material, y.material);
-    return std::less<>()(x.mesh, y.mesh);
+    if (x.material != y.material) return MadeBefore(x.material, y.material);
+    return MadeBefore(x.mesh, y.mesh);
   });
   std::stable_sort(view.transparent.begin(), view.transparent.end(), [&](uint32_t a, uint32_t b) {
     return frame.items[a].viewDepth > frame.items[b].viewDepth;

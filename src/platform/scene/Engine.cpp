@@ -16,6 +16,12 @@ namespace sprint {
 
 namespace {
 Engine* gCurrent = nullptr;
+// Every engine that exists, oldest first: when the current one goes, the newest of the others
+// becomes current (engines made and dropped in nested order hand back to the one before).
+std::vector<Engine*>& LiveEngines() {
+  static std::vector<Engine*> engines;
+  return engines;
+}
 
 // By index, over the systems there were when the pass began: a hook may add a system (the
 // first use of a per-engine cache), which takes part from the next pass on; a range loop would
@@ -31,8 +37,20 @@ Engine* Engine::Current() {
   return gCurrent;
 }
 
+void Engine::MakeCurrent() {
+  gCurrent = this;
+}
+
+InstanceRegistry* CurrentInstances() {
+  return gCurrent ? &gCurrent->instances() : nullptr;
+}
+
+SharedAssets* CurrentAssets() {
+  return gCurrent ? &gCurrent->assets() : nullptr;
+}
+
 Engine::Engine(EngineConfig config) : config_(std::move(config)) {
-  previous_ = gCurrent;
+  LiveEngines().push_back(this);
   gCurrent = this;
   log_.SetEchoEnabled(config_.echoLog);
   clock_ = std::make_unique<SystemClock>();
@@ -54,6 +72,9 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
 }
 
 Engine::~Engine() {
+  // This engine is the current one while its objects go, so what they reach is its own.
+  Engine* saved = gCurrent;
+  gCurrent = this;
   // Objects go first, while every service they may call in OnDisable/OnDestroy still exists.
   std::vector<GameObject*> roots;
   for (auto& go : objects_)
@@ -68,7 +89,11 @@ Engine::~Engine() {
   scenes_.reset();
   templates_.reset();
   prefs_.reset();
-  gCurrent = previous_;
+  instances_.Clear();
+  assets_.Clear();
+  std::vector<Engine*>& live = LiveEngines();
+  std::erase(live, this);
+  gCurrent = saved != this ? saved : (live.empty() ? nullptr : live.back());
 }
 
 void Engine::SetClock(std::unique_ptr<Clock> clock) {

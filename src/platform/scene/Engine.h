@@ -15,7 +15,10 @@
 #include "platform/scene/ComponentIndex.h"
 #include "platform/scene/EngineSystem.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/InstanceRegistry.h"
+#include "platform/scene/SharedAssets.h"
 #include "platform/scene/StepTable.h"
+#include "platform/ui/FontList.h"
 
 namespace sprint {
 
@@ -44,6 +47,7 @@ struct EngineConfig {
   std::string progressNotKept;
   std::string prefsCopyFolder;  // non-empty: a copy of the store after every save (crash tests)
   bool captureRun = false;      // the run writes a screenshot: operator tools stay out of the frame
+  FontList fonts;               // the game's faces for its text (none: every character is a box)
 };
 
 class Engine {
@@ -53,7 +57,11 @@ class Engine {
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 
+  // The engine that runs: the one stepping, else the one made current last (by being made or by
+  // MakeCurrent). When it goes, the newest engine left becomes current.
   static Engine* Current();
+  // Work on this engine outside its frames (building a scene) while another one exists.
+  void MakeCurrent();
 
   // Runs one frame of the given real duration (headless runs use 1/60 s).
   void Step(double realDeltaSeconds = 1.0 / 60.0);
@@ -87,6 +95,9 @@ class Engine {
   ResourceStore& resources() { return *resources_; }
   ApplicationState& application() { return *application_; }
   Clock& clock() { return *clock_; }
+  // The scene's singletons (one per type) and the shared assets of this engine; they go with it.
+  InstanceRegistry& instances() { return instances_; }
+  SharedAssets& assets() { return assets_; }
   void SetClock(std::unique_ptr<Clock> clock);
   bool inEndOfFramePass() const { return inEndOfFramePass_; }
 
@@ -190,7 +201,8 @@ class Engine {
 
   EngineConfig config_;
   std::function<bool()> stepInterrupt_;
-  Engine* previous_ = nullptr;
+  InstanceRegistry instances_;
+  SharedAssets assets_;
   TimeState time_;
   LogSink log_;
   std::unique_ptr<Clock> clock_;

@@ -3,6 +3,7 @@
 #include "platform/Contract.h"
 #include "platform/Log.h"
 #include "platform/scene/Engine.h"
+#include "platform/scene/Transform.h"
 
 namespace sprint {
 
@@ -32,7 +33,9 @@ void GameObject::SetLayer(int layer) {
     Log::Warning("GameObject " + name() + ": layer " + std::to_string(layer) + " is outside 0-31");
     return;
   }
+  if (layer == layer_) return;
   layer_ = layer;
+  if (TransformWatcher* watcher = transform_->watcher()) watcher->OnTransformChanged(*transform_);
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {

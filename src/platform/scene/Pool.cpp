@@ -5,17 +5,15 @@
 
 namespace sprint {
 
-Pool* Pool::Instance = nullptr;
-
 void Pool::Awake() {
-  Instance = this;
+  SetCurrentInstance(this);
   pooledObjects.clear();
   for (const ObjectPoolItem& item : itemsToPool)
     for (int i = 0; i < item.amountToPool; ++i) CreateNewObject(item);
 }
 
 void Pool::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
+  ReleaseCurrentInstance(this);
 }
 
 GameObject* Pool::CreateNewObject(const ObjectPoolItem& item) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/scene/Component.h"
+#include "platform/scene/InstanceRegistry.h"
 
 namespace sprint {
 
@@ -21,8 +22,8 @@ struct ObjectPoolItem {
 
 class Pool : public Behaviour {
  public:
-  // The scene's pool, set when the pool is created.
-  static Pool* Instance;
+  // The scene's pool in the running engine, set when the pool is created.
+  static Pool* Instance() { return CurrentInstance<Pool>(); }
 
   std::vector<ObjectPoolItem> itemsToPool;
   std::vector<Ref<GameObject>> pooledObjects;

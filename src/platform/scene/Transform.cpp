@@ -22,6 +22,7 @@ void Transform::Touch() {
 void Transform::MarkWorldStale() {
   if (worldStale_ && matrixStale_) return;  // so is everything below
   worldStale_ = matrixStale_ = true;
+  if (watcher_) watcher_->OnTransformChanged(*this);
   for (Transform* child : children_) child->MarkWorldStale();
 }
 

@@ -17,6 +17,19 @@
 
 namespace sprint {
 
+class Transform;
+
+// Told when a watched transform's world placement may have changed (it moved, a parent moved, it
+// has a new parent) and when its object's layer changed: what keeps its own copy of placements
+// (the physics world) learns what changed without walking everything it holds.
+class TransformWatcher {
+ public:
+  virtual void OnTransformChanged(Transform& transform) = 0;
+
+ protected:
+  ~TransformWatcher() = default;
+};
+
 class Transform : public Component {
  public:
   Transform() = default;
@@ -92,6 +105,11 @@ class Transform : public Component {
   Pose SavePose() const { return {localPosition_, localRotation_, localScale_, version_}; }
   void RestorePose(const Pose& pose);
 
+  // One watcher at most. It is told at least once after each read of the world values that a
+  // later change makes stale (a transform whose world values stay stale is not told again).
+  void SetWatcher(TransformWatcher* watcher) { watcher_ = watcher; }
+  TransformWatcher* watcher() const { return watcher_; }
+
  private:
   struct WorldCache {
     Vector3 position;
@@ -111,6 +129,7 @@ class Transform : public Component {
   Vector3 localScale_ = Vector3::one();
   static inline uint64_t hierarchyChanges_ = 0;
   Transform* parent_ = nullptr;
+  TransformWatcher* watcher_ = nullptr;
   std::vector<Transform*> children_;
   uint64_t version_ = 0;
   mutable WorldCache world_;

@@ -27,8 +27,9 @@ AnalyticsService& Services::analytics() {
   if (!analytics_) {
     Engine* engine = Engine::Current();
     std::string folder = engine ? engine->application().persistentDataPath() : ".";
-    // A run that keeps no progress writes nothing to the data folder: its events stay in memory.
-    if (engine && !engine->application().keepsProgress())
+    // A run that keeps no progress, or keeps its preferences in memory only (tests, benchmarks,
+    // the content check), writes nothing to the data folder: its events stay in memory.
+    if (engine && (!engine->application().keepsProgress() || !engine->config().usePrefsFile))
       analytics_ = std::make_unique<RecordingAnalytics>();
     else
       analytics_ = std::make_unique<FileAnalytics>(folder + "/analytics.jsonl");

@@ -11,17 +11,21 @@
 
 #include "platform/Log.h"
 #include "platform/save/MappedFile.h"
+#include "platform/scene/Engine.h"
 
 namespace sprint {
 
 namespace {
 
-// Font files by path, opened once for the process (both styles share the CJK fallback file).
+// Font files by path, opened once for the engine (both styles share the CJK fallback file).
+using OpenFontFiles = std::unordered_map<std::string, std::shared_ptr<const MappedFile>>;
+
 std::shared_ptr<const MappedFile> ReadFontFile(const std::string& path) {
-  static std::unordered_map<std::string, std::shared_ptr<const MappedFile>> files;
-  if (auto it = files.find(path); it != files.end()) return it->second;
+  std::shared_ptr<OpenFontFiles> files =
+      SharedAsset<OpenFontFiles>("Font files", [] { return std::make_shared<OpenFontFiles>(); });
+  if (auto it = files->find(path); it != files->end()) return it->second;
   std::shared_ptr<const MappedFile> data = MappedFile::Open(path);
-  files.emplace(path, data);
+  files->emplace(path, data);
   return data;
 }
 
@@ -55,24 +59,6 @@ struct Font::Face {
 
 namespace {
 
-// The fallback chain: each slot lists files that carry the same face; the first one found is used.
-// Droid Sans Fallback has Chinese and Japanese but no Hangul, which Nanum Gothic brings.
-using FaceSlots = std::vector<std::vector<std::string>>;
-const std::vector<std::string> kCjkFiles = {
-    "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf",
-    "/usr/share/fonts-droid-fallback/truetype/DroidSansFallback.ttf"};
-FaceSlots RegularFiles() {
-  return {{"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"},
-          kCjkFiles,
-          {"/usr/share/fonts/truetype/nanum/NanumGothic.ttf"}};
-}
-FaceSlots BoldFiles() {
-  return {{"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"},
-          kCjkFiles,
-          {"/usr/share/fonts/truetype/nanum/NanumGothicBold.ttf",
-           "/usr/share/fonts/truetype/nanum/NanumGothic.ttf"}};
-}
-
 uint64_t Key(char32_t cp, int px) {
   return (static_cast<uint64_t>(cp) << 16) | static_cast<uint16_t>(px);
 }
@@ -82,12 +68,22 @@ constexpr int kPadding = 1;
 }  // namespace
 
 Font& Font::Get(Style style) {
-  static Font regular(RegularFiles());
-  static Font bold(BoldFiles());
-  return style == Style::Bold ? bold : regular;
+  const bool bold = style == Style::Bold;
+  Engine* engine = Engine::Current();
+  if (!engine) {
+    // Text is drawn by an engine's frames: without one there is nothing to draw with.
+    static Font none({}, {});
+    return none;
+  }
+  const FontList& fonts = engine->config().fonts;
+  const std::vector<FontSlot>& slots = bold ? fonts.bold : fonts.regular;
+  return *engine->assets().GetOrBuild<Font>(bold ? "Bold" : "Regular", [&slots, &fonts] {
+    return std::shared_ptr<Font>(new Font(slots, fonts.missingHint));
+  });
 }
 
-Font::Font(const std::vector<std::vector<std::string>>& slots) {
+Font::Font(const std::vector<FontSlot>& slots, std::string missingHint)
+    : missingHint_(std::move(missingHint)) {
   for (const auto& files : slots) {
     auto face = std::make_unique<Face>();
     face->files = files;
@@ -102,7 +98,8 @@ const Font::Face* Font::MainFace() const {
   if (faces_.empty()) return nullptr;
   Face& main = *faces_.front();
   if (!main.tried && !main.Ready())
-    Log::Warning("UI fonts not found: text shows as boxes (install fonts-dejavu-core)");
+    Log::Warning("UI fonts not found: text shows as boxes" +
+                 (missingHint_.empty() ? std::string() : " (" + missingHint_ + ")"));
   return main.ok ? &main : nullptr;
 }
 

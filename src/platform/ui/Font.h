@@ -1,9 +1,8 @@
 #pragma once
-// A font style (regular or bold) with its fallback chain: DejaVu Sans for Latin, Greek and
-// Cyrillic, then Droid Sans Fallback for Chinese and Japanese and Nanum Gothic for Korean. Glyphs
-// are rasterised on demand, at the pixel size they are drawn at, into atlas pages whose alpha is
-// the coverage. A code point that no face has is drawn as a hollow box. Fonts are shared by the
-// whole process: they hold only read-only font data and the glyphs drawn so far. A fallback
+// A font style (regular or bold) with its fallback chain, from the font list the game gives the
+// engine (EngineConfig::fonts). Glyphs are rasterised on demand, at the pixel size they are drawn
+// at, into atlas pages whose alpha is the coverage. A code point that no face has is drawn as a
+// hollow box. Each engine has its own two fonts (their files and glyphs go with it). A fallback
 // face's file is read when a glyph first needs it.
 #include <cstdint>
 #include <memory>
@@ -12,6 +11,7 @@
 #include <vector>
 
 #include "platform/render/Texture2D.h"
+#include "platform/ui/FontList.h"
 #include "platform/ui/RectTransform.h"
 
 namespace sprint {
@@ -36,6 +36,7 @@ struct FontMetrics {
 class Font {
  public:
   enum class Style { Regular, Bold };
+  // The running engine's font of that style.
   static Font& Get(Style style);
   static Font& Regular() { return Get(Style::Regular); }
   static Font& Bold() { return Get(Style::Bold); }
@@ -68,13 +69,14 @@ class Font {
 
  private:
   struct Face;
-  explicit Font(const std::vector<std::vector<std::string>>& slots);
+  Font(const std::vector<FontSlot>& slots, std::string missingHint);
   bool Reserve(int w, int h, int& x, int& y);
   GlyphInfo Rasterise(char32_t codepoint, int pixelSize);
   GlyphInfo MissingBox(int pixelSize);
   void NewPage();
 
   std::vector<std::unique_ptr<Face>> faces_;
+  std::string missingHint_;
   std::vector<TexturePtr> pages_;
   // Faces load on first use (hence the const functions that may read a file).
   const Face* FaceFor(char32_t codepoint, int& glyph) const;

@@ -1,4 +1,5 @@
 #include "platform/ui/UiMesh.h"
+#include "platform/scene/SharedAssets.h"
 
 #include <algorithm>
 #include <cmath>
@@ -92,17 +93,18 @@ TexturePtr MakeDisc(int size, Alpha alpha) {
 }
 }  // namespace
 
-const TexturePtr& RoundedRect() {
-  static TexturePtr tex = MakeDisc(128, [](float d) { return 64.f - d + 0.5f; });
-  return tex;
+TexturePtr RoundedRect() {
+  return SharedAsset<Texture2D>(
+      "UiRoundedRect", [] { return MakeDisc(128, [](float d) { return 64.f - d + 0.5f; }); });
 }
 
-const TexturePtr& SoftShadow() {
-  static TexturePtr tex = MakeDisc(128, [](float d) {
-    float t = std::clamp((64.f - d) / 64.f, 0.f, 1.f);
-    return t * t * (3 - 2 * t);
+TexturePtr SoftShadow() {
+  return SharedAsset<Texture2D>("UiSoftShadow", [] {
+    return MakeDisc(128, [](float d) {
+      float t = std::clamp((64.f - d) / 64.f, 0.f, 1.f);
+      return t * t * (3 - 2 * t);
+    });
   });
-  return tex;
 }
 
 }  // namespace UiShapes

@@ -15,7 +15,9 @@ struct UiMapping {
   Vector2 origin;
   Vector2 axisX{1, 0};
   Vector2 axisY{0, 1};
-  Vector2 Map(float x, float y) const { return origin + axisX * x + axisY * y; }
+  // The origin goes on last: a mesh built at origin zero and moved to its origin afterwards
+  // holds the very floats of one built there (a graphic that only moves keeps its mesh).
+  Vector2 Map(float x, float y) const { return origin + (axisX * x + axisY * y); }
   bool operator==(const UiMapping&) const = default;
 };
 
@@ -60,12 +62,12 @@ class UiMesh {
   float alpha_ = 1;
 };
 
-// Shared textures for good-looking panels, made once per process.
+// Shared textures for good-looking panels, made once per engine.
 namespace UiShapes {
 // White disc with a smooth edge: nine-sliced, it gives rounded rectangles of any radius.
-const TexturePtr& RoundedRect();
+TexturePtr RoundedRect();
 // A soft blurred disc for drop shadows (nine-sliced the same way).
-const TexturePtr& SoftShadow();
+TexturePtr SoftShadow();
 }  // namespace UiShapes
 
 }  // namespace sprint

@@ -115,6 +115,21 @@ bool UiSystem::LayoutInputsChanged() {
 }
 
 void UiSystem::Layout() {
+  if (!layoutOwed_) {
+    LayoutPass();
+    return;
+  }
+  // The frames that skipped it would have run a pass each until it settled: run them now.
+  layoutOwed_ = false;
+  constexpr int kMostPasses = 16;
+  for (int i = 0; i < kMostPasses; ++i) {
+    const uint64_t before = layoutPasses_;
+    LayoutPass();
+    if (layoutPasses_ == before) break;
+  }
+}
+
+void UiSystem::LayoutPass() {
   std::vector<Canvas*> canvases = rootCanvases();
   // The canvases' own rectangles follow the screen; a change there counts as a rectangle edit.
   for (Canvas* c : canvases) PlaceRoot(*c);
@@ -189,11 +204,16 @@ UiMapping MappingFor(const Graphic& g, const Canvas& canvas, float screenHeight)
 
 // Appends a graphic's own mesh to the canvas's list, joining its first draw command to the
 // list's last one when they share texture and clip (as if it had been written there directly).
-void AppendMesh(DrawList2D& list, const DrawList2D& mesh) {
+// The mesh was built at origin zero: it is moved to the graphic's origin on the way.
+void AppendMesh(DrawList2D& list, const DrawList2D& mesh, Vector2 origin) {
   if (mesh.commands.empty()) return;
   auto base = static_cast<uint32_t>(list.vertices.size());
   auto indexBase = static_cast<uint32_t>(list.indices.size());
   list.vertices.insert(list.vertices.end(), mesh.vertices.begin(), mesh.vertices.end());
+  for (size_t i = base; i < list.vertices.size(); ++i) {
+    list.vertices[i].x = origin.x + list.vertices[i].x;
+    list.vertices[i].y = origin.y + list.vertices[i].y;
+  }
   for (uint32_t i : mesh.indices) list.indices.push_back(base + i);
   for (size_t i = 0; i < mesh.commands.size(); ++i) {
     const UiDrawCommand& cmd = mesh.commands[i];
@@ -247,6 +267,10 @@ void UiSystem::Build() {
     VisitGraphics(canvas, [&](Graphic& g, const UiInherited& inherited) {
       Graphic::BuildKey key;
       key.mapping = MappingFor(g, canvas, screenHeight);
+      // Where it is apart from what it looks like: a graphic that only moves (a marker sliding
+      // along a bar) is not built again.
+      const Vector2 origin = key.mapping.origin;
+      key.mapping.origin = {0, 0};
       key.pixelsPerUnit = std::hypot(key.mapping.axisY.x, key.mapping.axisY.y);
       if (world) key.pixelsPerUnit *= canvas.dynamicPixelsPerUnit;
       if (auto* rt = g.rectTransform()) key.rect = rt->rect();
@@ -267,12 +291,22 @@ void UiSystem::Build() {
         g.meshValid_ = true;
         ++g.meshBuilds_;
       }
-      AppendMesh(list, g.mesh_);
+      AppendMesh(list, g.mesh_, origin);
     });
   }
 }
 
+bool UiSystem::FrameDrawn() {
+  Engine* engine = Engine::Current();
+  auto* render = engine ? engine->GetSystem<RenderSystem>() : nullptr;
+  return !render || render->device().WantsFrame();
+}
+
 void UiSystem::OnAfterLateUpdate() {
+  if (!FrameDrawn()) {
+    layoutOwed_ = true;
+    return;
+  }
   Layout();
   Build();
   Engine* engine = Engine::Current();
@@ -302,6 +336,7 @@ bool InsideQuad(const std::array<Vector3, 4>& c, Vector2 p) {
 }  // namespace
 
 GameObject* UiSystem::Raycast(Vector2 p) {
+  if (layoutOwed_) Layout();
   GameObject* hit = nullptr;
   for (Canvas* canvas : rootCanvases()) {
     if (canvas->renderMode != Canvas::RenderMode::ScreenSpaceOverlay) continue;

@@ -44,7 +44,12 @@ class UiSystem : public EngineSystem {
   // Lays out every canvas: canvas rectangles from the screen, layout groups, then positions. The
   // full pass runs only when something it reads may have changed since the last one: the screen,
   // a rectangle, the hierarchy, what is switched on, a layout group's settings.
+  // Frames that nobody draws (headless runs, the skipped frames of a screenshot run) lay out
+  // nothing and build no meshes; whatever reads the interface then (a raycast, the inspector of
+  // scripts and tests, the next drawn frame) calls Layout, which settles the owed layout first.
   void Layout();
+  // Whether the last frame left its layout to whoever reads it next.
+  bool layoutOwed() const { return layoutOwed_; }
   // The next Layout runs the full pass (after a change the UI system cannot see).
   void MarkLayoutDirty() { laidOut_ = false; }
   // How many full layout passes ran (tests check that an unchanged UI is not laid out again).
@@ -77,6 +82,8 @@ class UiSystem : public EngineSystem {
                    const std::function<void(Graphic&, const UiInherited&)>& fn) const;
   void PlaceRoot(Canvas& canvas);
   bool LayoutInputsChanged();
+  void LayoutPass();
+  static bool FrameDrawn();
   struct LayoutStamp {
     uint64_t scene = 0, hierarchy = 0, rects = 0;
     bool operator==(const LayoutStamp&) const = default;
@@ -89,6 +96,7 @@ class UiSystem : public EngineSystem {
   std::vector<std::unique_ptr<DrawList2D>> lists_;
   LayoutStamp laidOutFor_;
   bool laidOut_ = false;
+  bool layoutOwed_ = false;
   uint64_t layoutPasses_ = 0;
   Ref<Component> focusOwner_;
   TextInputSink* focusSink_ = nullptr;

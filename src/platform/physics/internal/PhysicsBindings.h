@@ -56,7 +56,8 @@ struct BodyBinding {
   btVector3 velocityBeforeStep{0, 0, 0};   // how fast it came in, for collision reports
   bool changed = true;                     // mass, flags or shape need applying
   bool inWorld = false;
-  size_t index = 0;  // in the world's list
+  bool listed = false;  // in the world's list of what changed since the last sync
+  size_t index = 0;     // in the world's list
 };
 
 struct ColliderBinding {
@@ -75,6 +76,7 @@ struct ColliderBinding {
   // What queries test while the built shape no longer fits (until the next sync builds anew).
   std::unique_ptr<btCollisionShape> queryShape;
   Vector3 queryShapeScale;
+  bool listed = false;  // in the world's list of what changed since the last sync
   size_t index = 0;
 };
 

@@ -49,10 +49,22 @@ struct PhysicsWorld::Impl : public btOverlapFilterCallback {
   void RefreshLayers(uint32_t layerBits);
   void DropPairsOf(const Collider* collider);
 
+  // What changed since the last sync: every binding made, rebuilt, re-owned or moved (its
+  // transform or a parent's moved, its layer changed) joins its list once. A sync handles the
+  // lists in the order of the world's own lists, as a walk over all of them did; queries look at
+  // them only. Nothing outside the lists differs from what Bullet holds.
+  void MarkDirty(physics_detail::ColliderBinding& c);
+  void MarkDirty(physics_detail::BodyBinding& b);
+  void Unlist(physics_detail::ColliderBinding& c);
+  void Unlist(physics_detail::BodyBinding& b);
+  // Takes the collider list, in world order, for a sync (what changes meanwhile joins anew).
+  std::vector<physics_detail::ColliderBinding*> TakeDirtyColliders();
+  std::vector<physics_detail::BodyBinding*> TakeDirtyBodies();
+
   // Queries leave Bullet as the last step left it, so that asking never changes what the next
   // step does. Instead they mark the objects that changed since (ProxyInfo::queryStale), skip
   // them in Bullet and test the changed colliders on their own, from this list (sorted by
-  // collider).
+  // collider). Only what is on the changed lists can differ, so only that is looked at.
   const std::vector<PendingShape>& MarkPending();
   // Whether the collider changed since the last sync, and if so how a query sees it.
   bool PendingOf(physics_detail::ColliderBinding& c, PendingShape& out);
@@ -76,11 +88,17 @@ struct PhysicsWorld::Impl : public btOverlapFilterCallback {
   std::array<uint32_t, 32> layerMeets;  // bit b of layerMeets[a]: layers a and b meet
   std::vector<std::unique_ptr<physics_detail::BodyBinding>> bodies;
   std::vector<std::unique_ptr<physics_detail::ColliderBinding>> colliders;
+  std::vector<physics_detail::BodyBinding*> dirtyBodies;
+  std::vector<physics_detail::ColliderBinding*> dirtyColliders;
   bool resolveAll = false;
   bool used = false;  // Bullet has held something (and may keep traces of it)
   float fixedDeltaTime = 0.02f;
   std::vector<TouchRecord> touching;  // sorted by key
   std::vector<PendingShape> pending;  // the last query's, kept for its storage
+  // Counts every report of a change (a move, a build, a sync): queries in between that nothing
+  // changed (a particle system's sweeps, one after another) reuse the last list of pending shapes.
+  uint64_t changes = 1;
+  uint64_t pendingFor = 0;
 };
 
 // The world whose layer matrix the compound child filter reads while Bullet runs.
