@@ -2,6 +2,7 @@
 
 #include "platform/data/ContentFile.h"
 #include "platform/data/JsonDocument.h"
+#include "platform/data/JsonFieldReader.h"
 
 namespace sprint {
 
@@ -13,46 +14,9 @@ constexpr int kMaxCoins = 1'000'000;
 constexpr int kMaxWeight = 1000;
 constexpr size_t kMaxParts = 8;
 
-// Reads the whole number at `key` of `object` into `out` when it lies in [low, high]; a problem
-// (at the key's line) otherwise.
-class TableReader {
- public:
-  TableReader(const JsonDocument& doc, ContentProblems& problems)
-      : doc_(doc), problems_(problems) {}
-
-  bool Int(const json& object, const std::string& at, const char* key, int low, int high,
-           int& out) {
-    auto it = object.find(key);
-    if (it == object.end() || !it->is_number_integer() || *it < low || *it > high)
-      return Problem(it == object.end() ? at : JsonDocument::Child(at, key),
-                     "\"" + std::string(key) + "\" must be a whole number from " +
-                         std::to_string(low) + " to " + std::to_string(high));
-    out = it->get<int>();
-    return true;
-  }
-
-  const json* List(const char* key, size_t least, size_t most) {
-    auto it = doc_.root.find(key);
-    if (it != doc_.root.end() && it->is_array() && it->size() >= least && it->size() <= most)
-      return &*it;
-    Problem(JsonDocument::Child("", key), "needs \"" + std::string(key) + "\": a list of " +
-                                              std::to_string(least) + " to " +
-                                              std::to_string(most));
-    return nullptr;
-  }
-
-  bool Problem(const std::string& at, std::string message) {
-    problems_.push_back({RewardTable::kFile, doc_.LineOf(at), std::move(message)});
-    return false;
-  }
-
- private:
-  const JsonDocument& doc_;
-  ContentProblems& problems_;
-};
-
-bool ReadDaily(TableReader& read, const json& root, RewardTable& table) {
-  const json* days = read.List("dailyCoins", RewardTable::kCoinDays, RewardTable::kCoinDays);
+bool ReadDaily(JsonFieldReader& read, const json& root, RewardTable& table) {
+  const json* days =
+      read.List(root, "", "dailyCoins", RewardTable::kCoinDays, RewardTable::kCoinDays);
   bool ok = days != nullptr;
   table.dailyCoins.clear();
   for (size_t i = 0; days && i < days->size(); ++i) {
@@ -69,10 +33,10 @@ bool ReadDaily(TableReader& read, const json& root, RewardTable& table) {
 }
 
 // Optional: a table without it pays no welcome bonus.
-bool ReadWelcome(TableReader& read, const json& root, RewardTable& table) {
+bool ReadWelcome(JsonFieldReader& read, const json& root, RewardTable& table) {
   table.welcomeBonus.clear();
   if (!root.contains("welcomeBonus")) return true;
-  const json* races = read.List("welcomeBonus", 0, RewardTable::kMaxWelcomeRaces);
+  const json* races = read.List(root, "", "welcomeBonus", 0, RewardTable::kMaxWelcomeRaces);
   if (!races) return false;
   bool ok = true;
   for (size_t i = 0; i < races->size(); ++i) {
@@ -87,8 +51,8 @@ bool ReadWelcome(TableReader& read, const json& root, RewardTable& table) {
   return ok;
 }
 
-bool ReadBorders(TableReader& read, WheelPrizeTable& wheel) {
-  const json* borders = read.List("wheelBorders", 2, kMaxParts);
+bool ReadBorders(JsonFieldReader& read, const json& root, WheelPrizeTable& wheel) {
+  const json* borders = read.List(root, "", "wheelBorders", 2, kMaxParts);
   if (!borders) return false;
   wheel.triggerAngles.clear();
   for (size_t i = 0; i < borders->size(); ++i) {
@@ -114,8 +78,8 @@ bool InsideOnePart(const std::vector<int>& borders, float from, float to) {
   return false;
 }
 
-bool ReadPrizes(TableReader& read, WheelPrizeTable& wheel) {
-  const json* prizes = read.List("wheelPrizes", 1, kMaxParts);
+bool ReadPrizes(JsonFieldReader& read, const json& root, WheelPrizeTable& wheel) {
+  const json* prizes = read.List(root, "", "wheelPrizes", 1, kMaxParts);
   if (!prizes) return false;
   bool ok = true;
   wheel.prizes.clear();
@@ -158,11 +122,11 @@ std::optional<RewardTable> ReadRewardTable(std::string_view text, ContentProblem
   auto doc = ParseJsonDocument(text, error, {64 * 1024, 4});
   const json* root = OpenVersionedTable(doc, error, RewardTable::kFile, problems);
   if (!root) return std::nullopt;
-  TableReader read(*doc, problems);
+  JsonFieldReader read(*doc, RewardTable::kFile, problems);
   RewardTable table;
   bool ok = ReadDaily(read, *root, table);
   ok = ReadWelcome(read, *root, table) && ok;
-  ok = ReadBorders(read, table.wheel) && ReadPrizes(read, table.wheel) && ok;
+  ok = ReadBorders(read, *root, table.wheel) && ReadPrizes(read, *root, table.wheel) && ok;
   if (!ok) return std::nullopt;
   return table;
 }

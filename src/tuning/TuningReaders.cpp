@@ -4,10 +4,9 @@
 // then keeps that file's built-in values); an unknown key is reported and ignored, so a
 // misspelt key does not go unnoticed.
 #include <cctype>
-#include <initializer_list>
-#include <sstream>
 
 #include "platform/data/JsonDocument.h"
+#include "platform/data/JsonFieldReader.h"
 #include "tuning/Tunings.h"
 
 namespace sprint {
@@ -19,83 +18,6 @@ namespace {
 constexpr int kMaxCoins = 1'000'000;
 constexpr size_t kMaxGroupName = 64;
 
-std::string Decimal(double value) {
-  std::ostringstream out;
-  out << value;
-  return out.str();
-}
-
-class TuningReader {
- public:
-  TuningReader(const JsonDocument& doc, const char* file, ContentProblems& problems)
-      : doc_(doc), file_(file), problems_(problems) {}
-
-  // The number at `key` of `object` (at pointer `at`) when it lies in [low, high].
-  bool Number(const json& object, const std::string& at, const char* key, double low, double high,
-              float& out) {
-    auto it = object.find(key);
-    if (it == object.end() || !it->is_number() || !(it->get<double>() >= low) ||
-        !(it->get<double>() <= high))
-      return Problem(it == object.end() ? at : JsonDocument::Child(at, key),
-                     "\"" + std::string(key) + "\" must be a number from " + Decimal(low) + " to " +
-                         Decimal(high));
-    out = static_cast<float>(it->get<double>());
-    return true;
-  }
-
-  bool Int(const json& object, const std::string& at, const char* key, int low, int high,
-           int& out) {
-    auto it = object.find(key);
-    if (it == object.end() || !it->is_number_integer() || *it < low || *it > high)
-      return Problem(it == object.end() ? at : JsonDocument::Child(at, key),
-                     "\"" + std::string(key) + "\" must be a whole number from " +
-                         std::to_string(low) + " to " + std::to_string(high));
-    out = it->get<int>();
-    return true;
-  }
-
-  const json* List(const json& object, const std::string& at, const char* key, size_t least,
-                   size_t most) {
-    auto it = object.find(key);
-    if (it != object.end() && it->is_array() && it->size() >= least && it->size() <= most)
-      return &*it;
-    Problem(it == object.end() ? at : JsonDocument::Child(at, key),
-            "needs \"" + std::string(key) + "\": a list of " + std::to_string(least) + " to " +
-                std::to_string(most));
-    return nullptr;
-  }
-
-  const json* Object(const json& object, const std::string& at, const char* key) {
-    auto it = object.find(key);
-    if (it != object.end() && it->is_object()) return &*it;
-    Problem(it == object.end() ? at : JsonDocument::Child(at, key),
-            "needs \"" + std::string(key) + "\": an object");
-    return nullptr;
-  }
-
-  // Reports each key of `object` that is not one of `known` (the game ignores it).
-  void UnknownKeys(const json& object, const std::string& at,
-                   std::initializer_list<const char*> known) {
-    for (auto it = object.begin(); it != object.end(); ++it) {
-      bool listed = false;
-      for (const char* key : known) listed = listed || it.key() == key;
-      if (!listed)
-        Problem(JsonDocument::Child(at, it.key()),
-                "unknown key \"" + it.key().substr(0, 64) + "\" (the game ignores it)");
-    }
-  }
-
-  bool Problem(const std::string& at, std::string message) {
-    problems_.push_back({file_, doc_.LineOf(at), std::move(message)});
-    return false;
-  }
-
- private:
-  const JsonDocument& doc_;
-  const char* file_;
-  ContentProblems& problems_;
-};
-
 // Opens `file`'s object, or nothing with the problem.
 const json* Open(std::string_view text, const char* file, std::optional<JsonDocument>& doc,
                  ContentProblems& problems) {
@@ -104,7 +26,7 @@ const json* Open(std::string_view text, const char* file, std::optional<JsonDocu
   return OpenVersionedTable(doc, error, file, problems);
 }
 
-bool ReadCounting(TuningReader& read, const json& object, const std::string& at,
+bool ReadCounting(JsonFieldReader& read, const json& object, const std::string& at,
                   CountingSeconds& out) {
   read.UnknownKeys(object, at, {"slow", "normal", "fast"});
   bool ok = read.Number(object, at, "slow", 0.05, 30, out.slow);
@@ -120,7 +42,7 @@ bool IsGroupName(const std::string& name) {
 }
 
 // Optional: without it every group counts at the paces above.
-bool ReadGroups(TuningReader& read, const json& groups, WatcherTuning& watcher) {
+bool ReadGroups(JsonFieldReader& read, const json& groups, WatcherTuning& watcher) {
   if (groups.size() > WatcherTuning::kMaxGroups)
     return read.Problem("/groupCountingSeconds",
                         "at most " + std::to_string(WatcherTuning::kMaxGroups) + " groups");
@@ -164,7 +86,7 @@ std::optional<RacerTuning> ReadRacerTuning(std::string_view text, ContentProblem
   std::optional<JsonDocument> doc;
   const json* root = Open(text, RacerTuning::kFile, doc, problems);
   if (!root) return std::nullopt;
-  TuningReader read(*doc, RacerTuning::kFile, problems);
+  JsonFieldReader read(*doc, RacerTuning::kFile, problems);
   read.UnknownKeys(*root, "",
                    {"format", "runSpeed", "pushedExtraSpeed", "pushedSeconds", "jumpSeconds"});
   RacerTuning racers;
@@ -180,7 +102,7 @@ std::optional<WatcherTuning> ReadWatcherTuning(std::string_view text, ContentPro
   std::optional<JsonDocument> doc;
   const json* root = Open(text, WatcherTuning::kFile, doc, problems);
   if (!root) return std::nullopt;
-  TuningReader read(*doc, WatcherTuning::kFile, problems);
+  JsonFieldReader read(*doc, WatcherTuning::kFile, problems);
   read.UnknownKeys(*root, "", {"format", "countingSeconds", "groupCountingSeconds"});
   WatcherTuning watcher;
   const json* counting = read.Object(*root, "", "countingSeconds");
@@ -198,7 +120,7 @@ std::optional<SkinPriceTuning> ReadSkinPrices(std::string_view text, ContentProb
   std::optional<JsonDocument> doc;
   const json* root = Open(text, SkinPriceTuning::kFile, doc, problems);
   if (!root) return std::nullopt;
-  TuningReader read(*doc, SkinPriceTuning::kFile, problems);
+  JsonFieldReader read(*doc, SkinPriceTuning::kFile, problems);
   read.UnknownKeys(*root, "", {"format", "startingSkinPrice", "priceStep"});
   SkinPriceTuning skins;
   bool ok = read.Int(*root, "", "startingSkinPrice", 1, kMaxCoins, skins.startingSkinPrice);
@@ -211,7 +133,7 @@ std::optional<CoinTuning> ReadCoinTuning(std::string_view text, ContentProblems&
   std::optional<JsonDocument> doc;
   const json* root = Open(text, CoinTuning::kFile, doc, problems);
   if (!root) return std::nullopt;
-  TuningReader read(*doc, CoinTuning::kFile, problems);
+  JsonFieldReader read(*doc, CoinTuning::kFile, problems);
   read.UnknownKeys(*root, "", {"format", "coinValue", "placeBonus"});
   CoinTuning coins;
   bool ok = read.Int(*root, "", "coinValue", 0, 1000, coins.coinValue);
@@ -235,7 +157,7 @@ std::optional<RacerNameList> ReadRacerNames(std::string_view text, ContentProble
   std::optional<JsonDocument> doc;
   const json* root = Open(text, RacerNameList::kFile, doc, problems);
   if (!root) return std::nullopt;
-  TuningReader read(*doc, RacerNameList::kFile, problems);
+  JsonFieldReader read(*doc, RacerNameList::kFile, problems);
   read.UnknownKeys(*root, "", {"format", "names"});
   const json* names = read.List(*root, "", "names", RacerNameList::kLeast, RacerNameList::kMost);
   if (!names) return std::nullopt;
